@@ -1,0 +1,50 @@
+#include "character_sheet.h"
+
+#include "tables.h"
+
+namespace pomu {
+
+namespace {
+
+constexpr std::int32_t kAbsentLevel = -1;
+constexpr std::int32_t kAbsentCap = 70;
+constexpr std::int32_t kNibbleAbsent = 15;
+
+// AG and CC: a nibble of 15 means the ability is absent.
+Ability OptionalNibbleAbility(std::int32_t nibble, std::int32_t points) {
+    if (nibble == kNibbleAbsent) return {kAbsentLevel, points, kAbsentCap};
+    return {nibble, points, CapOfLevel(nibble)};
+}
+
+// AA, DEF and SCT are never absent.
+Ability NibbleAbility(std::int32_t nibble, std::int32_t points) {
+    return {nibble, points, CapOfLevel(nibble)};
+}
+
+}  // namespace
+
+CharacterSheet DecodeCharacterSheet(const RecordImage& image, int character) {
+    const int level = LevelBase[character];
+    const int points = PointsBase[character];
+    const int equip = EquipBase[character];
+
+    CharacterSheet sheet{};
+    // AP takes the whole byte as its level and its cap; 15 and 255 mean absent.
+    const std::int32_t ap = image[level];
+    sheet.abilities[kAP] = (ap == 255 || ap == 15) ? Ability{kAbsentLevel, image[points], kAbsentCap}
+                                                   : Ability{ap, image[points], ap};
+    sheet.abilities[kAG] = OptionalNibbleAbility(LowNibble(image[level + 1]), image[points + 1]);
+    sheet.abilities[kAA] = NibbleAbility(HighNibble(image[level + 1]), image[points + 2]);
+    sheet.abilities[kCC] = OptionalNibbleAbility(LowNibble(image[level + 2]), image[points + 3]);
+    sheet.abilities[kDEF] = NibbleAbility(HighNibble(image[level + 2]), image[points + 4]);
+    sheet.abilities[kSCT] = NibbleAbility(LowNibble(image[level + 3]), image[points + 5]);
+
+    sheet.loader = image[equip];
+    // Four slots of three bytes from +4: index, count, one byte not read.
+    for (int slot = 0; slot < 4; ++slot) {
+        sheet.weapons[slot] = {image[equip + 4 + 3 * slot], image[equip + 5 + 3 * slot]};
+    }
+    return sheet;
+}
+
+}  // namespace pomu

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "record_image.h"
+
+namespace pomu {
+
+// One ability as the reports print it: level, points, cap. A level of -1 means the character
+// lacks the ability; its cap is then 70.
+struct Ability {
+    std::int32_t level;
+    std::int32_t points;
+    std::int32_t cap;
+    bool operator==(const Ability&) const = default;
+};
+
+struct WeaponSlot {
+    std::int32_t index;  // into WeaponNames; 255 = empty slot
+    std::int32_t count;
+    bool operator==(const WeaponSlot&) const = default;
+};
+
+// The abilities in report and grid column order.
+enum AbilityIndex { kAP, kAG, kAA, kCC, kDEF, kSCT, kAbilityCount };
+
+// The 27 decoded values of one character, in the order of the report columns.
+struct CharacterSheet {
+    std::array<Ability, kAbilityCount> abilities;
+    std::int32_t loader;  // into LoaderNames; 255 = no loader
+    std::array<WeaponSlot, 4> weapons;
+    bool operator==(const CharacterSheet&) const = default;
+};
+
+// Decodes character 0..20 from the image. Values are taken as they stand: nothing is
+// range-checked beyond the absent-level rules, and -1 of a short record passes through.
+CharacterSheet DecodeCharacterSheet(const RecordImage& image, int character);
+
+}  // namespace pomu

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pomu {
+
+// The first 9285 bytes of a save record are all the tool ever reads.
+inline constexpr int kRecordSize = 9285;
+
+// One value per record byte: 0..255, or -1 where the file ended before that offset.
+using RecordImage = std::array<std::int32_t, kRecordSize>;
+
+// Opens a record for reading as raw bytes. Nothing when the path is empty, names a folder
+// or cannot be opened. The record is never opened for writing.
+std::optional<std::ifstream> OpenRecord(const std::filesystem::path& path);
+
+// Reads exactly the first 9285 bytes of the stream from its start; nothing past offset 9284
+// is read. A short file (or a read error, which counts as the end) leaves -1 from there on.
+RecordImage ReadRecordImage(std::istream& in);
+
+// OpenRecord and ReadRecordImage in one call; the file is closed again before it returns.
+std::optional<RecordImage> LoadRecord(const std::filesystem::path& path);
+
+// Builds an image from bytes in memory, with the same rules as ReadRecordImage.
+RecordImage ImageFromBytes(std::string_view bytes);
+
+// The four readings of an image element.
+inline std::int32_t ByteValue(const RecordImage& image, int offset) { return image[offset]; }
+inline std::int32_t LowNibble(std::int32_t value) { return value & 15; }
+inline std::int32_t HighNibble(std::int32_t value) { return (value & 240) >> 4; }
+
+// A text field: the low 8 bits of each element, up to the first zero byte, at most `size` bytes.
+std::string TextField(const RecordImage& image, int offset, int size);
+
+// Fixed fields of the record.
+inline constexpr int kOperationNameOffset = 4;
+inline constexpr int kOperationNameSize = 18;
+inline constexpr int kTurnCounterOffset = 28;
+inline constexpr int kPhaseFlagOffset = 30;
+inline constexpr int kCommentOffset = 9204;
+inline constexpr int kCommentSize = 80;
+
+inline std::string OperationName(const RecordImage& image) {
+    return TextField(image, kOperationNameOffset, kOperationNameSize);
+}
+inline std::string RecordComment(const RecordImage& image) {
+    return TextField(image, kCommentOffset, kCommentSize);
+}
+// The turn counted from 0; shown as the value plus 1.
+inline std::int32_t TurnCounter(const RecordImage& image) {
+    return image[kTurnCounterOffset];
+}
+// 0 means the formation stage; anything else (-1 of an empty file included) the battle stage.
+inline std::int32_t PhaseFlag(const RecordImage& image) { return image[kPhaseFlagOffset]; }
+inline bool IsFormationStage(const RecordImage& image) { return PhaseFlag(image) == 0; }
+// A stock counter is a plain byte value at its offset (8924..8999).
+inline std::int32_t StockCounter(const RecordImage& image, int offset) {
+    return image[offset];
+}
+
+}  // namespace pomu

@@ -1,0 +1,45 @@
+#include "record_view.h"
+
+#include <string_view>
+
+#include "character_sheet.h"
+#include "tables.h"
+
+namespace pomu {
+
+namespace {
+
+constexpr std::string_view kFormation = " \x95\xD2\x90\xAC";          // " 編成"
+constexpr std::string_view kTurnSuffix = "\x81@\x83^\x81[\x83\x93";  // "　ターン"
+
+constexpr std::array<std::string_view, kGridColumns> kTitles = {
+    "NAME", "AP", "AG", "AA", "CC", "DEF", "SCT", "LD", "WP1", "WP2", "WP3", "WP4",
+};
+
+std::string TurnOrFormation(const RecordImage& image) {
+    if (IsFormationStage(image)) return std::string(kFormation);
+    return std::to_string(TurnCounter(image) + 1) + std::string(kTurnSuffix);
+}
+
+}  // namespace
+
+RecordViewTexts BuildRecordView(const RecordImage& image) {
+    RecordViewTexts view;
+    view.operationName = OperationName(image);
+    view.turnOrFormation = TurnOrFormation(image);
+    view.comment = RecordComment(image);
+    for (int column = 0; column < kGridColumns; ++column) {
+        view.cells[0][column] = kTitles[column];
+    }
+    for (int character = 0; character < kCharacterCount; ++character) {
+        auto& row = view.cells[character + 1];
+        const CharacterSheet sheet = DecodeCharacterSheet(image, character);
+        row[0] = RosterNames[character];
+        for (int a = 0; a < kAbilityCount; ++a) row[1 + a] = std::to_string(sheet.abilities[a].level);
+        row[7] = LoaderText(sheet.loader);
+        for (int slot = 0; slot < 4; ++slot) row[8 + slot] = WeaponText(sheet.weapons[slot].index);
+    }
+    return view;
+}
+
+}  // namespace pomu

@@ -1,0 +1,81 @@
+#include "report_paths.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace pomu {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using NativeString = fs::path::string_type;
+using NativeChar = fs::path::value_type;
+
+NativeString Native(std::string_view ascii) { return NativeString(ascii.begin(), ascii.end()); }
+
+fs::path WithExtension(const fs::path& chosen, std::string_view extension) {
+    NativeString name = chosen.filename().native();
+    const auto dot = name.rfind(NativeChar('.'));
+    if (dot == NativeString::npos) {
+        name += NativeChar('.');
+        name += Native(extension);
+    } else {
+        const auto after = dot + 1;
+        name.replace(after, std::min<std::size_t>(3, name.size() - after), Native(extension));
+    }
+    fs::path result = chosen;
+    result.replace_filename(name);
+    return result;
+}
+
+NativeChar FoldAscii(NativeChar c) {
+    return (c >= NativeChar('a') && c <= NativeChar('z')) ? NativeChar(c - 'a' + 'A') : c;
+}
+
+bool EqualIgnoringAsciiCase(const NativeString& a, const NativeString& b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](NativeChar x, NativeChar y) { return FoldAscii(x) == FoldAscii(y); });
+}
+
+bool IsFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+// On a case-sensitive file system, finds the record whose name differs from `wanted` only in
+// letter case: the chosen file itself when it is one, else the first such name in order.
+fs::path FindRecordIgnoringCase(const fs::path& wanted, const fs::path& chosen) {
+    std::error_code error;
+    if (fs::exists(wanted, error)) return wanted;
+    const NativeString& name = wanted.filename().native();
+    if (EqualIgnoringAsciiCase(chosen.filename().native(), name) && IsFile(chosen)) return chosen;
+
+    const fs::path folder = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
+    fs::path best;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::path& candidate = it->path();
+        if (EqualIgnoringAsciiCase(candidate.filename().native(), name) &&
+            (best.empty() || candidate.filename() < best.filename())) {
+            best = candidate;
+        }
+    }
+    if (best.empty()) return wanted;
+    return wanted.has_parent_path() ? wanted.parent_path() / best.filename() : best.filename();
+}
+
+}  // namespace
+
+ReportPaths PrepareFileNames(const fs::path& chosen, const StatusLine& status) {
+    status("");
+    if (chosen.empty()) return {};
+    return {
+        FindRecordIgnoringCase(WithExtension(chosen, "BIN"), chosen),
+        WithExtension(chosen, "DAT"),
+        WithExtension(chosen, "WPN"),
+        WithExtension(chosen, "ZST"),
+    };
+}
+
+}  // namespace pomu

@@ -1,0 +1,115 @@
+#include "report_run.h"
+
+#include <string_view>
+#include <system_error>
+
+#include "character_lines.h"
+#include "character_sheet.h"
+#include "stock_report.h"
+#include "tables.h"
+#include "text_report_file.h"
+
+namespace pomu {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kAbilityHeader =
+    "NAME    AP         AG          AA          CC          DEF         SCT";
+constexpr std::string_view kEquipmentHeader =
+    "NAME    LD    WP1           WP2           WP3           WP4 ";
+constexpr std::string_view kFormation = "   \x95\xD2\x90\xAC";  // "   編成"
+constexpr std::string_view kTurnSuffix = " \x83^\x81[\x83\x93";  // " ターン"
+constexpr std::string_view kCommentTitle = "\xBA\xD2\xDD\xC4";  // ｺﾒﾝﾄ
+
+// Line 1 of both reports: the operation name, then formation or the turn.
+std::string OperationLine(const RecordImage& image) {
+    std::string line = OperationName(image);
+    if (IsFormationStage(image)) {
+        line += kFormation;
+    } else {
+        line += "   ";
+        line += std::to_string(TurnCounter(image) + 1);
+        line += kTurnSuffix;
+    }
+    line += '\n';
+    return line;
+}
+
+// True when `report` already exists and is the record itself (a link or another name for it).
+bool IsTheRecord(const fs::path& report, const fs::path& record) {
+    std::error_code ignored;
+    return fs::equivalent(report, record, ignored);
+}
+
+bool CreateReport(TextReportFile& file, const fs::path& report, const fs::path& record) {
+    return !IsTheRecord(report, record) && file.Create(report);
+}
+
+}  // namespace
+
+CharacterReports BuildCharacterReports(const RecordImage& image) {
+    CharacterReports reports;
+    reports.ability.reserve(2200);
+    reports.equipment.reserve(1700);
+    const std::string operationLine = OperationLine(image);
+    reports.ability += operationLine;
+    reports.ability += kAbilityHeader;
+    reports.ability += '\n';
+    reports.equipment += operationLine;
+    reports.equipment += kEquipmentHeader;
+    reports.equipment += '\n';
+    for (int character = 0; character < kCharacterCount; ++character) {
+        reports.ability += RosterNames[character];
+        reports.ability += ' ';
+        reports.equipment += RosterNames[character];
+        reports.equipment += ' ';
+        WriteCharacterLines(DecodeCharacterSheet(image, character), reports.ability,
+                            reports.equipment);
+    }
+    reports.ability += '\n';
+    reports.ability += kCommentTitle;
+    reports.ability += '\n';
+    reports.ability += RecordComment(image);
+    reports.ability += '\n';
+    return reports;
+}
+
+int WriteReports(const ReportPaths& paths, const StatusLine& status) {
+    auto record = OpenRecord(paths.input);
+    if (!record) {
+        status(status_text::kRecordNotFound);
+        return 1;
+    }
+    TextReportFile ability;
+    if (!CreateReport(ability, paths.ability, paths.input)) {
+        status(status_text::kCannotCreate);
+        return 1;
+    }
+    TextReportFile equipment;
+    if (!CreateReport(equipment, paths.equipment, paths.input)) {
+        ability.Close();
+        status(status_text::kCannotCreate);
+        return 1;
+    }
+    const RecordImage image = ReadRecordImage(*record);
+    record->close();
+
+    const CharacterReports reports = BuildCharacterReports(image);
+    ability.Write(reports.ability);
+    equipment.Write(reports.equipment);
+    const bool abilityClosed = ability.Close();
+    const bool equipmentClosed = equipment.Close();
+    if (!abilityClosed || !equipmentClosed) {
+        status(status_text::kCannotClose);
+        return 1;
+    }
+    if (IsTheRecord(paths.stock, paths.input)) {
+        status(status_text::kCannotCreate);
+        return 1;
+    }
+    return WriteStockReport(image, paths.stock, status);
+}
+
+}  // namespace pomu

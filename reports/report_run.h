@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "record_image.h"
+#include "report_paths.h"
+#include "status_line.h"
+
+namespace pomu {
+
+// The ability report (.DAT, 26 lines) and the equipment report (.WPN, 23 lines) of a record,
+// with "\n" line ends.
+struct CharacterReports {
+    std::string ability;
+    std::string equipment;
+};
+
+CharacterReports BuildCharacterReports(const RecordImage& image);
+
+// The report run: loads the record at paths.input and writes the ability, equipment and stock
+// reports. 0 when all three were written and closed; 1 after the first failure, whose message
+// then stands in the status line (success leaves the status line alone).
+//   record cannot be opened        -> no report is touched
+//   ability report not creatable   -> the other reports are not touched
+//   equipment report not creatable -> an empty ability report is left
+//   ability/equipment close fails  -> the stock report is not touched
+// A report path that names the record itself (a link to it) counts as not creatable, so that
+// the record is never written.
+int WriteReports(const ReportPaths& paths, const StatusLine& status);
+
+}  // namespace pomu

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace pomu {
+
+// Converts "\n" line ends to CR LF, the line ends of the report format on every platform.
+// Every 0x0A becomes CR LF, also one taken from a record text; other bytes pass unchanged.
+std::string ToCrLf(std::string_view text);
+
+// A report file written in text mode: created anew (an existing file is truncated), each
+// line end reaching the file as CR LF, nothing added after the last line.
+class TextReportFile {
+public:
+    // False when the file cannot be created (a folder of that name, no permission, ...).
+    bool Create(const std::filesystem::path& path);
+    void Write(std::string_view text);
+    // False when anything written did not reach the file or the close itself failed.
+    bool Close();
+
+private:
+    std::ofstream out_;
+};
+
+}  // namespace pomu
