@@ -1,0 +1,10 @@
+# The Debian 12 packages the build and the tests need, sourced by run.sh and test.sh.
+BUILD_PACKAGES=(
+    cmake make g++ pkg-config
+    qt6-base-dev libgl-dev          # the window (Qt 6 Widgets)
+    fonts-ipafont-gothic            # a Japanese font for the window
+)
+TEST_PACKAGES=(
+    libgtest-dev                    # core tests
+    xauth xvfb                      # screenshots under a virtual display
+)

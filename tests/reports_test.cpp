@@ -1,0 +1,366 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "character_lines.h"
+#include "record_builder.h"
+#include "report_paths.h"
+#include "report_run.h"
+#include "stock_report.h"
+#include "tables.h"
+#include "text_report_file.h"
+
+namespace pomu {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+using test::RecordBuilder;
+using test::TempFolder;
+
+const std::string kName0 = "\xCD\xDE\xD9\xC5\xB6  ";  // ﾍﾞﾙﾅｶ, 7 bytes
+const std::string kFormation = "   \x95\xD2\x90\xAC";  // "   編成"
+const std::string kTurnWord = " \x83^\x81[\x83\x93";   // " ターン"
+const std::string kCommentTitle = "\xBA\xD2\xDD\xC4";  // ｺﾒﾝﾄ
+const std::string kAbilityHeader =
+    "NAME    AP         AG          AA          CC          DEF         SCT";
+const std::string kEquipmentHeader = "NAME    LD    WP1           WP2           WP3           WP4 ";
+
+// The lines of a character whose bytes are all zero and who carries nothing.
+const std::string kZeroAbilities =
+    " 0  0/ 0   0   0/ 80   0   0/ 80   0   0/ 80   0   0/ 80   0   0/ 80";
+const std::string kNoEquipment = "----  -------       -------       -------       -------   ";
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    return text;
+}
+
+// The made-up values of the worked example, for character 0.
+RecordBuilder WorkedExample(RecordBuilder record) {
+    return record.Levels(0, 5, 0x72, 0x0F, 0x03)
+        .Points(0, 30, 45, 150, 12, 0, 64)
+        .Loader(0, 1)
+        .Weapon(0, 1, 0, 12)
+        .Weapon(0, 2, 255, 0)
+        .Weapon(0, 3, 21, 4)
+        .Weapon(0, 4, 255, 0);
+}
+
+std::pair<std::string, std::string> LinesOf(const RecordImage& image, int character) {
+    std::string ability, equipment;
+    WriteCharacterLines(DecodeCharacterSheet(image, character), ability, equipment);
+    return {ability, equipment};
+}
+
+// --- Character lines -----------------------------------------------------------------------
+
+TEST(CharacterLines, WorkedExampleByteForByte) {
+    const auto [ability, equipment] = LinesOf(WorkedExample(RecordBuilder()).Image(), 0);
+    const std::string abilityLine = kName0 + " " + ability;
+    const std::string equipmentLine = kName0 + " " + equipment;
+    EXPECT_EQ(abilityLine,
+              kName0 + "  5 30/ 5   2  45/120   7 150/220  -1  12/ 70   0   0/ 80   3  64/140\n");
+    EXPECT_EQ(equipmentLine,
+              kName0 + " X3AT  DSG10   12    -------       AIM9C    4    -------   \n");
+    EXPECT_EQ(abilityLine.size(), 77u);    // 76 bytes and the line end
+    EXPECT_EQ(equipmentLine.size(), 67u);  // 66 bytes and the line end
+}
+
+struct LineCase {
+    const char* name;
+    RecordBuilder record;
+    std::string ability;    // after the name field, without the line end
+    std::string equipment;  // after the name field, without the line end
+};
+
+class CharacterLineCases : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(CharacterLineCases, PrintAsTheReportsShowThem) {
+    const auto [ability, equipment] = LinesOf(GetParam().record.Image(), 2);
+    EXPECT_EQ(ability, GetParam().ability + "\n");
+    EXPECT_EQ(equipment, GetParam().equipment + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, CharacterLineCases,
+    ::testing::Values(
+        LineCase{"wide_ap_values_shift_the_line",
+                 RecordBuilder().EmptyEquipment().Levels(2, 200, 0, 0, 0).Points(2, 150, 0, 0, 0,
+                                                                                  0, 0),
+                 "200 150/200   0   0/ 80   0   0/ 80   0   0/ 80   0   0/ 80   0   0/ 80",
+                 kNoEquipment},
+        LineCase{"wide_counts_shift_the_line",
+                 RecordBuilder().Loader(2, 0).Weapon(2, 1, 17, 100).Weapon(2, 2, 1, 5)
+                     .Weapon(2, 3, 1, 255).Weapon(2, 4, 2, 120),
+                 kZeroAbilities, "X3A   SC55Mk2 100    DSG11    5    DSG11   255    ARX1    120"},
+        LineCase{"dash_entries_keep_their_counts",
+                 RecordBuilder().Loader(2, 14).Weapon(2, 1, 51, 1).Weapon(2, 2, 53, 2)
+                     .Weapon(2, 3, 56, 3).Weapon(2, 4, 52, 4),
+                 kZeroAbilities,
+                 "----  -------  1    -------  2    -------  3    -------  4"},
+        LineCase{"empty_entries_57_and_58_move_the_line_left",
+                 RecordBuilder().Loader(2, 13).Weapon(2, 1, 57, 7).Weapon(2, 2, 255, 9)
+                     .Weapon(2, 3, 54, 1).Weapon(2, 4, 58, 0),
+                 kZeroAbilities, "A311    7    -------       TX48     1      0"},
+        LineCase{"out_of_table_indexes",
+                 RecordBuilder().Loader(2, 200).Weapon(2, 1, 59, 1).Weapon(2, 2, 254, 2)
+                     .Weapon(2, 3, 255, 0).Weapon(2, 4, 100, 3),
+                 kZeroAbilities, "?200  ?59      1    ?254     2    -------       ?100     3"},
+        LineCase{"levels_absent_and_nibbles_of_15",
+                 RecordBuilder().EmptyEquipment().Levels(2, 15, 0xFF, 0xFF, 0xFF),
+                 "-1  0/70  -1   0/ 70  15   0/380  -1   0/ 70  15   0/380  15   0/380",
+                 kNoEquipment}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Stock report --------------------------------------------------------------------------
+
+TEST(StockReport, FortyFourLinesWithTheReportsOwnLabels) {
+    RecordBuilder record;
+    for (int offset = 8924; offset <= 8999; ++offset) record.Byte(offset, offset - 8900);
+    record.Byte(8924, 0).Byte(8925, 255).Byte(8941, 7).Byte(8949, 100);
+    const std::string expected = Lines({
+        "\x95\x90\x8A\xED  \x81@\x8E" "c\x90\x94",  // 武器  　残数
+        "DSG10   0", "DSG11   255", "ARX1    26", "ARX2    27", "M51     28", "M61     29",
+        "M6A     30", "M6B     31", "R20     32", "MC105   33", "MC88    34", "DRu15   35",
+        "DRu25   36", "DRu35   37", "M71     38", "M144    39", "SC55    40", "SC55Mk2 7",
+        "R25     42", "R40     43", "TX48    78", "AIM9C   47", "AIM4G   48", "ARCL50  100",
+        "MK20    50", "MK50    51", "",
+        "\xDB\xB0\xC0\xDE\xB0\x81@\x8E" "c\x90\x94",  // ﾛｰﾀﾞｰ　残数
+        "X3A     88", "X3AT    89", "X3AR    90", "X3AC    91", "X32     92", "X32R    93",
+        "X32C    94", "M151    95", "",
+        "\x94\xF2\x8Ds\x8B@\x81@\x8E" "c\x90\x94",  // 飛行機　残数
+        "C556    96", "F221    97", "AC15    98", "A312    99", "",
+    });
+    EXPECT_EQ(ToCrLf(StockReportText(record.Image())), expected);
+}
+
+TEST(StockReport, ShortRecordPrintsMinusOne) {
+    const std::string text = StockReportText(ImageFromBytes(""));
+    EXPECT_NE(text.find("DSG10   -1\n"), std::string::npos);
+    EXPECT_NE(text.find("A312    -1\n\n"), std::string::npos);
+}
+
+// --- Path step -----------------------------------------------------------------------------
+
+struct PathCase {
+    const char* chosen;
+    const char* input;
+    const char* ability;
+    const char* stock;
+};
+
+TEST(PathStep, ReplacesTheExtensionOfTheFileNameOnly) {
+    const PathCase cases[] = {
+        {"/s/RECORD01.BIN", "/s/RECORD01.BIN", "/s/RECORD01.DAT", "/s/RECORD01.ZST"},
+        {"/s/A.B/RECORD01.BIN", "/s/A.B/RECORD01.BIN", "/s/A.B/RECORD01.DAT", "/s/A.B/RECORD01.ZST"},
+        {"/s/dir.v2/RECORD01", "/s/dir.v2/RECORD01.BIN", "/s/dir.v2/RECORD01.DAT",
+         "/s/dir.v2/RECORD01.ZST"},
+        {"/s/RECORD01.DAT", "/s/RECORD01.BIN", "/s/RECORD01.DAT", "/s/RECORD01.ZST"},
+        {"/s/x.b", "/s/x.BIN", "/s/x.DAT", "/s/x.ZST"},
+        {"/s/x.", "/s/x.BIN", "/s/x.DAT", "/s/x.ZST"},
+        {"/s/x.binary", "/s/x.BINary", "/s/x.DATary", "/s/x.ZSTary"},
+        {"/s/a.b.c.bin", "/s/a.b.c.BIN", "/s/a.b.c.DAT", "/s/a.b.c.ZST"},
+        {"RECORD02.bin", "RECORD02.BIN", "RECORD02.DAT", "RECORD02.ZST"},
+    };
+    for (const auto& c : cases) {
+        int calls = 0;
+        std::string status = "old";
+        const ReportPaths paths = PrepareFileNames(c.chosen, [&](std::string_view text) {
+            status = text;
+            ++calls;
+        });
+        EXPECT_EQ(paths.input, fs::path(c.input)) << c.chosen;
+        EXPECT_EQ(paths.ability, fs::path(c.ability)) << c.chosen;
+        EXPECT_EQ(paths.stock, fs::path(c.stock)) << c.chosen;
+        EXPECT_EQ(paths.equipment.filename().extension().string().substr(0, 4), ".WPN");
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(status, "");  // the path step clears the status line
+    }
+}
+
+TEST(PathStep, LongPathsAreNeverCut) {
+    const std::string folder = "/s/" + std::string(300, 'f');
+    const ReportPaths paths = PrepareFileNames(folder + "/RECORD01.BIN", [](std::string_view) {});
+    EXPECT_EQ(paths.ability, fs::path(folder + "/RECORD01.DAT"));
+}
+
+TEST(PathStep, FindsTheRecordWhoseNameDiffersInLetterCase) {
+    TempFolder folder;
+    RecordBuilder().WriteTo(folder / "record01.bin");
+    const auto noStatus = [](std::string_view) {};
+    EXPECT_EQ(PrepareFileNames(folder / "record01.bin", noStatus).input, folder / "record01.bin");
+    EXPECT_EQ(PrepareFileNames(folder / "record01.dat", noStatus).input, folder / "record01.bin");
+    const ReportPaths paths = PrepareFileNames(folder / "RECORD01.DAT", noStatus);
+    EXPECT_EQ(paths.input, folder / "record01.bin");
+    EXPECT_EQ(paths.ability, folder / "RECORD01.DAT");
+    EXPECT_EQ(PrepareFileNames(folder / "other.bin", noStatus).input, folder / "other.BIN");
+}
+
+// --- Report run ----------------------------------------------------------------------------
+
+class ReportRun : public ::testing::Test {
+protected:
+    int Run(const fs::path& chosen) {
+        paths_ = PrepareFileNames(chosen, [this](std::string_view text) { status_ = text; });
+        return WriteReports(paths_, [this](std::string_view text) { status_ = text; });
+    }
+    TempFolder folder_;
+    ReportPaths paths_;
+    std::string status_ = "untouched";
+};
+
+TEST_F(ReportRun, WritesTheThreeReportsByteForByte) {
+    const std::string comment = "Line one\nline two  ";
+    WorkedExample(RecordBuilder().EmptyEquipment())
+        .Text(4, "OPERATION\nX")
+        .Formation()
+        .Byte(28, 9)
+        .Text(9204, comment)
+        .Byte(8978, 5)
+        .WriteTo(folder_ / "RECORD01.BIN");
+
+    ASSERT_EQ(Run(folder_ / "RECORD01.BIN"), 0);
+    EXPECT_EQ(status_, "");
+
+    std::vector<std::string> ability = {"OPERATION\r\nX" + kFormation, kAbilityHeader};
+    std::vector<std::string> equipment = {"OPERATION\r\nX" + kFormation, kEquipmentHeader};
+    ability.push_back(kName0 + "  5 30/ 5   2  45/120   7 150/220  -1  12/ 70   0   0/ 80   3  64/140");
+    equipment.push_back(kName0 + " X3AT  DSG10   12    -------       AIM9C    4    -------   ");
+    for (int c = 1; c < 21; ++c) {
+        ability.push_back(std::string(RosterNames[c]) + " " + kZeroAbilities);
+        equipment.push_back(std::string(RosterNames[c]) + " " + kNoEquipment);
+    }
+    ability.insert(ability.end(), {"", kCommentTitle, "Line one\r\nline two  "});
+    EXPECT_EQ(ReadFile(folder_ / "RECORD01.DAT"), Lines(ability));
+    EXPECT_EQ(ReadFile(folder_ / "RECORD01.WPN"), Lines(equipment));
+    const std::string stock = ReadFile(folder_ / "RECORD01.ZST");
+    EXPECT_NE(stock.find("TX48    5\r\nAIM9C   0\r\n"), std::string::npos);
+    EXPECT_EQ(stock.substr(stock.size() - 13), "A312    0\r\n\r\n");
+}
+
+TEST_F(ReportRun, OperationLineOfBattleAndOfEmptyRecords) {
+    RecordBuilder().Text(4, "OP").Battle(4).WriteTo(folder_ / "RECORD01.BIN");
+    ASSERT_EQ(Run(folder_ / "RECORD01.BIN"), 0);
+    EXPECT_EQ(ReadFile(folder_ / "RECORD01.WPN").substr(0, 15), "OP   5" + kTurnWord + "\r\n");
+
+    RecordBuilder().Byte(4, 0).Text(5, "hidden").Battle(255).WriteTo(folder_ / "RECORD02.BIN");
+    ASSERT_EQ(Run(folder_ / "RECORD02.BIN"), 0);
+    EXPECT_EQ(ReadFile(folder_ / "RECORD02.DAT").substr(0, 15), "   256" + kTurnWord + "\r\n");
+
+    test::WriteFile(folder_ / "RECORD03.BIN", "");
+    ASSERT_EQ(Run(folder_ / "RECORD03.BIN"), 0);
+    const std::string dat = ReadFile(folder_ / "RECORD03.DAT");
+    EXPECT_EQ(dat.substr(0, 31), std::string(18, '\xFF') + "   0" + kTurnWord + "\r\n");
+    // 26 lines; the comment is 80 bytes of 0xFF
+    EXPECT_EQ(dat.substr(dat.size() - 88), kCommentTitle + "\r\n" + std::string(80, '\xFF') + "\r\n");
+    EXPECT_NE(ReadFile(folder_ / "RECORD03.WPN").find(" ?-1   ?-1     -1    ?-1     -1    "),
+              std::string::npos);
+}
+
+TEST_F(ReportRun, EmptyCommentStillEndsWithALineEnd) {
+    RecordBuilder().Formation().WriteTo(folder_ / "RECORD01.BIN");
+    ASSERT_EQ(Run(folder_ / "RECORD01.BIN"), 0);
+    const std::string dat = ReadFile(folder_ / "RECORD01.DAT");
+    EXPECT_EQ(dat.substr(dat.size() - 10), "\r\n" + kCommentTitle + "\r\n\r\n");
+}
+
+TEST_F(ReportRun, RunningTwiceGivesTheSameBytesAndTruncatesOldReports) {
+    WorkedExample(RecordBuilder()).WriteTo(folder_ / "RECORD01.BIN");
+    test::WriteFile(folder_ / "RECORD01.DAT", std::string(10000, 'x'));
+    ASSERT_EQ(Run(folder_ / "RECORD01.BIN"), 0);
+    const std::string first = ReadFile(folder_ / "RECORD01.DAT");
+    EXPECT_EQ(first.find('x'), std::string::npos);
+    ASSERT_EQ(Run(folder_ / "RECORD01.BIN"), 0);
+    EXPECT_EQ(ReadFile(folder_ / "RECORD01.DAT"), first);
+}
+
+TEST_F(ReportRun, ChosenReportNameLoadsTheRecordBesideIt) {
+    RecordBuilder().Text(4, "FROM BIN").WriteTo(folder_ / "RECORD01.BIN");
+    test::WriteFile(folder_ / "RECORD01.DAT", "old");
+    ASSERT_EQ(Run(folder_ / "RECORD01.DAT"), 0);
+    EXPECT_EQ(ReadFile(folder_ / "RECORD01.DAT").substr(0, 8), "FROM BIN");
+}
+
+TEST_F(ReportRun, MissingRecordTouchesNoReport) {
+    test::WriteFile(folder_ / "RECORD01.DAT", "old dat");
+    EXPECT_EQ(Run(folder_ / "RECORD01.DAT"), 1);
+    EXPECT_EQ(status_, "\x83V\x83i\x83\x8A\x83I\x83t\x83@\x83" "C\x83\x8B\x82\xAA\x8C\xA9\x82\xC2"
+                       "\x82\xA9\x82\xE8\x82\xDC\x82\xB9\x82\xF1");
+    EXPECT_EQ(ReadFile(folder_ / "RECORD01.DAT"), "old dat");
+    EXPECT_FALSE(fs::exists(folder_ / "RECORD01.WPN"));
+    EXPECT_FALSE(fs::exists(folder_ / "RECORD01.ZST"));
+}
+
+TEST_F(ReportRun, EmptyPathFailsLikeAMissingRecord) {
+    EXPECT_EQ(Run(""), 1);
+    EXPECT_EQ(status_, status_text::kRecordNotFound);
+}
+
+const std::string kCannotCreate(status_text::kCannotCreate);
+const std::string kCannotClose(status_text::kCannotClose);
+
+TEST_F(ReportRun, AbilityReportNotCreatable) {
+    RecordBuilder().WriteTo(folder_ / "RECORD01.BIN");
+    fs::create_directory(folder_ / "RECORD01.DAT");
+    EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), 1);
+    EXPECT_EQ(status_, kCannotCreate);
+    EXPECT_FALSE(fs::exists(folder_ / "RECORD01.WPN"));
+    EXPECT_FALSE(fs::exists(folder_ / "RECORD01.ZST"));
+}
+
+TEST_F(ReportRun, EquipmentReportNotCreatableLeavesAnEmptyAbilityReport) {
+    RecordBuilder().WriteTo(folder_ / "RECORD01.BIN");
+    test::WriteFile(folder_ / "RECORD01.DAT", "old");
+    fs::create_directory(folder_ / "RECORD01.WPN");
+    EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), 1);
+    EXPECT_EQ(status_, kCannotCreate);
+    EXPECT_EQ(ReadFile(folder_ / "RECORD01.DAT"), "");
+    EXPECT_FALSE(fs::exists(folder_ / "RECORD01.ZST"));
+}
+
+TEST_F(ReportRun, CloseFailureOfTheFirstReportsSkipsTheStockReport) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    for (const char* report : {"RECORD01.DAT", "RECORD01.WPN"}) {
+        TempFolder folder;
+        RecordBuilder().WriteTo(folder / "RECORD01.BIN");
+        fs::create_symlink("/dev/full", folder / report);
+        paths_ = PrepareFileNames(folder / "RECORD01.BIN", [](std::string_view) {});
+        status_ = "untouched";
+        EXPECT_EQ(WriteReports(paths_, [this](std::string_view text) { status_ = text; }), 1);
+        EXPECT_EQ(status_, kCannotClose) << report;
+        EXPECT_FALSE(fs::exists(folder / "RECORD01.ZST")) << report;
+    }
+}
+
+TEST_F(ReportRun, StockReportFailuresKeepTheOtherReports) {
+    RecordBuilder().WriteTo(folder_ / "RECORD01.BIN");
+    fs::create_directory(folder_ / "RECORD01.ZST");
+    EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), 1);
+    EXPECT_EQ(status_, kCannotCreate);
+    EXPECT_EQ(ReadFile(folder_ / "RECORD01.WPN").size(), 7u + 2 + 60 + 2 + 21 * 68);
+
+    if (!fs::exists("/dev/full")) return;
+    fs::remove(folder_ / "RECORD01.ZST");
+    fs::create_symlink("/dev/full", folder_ / "RECORD01.ZST");
+    EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), 1);
+    EXPECT_EQ(status_, kCannotClose);
+}
+
+TEST_F(ReportRun, AReportLinkedToTheRecordNeverOverwritesIt) {
+    const std::string bytes = WorkedExample(RecordBuilder()).Bytes();
+    test::WriteFile(folder_ / "RECORD01.BIN", bytes);
+    for (const char* report : {"RECORD01.DAT", "RECORD01.WPN", "RECORD01.ZST"}) {
+        fs::create_symlink(folder_ / "RECORD01.BIN", folder_ / report);
+        EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), 1) << report;
+        EXPECT_EQ(status_, kCannotCreate) << report;
+        EXPECT_EQ(ReadFile(folder_ / "RECORD01.BIN"), bytes) << report;
+        fs::remove(folder_ / report);
+    }
+}
+
+}  // namespace
+}  // namespace pomu
