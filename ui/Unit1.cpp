@@ -1,0 +1,215 @@
+#include "Unit1.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <algorithm>
+#include <iterator>
+
+#include "record_image.h"
+#include "record_view.h"
+#include "report_run.h"
+#include "Unit2.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The main window's stored layout: positions and sizes at 120 pixels per inch, the place in
+// the tab order, the caption or initial text and the hint of every control.
+constexpr vcl::TControlLayout kLayout[] = {
+    // name               left top  width height tab  caption or initial text, hint
+    {"DriveComboBox1",    8,   8,   145,  21,    3,   nullptr, "ふろっぺいを指定しないでね"},
+    {"DirectoryListBox1", 8,   40,  145,  97,    4,   nullptr, "此処は何処？"},
+    {"FileListBox1",      8,   144, 145,  321,   5,   nullptr,
+     "ＴＬｆｏｒＷＩＮ以外のファイルを指定しないでね"},
+    {"FilterComboBox1",   8,   472, 145,  23,    6,   nullptr, "変えて欲しくないな～"},
+    {"Edit2",             168, 8,   385,  23,    11,  " 作戦名", "作戦名を表示します"},
+    {"Edit3",             560, 8,   121,  21,    12,  "編成", "ターン数か編成かを表示します"},
+    {"Edit4",             168, 40,  513,  23,    13,  "コメント", "コメントを表示します"},
+    {"StringGrid1",       168, 80,  513,  385,   10,  nullptr, "展開イメージを表示します"},
+    {"Edit1",             168, 468, 513,  23,    9,   "処理状況", "処理状況を表示します"},
+    {"BitBtn2",           8,   504, 129,  25,    7,   "　　　ファイルに保存　　　　　",
+     "テキストファイルを生成します。"},
+    {"BitBtn3",           144, 504, 129,  25,    8,   "               ｷｬﾝｾﾙ                   ",
+     "一体何をキャンセルするのであろうか？"},
+    {"Button2",           280, 504, 129,  25,    2,   "PASSWORD",
+     "パスワードを入力したいんですかぁ～？"},
+    {"Button1",           416, 504, 129,  25,    1,   "自爆", "ポチッとな"},
+    {"BitBtn1",           552, 504, 129,  25,    0,   "      終了します          ",
+     "終了しちゃいますよ～  いいんですかぁ～？"},
+};
+
+constexpr const char* kFilter = "TL1 For WIN |RECORD*.BIN|すべてのﾌｧｲﾙ (*.*)|*.*";
+constexpr const char* kFileMask = "RECORD*.BIN";
+
+// The events the layout connects, by control, event and handler name.
+struct EventBinding {
+    const char* control;
+    const char* event;
+    void (TForm1::*handler)();
+};
+constexpr EventBinding kEvents[] = {
+    {"FileListBox1", "OnClick", &TForm1::FileListBox1Click},
+    {"FileListBox1", "OnDblClick", &TForm1::BitBtn2Click},
+    {"BitBtn2", "OnClick", &TForm1::BitBtn2Click},
+    {"Button2", "OnClick", &TForm1::Button2Click},
+};
+
+const vcl::TControlLayout& LayoutOf(std::string_view name) {
+    return *std::find_if(std::begin(kLayout), std::end(kLayout),
+                         [name](const auto& entry) { return name == entry.name; });
+}
+
+QWidget* ControlNamed(QWidget* form, const char* name) {
+    return form->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+// The event property that a binding names.
+vcl::TNotifyEvent& EventOf(QWidget* form, const EventBinding& binding) {
+    QWidget* control = ControlNamed(form, binding.control);
+    if (auto* list = dynamic_cast<vcl::TFileListBox*>(control)) {
+        return std::string_view(binding.event) == "OnDblClick" ? list->OnDblClick : list->OnClick;
+    }
+    return dynamic_cast<vcl::TButton&>(*control).OnClick;
+}
+
+template <typename Control>
+Control* Place(Control* control, std::string_view name) {
+    const vcl::TControlLayout& layout = LayoutOf(name);
+    vcl::ApplyLayout(control, layout);
+    if constexpr (std::is_base_of_v<QLineEdit, Control> || std::is_base_of_v<QAbstractButton, Control>) {
+        if (layout.text != nullptr) control->setText(QString::fromUtf8(layout.text));
+    }
+    // Drops anywhere on the window reach the window, not the control under the mouse.
+    control->setAcceptDrops(false);
+    return control;
+}
+
+}  // namespace
+
+TForm1::TForm1() {
+    setObjectName(QStringLiteral("Form1"));
+    SetCaption("Tessaline For WIN のデータを解析するやつ");
+    SetBounds(178, 171, 704, 566);
+    // System menu and close box only: no minimise or maximise box.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+
+    BitBtn1 = Place(new vcl::TBitBtn(this), "BitBtn1");
+    BitBtn1->SetKind(vcl::bkClose);
+    Button1 = Place(new vcl::TButton(this), "Button1");
+    Button2 = Place(new vcl::TButton(this), "Button2");
+    DriveComboBox1 = Place(new vcl::TDriveComboBox(this), "DriveComboBox1");
+    DirectoryListBox1 = Place(new vcl::TDirectoryListBox(this), "DirectoryListBox1");
+    FileListBox1 = Place(new vcl::TFileListBox(this), "FileListBox1");
+    FilterComboBox1 = Place(new vcl::TFilterComboBox(this), "FilterComboBox1");
+    BitBtn2 = Place(new vcl::TBitBtn(this), "BitBtn2");
+    BitBtn2->SetKind(vcl::bkOK);
+    BitBtn3 = Place(new vcl::TBitBtn(this), "BitBtn3");
+    BitBtn3->SetKind(vcl::bkCancel);
+    Edit1 = Place(new vcl::TEdit(this), "Edit1");
+    StringGrid1 = Place(new vcl::TStringGrid(this, 12, 22), "StringGrid1");
+    Edit2 = Place(new vcl::TEdit(this), "Edit2");
+    Edit3 = Place(new vcl::TEdit(this), "Edit3");
+    Edit3->SetCtl3D(false);
+    Edit4 = Place(new vcl::TEdit(this), "Edit4");
+    SetDefaultButton(BitBtn2);
+    SetCancelButton(BitBtn3);
+
+    // The selectors' links: drive -> folder -> file list <- filter.
+    DriveComboBox1->DirList = DirectoryListBox1;
+    DirectoryListBox1->FileList = FileListBox1;
+    FilterComboBox1->FileList = FileListBox1;
+    FilterComboBox1->SetFilter(QString::fromUtf8(kFilter));
+    FileListBox1->SetMask(QString::fromUtf8(kFileMask));
+    const QString current = QDir::currentPath();
+    DriveComboBox1->SelectDriveOf(current);
+    DirectoryListBox1->SetDirectory(current);
+
+    for (const EventBinding& binding : kEvents) {
+        const auto handler = binding.handler;
+        EventOf(this, binding) = [this, handler] { (this->*handler)(); };
+    }
+
+    // The tab order of the layout.
+    std::vector<const vcl::TControlLayout*> byTab;
+    for (const auto& entry : kLayout) byTab.push_back(&entry);
+    std::sort(byTab.begin(), byTab.end(), [](auto a, auto b) { return a->tabOrder < b->tabOrder; });
+    for (std::size_t i = 0; i + 1 < byTab.size(); ++i) {
+        setTabOrder(ControlNamed(this, byTab[i]->name), ControlNamed(this, byTab[i + 1]->name));
+    }
+    BitBtn1->setFocus();
+}
+
+void TForm1::FormCreate() {
+    // The window takes files dropped onto it or onto any of its controls.
+    acceptsDrops_ = true;
+    setAcceptDrops(true);
+}
+
+void TForm1::SetStatusLine(std::string_view shiftJis) { Edit1->SetText(shiftJis); }
+
+void TForm1::PrepareFileNames(const std::filesystem::path& chosen) {
+    paths_ = pomu::PrepareFileNames(chosen, [this](std::string_view text) { SetStatusLine(text); });
+}
+
+void TForm1::FileListBox1Click() {
+    PrepareFileNames(FileListBox1->FileName());
+    ShowRecord();
+}
+
+void TForm1::BitBtn2Click() {
+    PrepareFileNames(FileListBox1->FileName());
+    SetStatusLine(pomu::status_text::kStarting);
+    const int result =
+        pomu::WriteReports(paths_, [this](std::string_view text) { SetStatusLine(text); });
+    if (result == 0) SetStatusLine(pomu::status_text::kDone);
+}
+
+void TForm1::Button2Click() {
+    Form2->ShowModal();
+    Form2->Release();
+    Form2 = nullptr;
+    Button2->setEnabled(false);
+}
+
+void TForm1::WMDropFiles(const QList<QUrl>& items) {
+    if (items.size() != 1 || !items.front().isLocalFile()) return;
+    PrepareFileNames(vcl::ToPath(items.front().toLocalFile()));
+    pomu::WriteReports(paths_, [this](std::string_view text) { SetStatusLine(text); });
+}
+
+int TForm1::ShowRecord() {
+    const auto image = pomu::LoadRecord(paths_.input);
+    if (!image) {
+        SetStatusLine(pomu::status_text::kRecordNotFound);
+        return 1;
+    }
+    const pomu::RecordViewTexts view = pomu::BuildRecordView(*image);
+    Edit2->SetText(view.operationName);
+    Edit3->SetText(view.turnOrFormation);
+    for (int row = 0; row < pomu::kGridRows; ++row) ShowCharacterRow(row, view.cells[row]);
+    Edit4->SetText(view.comment);
+    return 0;
+}
+
+void TForm1::ShowCharacterRow(int row, const std::array<std::string, 12>& cells) {
+    for (int col = 0; col < pomu::kGridColumns; ++col) StringGrid1->SetCell(col, row, cells[col]);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (acceptsDrops_ && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    if (acceptsDrops_ && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    if (!acceptsDrops_ || !event->mimeData()->hasUrls()) return;
+    event->acceptProposedAction();
+    const QList<QUrl> items = event->mimeData()->urls();
+    vcl::RunEvent([this, &items] { WMDropFiles(items); });
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QUrl>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "report_paths.h"
+#include "vcl/FileCtrl.h"
+#include "vcl/Forms.h"
+#include "vcl/Grids.h"
+#include "vcl/StdCtrls.h"
+
+// The main window: the file selectors, the three record boxes, the character grid, the status
+// line and the buttons. Its handlers run the path step, the record view and the report run.
+class TForm1 : public vcl::TForm {
+public:
+    TForm1();
+
+    vcl::TBitBtn* BitBtn1;
+    vcl::TButton* Button1;
+    vcl::TButton* Button2;
+    vcl::TDriveComboBox* DriveComboBox1;
+    vcl::TDirectoryListBox* DirectoryListBox1;
+    vcl::TFileListBox* FileListBox1;
+    vcl::TFilterComboBox* FilterComboBox1;
+    vcl::TBitBtn* BitBtn2;
+    vcl::TBitBtn* BitBtn3;
+    vcl::TEdit* Edit1;
+    vcl::TStringGrid* StringGrid1;
+    vcl::TEdit* Edit2;
+    vcl::TEdit* Edit3;
+    vcl::TEdit* Edit4;
+
+    // Handlers named in the stored layout.
+    void FormCreate();
+    void Button2Click();
+    void FileListBox1Click();
+    void BitBtn2Click();
+    // Items dropped onto the window: exactly one local file runs the report run for it.
+    void WMDropFiles(const QList<QUrl>& items);
+
+    // The record view of the record at the input path: 0 when shown, 1 when it cannot be
+    // opened (the view then keeps what it showed).
+    int ShowRecord();
+    // Replaces the whole text of the status line (Shift-JIS bytes).
+    void SetStatusLine(std::string_view shiftJis);
+
+    const pomu::ReportPaths& Paths() const { return paths_; }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void PrepareFileNames(const std::filesystem::path& chosen);
+    void ShowCharacterRow(int row, const std::array<std::string, 12>& cells);
+
+    pomu::ReportPaths paths_;  // written only by the path step
+    bool acceptsDrops_ = false;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,36 @@
+#include "Unit2.h"
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+// The dialog's stored layout: positions and sizes at 120 pixels per inch.
+constexpr vcl::TControlLayout kLayout[] = {
+    // name        left top width height tab  caption                                        hint
+    {"MaskEdit1",  8,  8,  417,  23,   0,   nullptr, "パスワードを教えてください"},
+    {"BitBtn1",    8,  40, 417,  25,   1,
+     "　　　　　　　　　　　　　　パスワードの入力はお済でしょうか？　　　　　　　　　　　　　　　　",
+     "パスワードを入力してからクリックしてください？"},
+};
+
+}  // namespace
+
+TForm2::TForm2() {
+    setObjectName(QStringLiteral("Form2"));
+    SetCaption("Form2");
+    SetBounds(200, 110, 435, 103);
+    // The form's default frame: system menu, minimise, maximise and close boxes.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+
+    MaskEdit1 = new vcl::TMaskEdit(this);
+    vcl::ApplyLayout(MaskEdit1, kLayout[0]);
+
+    BitBtn1 = new vcl::TBitBtn(this);
+    vcl::ApplyLayout(BitBtn1, kLayout[1]);
+    BitBtn1->setText(QString::fromUtf8(kLayout[1].text));
+    BitBtn1->SetKind(vcl::bkClose);
+
+    setTabOrder(MaskEdit1, BitBtn1);
+    MaskEdit1->setFocus();
+}

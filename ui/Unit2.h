@@ -1,0 +1,16 @@
+#pragma once
+
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+
+// The password dialog: one masked text box and a button that closes the dialog. The text is
+// never examined.
+class TForm2 : public vcl::TForm {
+public:
+    TForm2();
+
+    vcl::TMaskEdit* MaskEdit1;
+    vcl::TBitBtn* BitBtn1;
+};
+
+extern TForm2* Form2;

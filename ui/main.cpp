@@ -1,0 +1,66 @@
+// pomu: the desktop window.
+//
+// POMU_QUIT_AFTER_FIRST_PAINT=1 ends the program right after the main window's first paint
+// (for measuring start-up); POMU_SCREENSHOT=FILE.png saves that first paint to FILE.png too.
+
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Unit1.h"
+#include "Unit2.h"
+
+namespace {
+
+// A start that cannot open a display must end with an error, not with an abort.
+void ReportFatal(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    std::fprintf(stderr, "pomu: %s\n", message.toLocal8Bit().constData());
+    if (type == QtFatalMsg) std::_Exit(EXIT_FAILURE);
+}
+
+class FirstPaintExit : public QObject {
+public:
+    explicit FirstPaintExit(QWidget* window) : window_(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            QTimer::singleShot(0, window_, [this] {
+                if (const char* file = std::getenv("POMU_SCREENSHOT")) window_->grab().save(file);
+                QApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    bool done_ = false;
+};
+
+bool QuitAfterFirstPaint() {
+    const char* quit = std::getenv("POMU_QUIT_AFTER_FIRST_PAINT");
+    return (quit != nullptr && *quit != '\0' && *quit != '0') || std::getenv("POMU_SCREENSHOT");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qInstallMessageHandler(ReportFatal);
+    vcl::TApplication application(argc, argv);
+    try {
+        vcl::Application->Initialize();
+        vcl::Application->SetTitle("ぽむッ！");
+        vcl::Application->CreateForm(Form1);
+        vcl::Application->CreateForm(Form2);
+        std::unique_ptr<FirstPaintExit> probe;
+        if (QuitAfterFirstPaint()) probe = std::make_unique<FirstPaintExit>(Form1);
+        vcl::Application->Run();
+    } catch (const std::exception& error) {
+        vcl::Application->ShowException(error);
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,83 @@
+#include "Controls.h"
+
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+#include "cp932.h"
+
+namespace vcl {
+
+namespace {
+
+std::function<void(const std::exception&)>& ExceptionHandler() {
+    static std::function<void(const std::exception&)> handler;
+    return handler;
+}
+
+}  // namespace
+
+void SetExceptionHandler(std::function<void(const std::exception&)> handler) {
+    ExceptionHandler() = std::move(handler);
+}
+
+void RunEvent(const TNotifyEvent& handler) {
+    if (!handler) return;
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        if (ExceptionHandler()) {
+            ExceptionHandler()(error);
+        } else {
+            qWarning("%s", error.what());
+        }
+    }
+}
+
+double DesignScale() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen != nullptr ? screen->logicalDotsPerInch() : 96.0;
+    return dpi / kDesignPixelsPerInch;
+}
+
+int Scaled(int designPixels) {
+    static const double scale = DesignScale();
+    return static_cast<int>(std::lround(designPixels * scale));
+}
+
+void ApplyLayout(QWidget* control, const TControlLayout& layout) {
+    control->setObjectName(QString::fromLatin1(layout.name));
+    control->setGeometry(Scaled(layout.left), Scaled(layout.top), Scaled(layout.width),
+                         Scaled(layout.height));
+    control->setFixedSize(Scaled(layout.width), Scaled(layout.height));
+    if (layout.hint != nullptr) control->setToolTip(QString::fromUtf8(layout.hint));
+}
+
+QString FromShiftJis(std::string_view bytes) {
+    const std::string utf8 = pomu::Cp932ToUtf8(bytes);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+std::filesystem::path ToPath(const QString& path) {
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+QFont WindowFont() {
+    QFont font;
+    // "ＭＳ Ｐゴシック" first, then proportional Japanese gothic faces found on Linux.
+    font.setFamilies({QString::fromUtf8("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                      QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
+                      QStringLiteral("VL PGothic"), QStringLiteral("IPAGothic"),
+                      QStringLiteral("Noto Sans JP"), QStringLiteral("Droid Sans Japanese")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(Scaled(15));
+    return font;
+}
+
+}  // namespace vcl

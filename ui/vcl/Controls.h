@@ -1,0 +1,58 @@
+#pragma once
+
+// The small component layer under the windows: controls with the names and the behaviour the
+// windows rely on (whole-text Text, cells by column then row, FileName, Mask, OnClick, ...),
+// made of Qt widgets. Positions and sizes are given at 120 pixels per inch, the resolution the
+// layouts were made at, and scaled to the screen's logical resolution.
+
+#include <QString>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string_view>
+
+namespace vcl {
+
+using TNotifyEvent = std::function<void()>;
+
+// An error raised by a component while it handles an event (a folder that cannot be read, ...).
+// The application shows it in an error box and goes on.
+class Exception : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Runs an event handler. An error it raises is shown by the application's error handler and
+// ends that event only; the program goes on.
+void RunEvent(const TNotifyEvent& handler);
+void SetExceptionHandler(std::function<void(const std::exception&)> handler);
+
+// Position, size, tab order and hint of one control in a window's stored layout.
+struct TControlLayout {
+    const char* name;
+    int left, top, width, height;
+    int tabOrder;      // -1: not in the tab order
+    const char* text;  // caption or initial text (UTF-8); nullptr: none
+    const char* hint;  // UTF-8
+};
+
+inline constexpr double kDesignPixelsPerInch = 120.0;
+
+// Screen's logical pixels per inch / 120.
+double DesignScale();
+int Scaled(int designPixels);
+
+// Puts a control where the layout says: scaled bounds, fixed size, the hint as a tooltip.
+void ApplyLayout(QWidget* control, const TControlLayout& layout);
+
+// Shift-JIS (code page 932) bytes as Unicode text for display.
+QString FromShiftJis(std::string_view bytes);
+
+// A file path as the platform's file functions take it.
+std::filesystem::path ToPath(const QString& path);
+
+// The window font: "ＭＳ Ｐゴシック", or a Japanese stand-in where that font is missing.
+QFont WindowFont();
+
+}  // namespace vcl

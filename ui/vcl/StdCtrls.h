@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <string_view>
+
+#include "Controls.h"
+
+namespace vcl {
+
+// A single-line text box. The tool only ever replaces its whole text.
+class TEdit : public QLineEdit {
+public:
+    explicit TEdit(QWidget* parent);
+    // Replaces the whole text with Shift-JIS bytes.
+    void SetText(std::string_view shiftJis);
+    // Ctl3D false: a flat one-pixel border instead of the sunken frame.
+    void SetCtl3D(bool ctl3d);
+};
+
+// A text box whose characters all show as the same mask character.
+class TMaskEdit : public QLineEdit {
+public:
+    explicit TMaskEdit(QWidget* parent);
+};
+
+class TButton : public QPushButton {
+public:
+    explicit TButton(QWidget* parent);
+    TNotifyEvent OnClick;
+};
+
+enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkClose };
+
+// A button with a standard kind and its picture. bkClose closes the window it sits on;
+// bkOK makes it the window's default button (Enter), bkCancel its cancel button (Esc).
+class TBitBtn : public TButton {
+public:
+    explicit TBitBtn(QWidget* parent);
+    void SetKind(TBitBtnKind kind);
+    TBitBtnKind Kind() const { return kind_; }
+
+protected:
+    // The picture and the caption are laid out together and centred. A caption padded with
+    // spaces beyond the button's width is drawn without its padding, so that the picture and
+    // the words stay in view.
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TBitBtnKind kind_ = bkCustom;
+};
+
+}  // namespace vcl
