@@ -9,8 +9,4 @@ cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DPOMU_BUILD_TESTS=OFF >/
 cmake --build build/release -j"$(nproc)"
 build/release/tools/pomu-make-examples examples
 cd examples
-if [ -x ../build/release/ui/pomu ]; then
-    exec ../build/release/ui/pomu "$@"
-fi
-echo "The window is not built yet; this is what it would show:"
-exec ../build/release/cli/pomu-report --view RECORD*.BIN
+exec ../build/release/ui/pomu "$@"

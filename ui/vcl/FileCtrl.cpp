@@ -52,7 +52,7 @@ void TFileListBox::Update() {
 
 std::filesystem::path TFileListBox::FileName() const {
     const QListWidgetItem* item = currentItem();
-    if (item == nullptr || !item->isSelected()) return {};
+    if (item == nullptr) return {};
     return ToPath(QDir(directory_).filePath(item->text()));
 }
 

@@ -63,8 +63,8 @@ void TForm::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-TApplication::TApplication(int& argc, char** argv)
-    : app_(std::make_unique<QApplication>(argc, argv)) {
+TApplication::TApplication(int& argc, char** argv) {
+    if (QApplication::instance() == nullptr) app_ = std::make_unique<QApplication>(argc, argv);
     Application = this;
 }
 

@@ -1,0 +1,295 @@
+// Drives the real main window and password dialog, offscreen.
+
+#include <QDir>
+#include <QDropEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "record_builder.h"
+
+using pomu::test::ReadFile;
+using pomu::test::RecordBuilder;
+using pomu::test::TempFolder;
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+RecordBuilder SampleRecord() {
+    return RecordBuilder()
+        .EmptyEquipment()
+        .Text(4, "\x8C\x8E\x96\xCA\x8D~\x89\xBA\x8D\xEC\x90\xED")  // 月面降下作戦
+        .Battle(4)
+        .Text(9204, "\x83R\x83\x81\x83\x93\x83g  ")  // "コメント  "
+        .Levels(0, 15, 0x2F, 0x4F, 0x53)
+        .Loader(0, 255)
+        .Weapon(0, 1, 21, 4)
+        .Weapon(0, 2, 57, 1)
+        .Levels(20, 200, 0x70, 0x00, 0x0F)
+        .Loader(20, 200)
+        .Weapon(20, 4, 51, 2);
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TempFolder> folder_;
+    std::unique_ptr<vcl::TApplication> application_;
+    QString previousFolder_;
+
+    void ClickItem(const QString& name) {
+        const auto items = Form1->FileListBox1->findItems(name, Qt::MatchExactly);
+        QVERIFY2(items.size() == 1, qPrintable(name));
+        const QRect rect = Form1->FileListBox1->visualItemRect(items.front());
+        QTest::mouseClick(Form1->FileListBox1->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    void Drop(const QList<QUrl>& urls) {
+        // As the platform delivers it: the drag enters the window, then the items drop.
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form1, &enter);
+        QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form1, &drop);
+    }
+    QString Status() const { return Form1->Edit1->text(); }
+
+private slots:
+    void init() {
+        folder_ = std::make_unique<TempFolder>();
+        SampleRecord().WriteTo(*folder_ / "RECORD01.BIN");
+        RecordBuilder().Formation().Text(4, "SECOND").WriteTo(*folder_ / "RECORD02.BIN");
+        pomu::test::WriteFile(*folder_ / "notes.txt", "not a record");
+        previousFolder_ = QDir::currentPath();
+        QDir::setCurrent(Q(folder_->Path()));
+        int argc = 0;
+        application_ = std::make_unique<vcl::TApplication>(argc, nullptr);
+        application_->Initialize();
+        application_->SetTitle("ぽむッ！");
+        application_->CreateForm(Form1);
+        application_->CreateForm(Form2);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+
+    void cleanup() {
+        application_.reset();
+        Form1 = nullptr;
+        Form2 = nullptr;
+        QDir::setCurrent(previousFolder_);
+        folder_.reset();
+    }
+
+    void initialState() {
+        QCOMPARE(Form1->windowTitle(), U("Tessaline For WIN のデータを解析するやつ"));
+        QCOMPARE(Status(), U("処理状況"));
+        QCOMPARE(Form1->Edit2->text(), U(" 作戦名"));
+        QCOMPARE(Form1->Edit3->text(), U("編成"));
+        QCOMPARE(Form1->Edit4->text(), U("コメント"));
+        QCOMPARE(Form1->StringGrid1->columnCount(), 12);
+        QCOMPARE(Form1->StringGrid1->rowCount(), 22);
+        QCOMPARE(Form1->StringGrid1->Cell(0, 0), QString());
+        QCOMPARE(Form1->FileListBox1->count(), 2);  // RECORD*.BIN only
+        QCOMPARE(Form1->FileListBox1->Directory(), Q(folder_->Path()));
+        QVERIFY(Form1->FileListBox1->FileName().empty());
+        QCOMPARE(Form1->FilterComboBox1->count(), 2);
+        QCOMPARE(Form1->FilterComboBox1->itemText(0), U("TL1 For WIN "));
+        QCOMPARE(Form1->FilterComboBox1->itemText(1), U("すべてのﾌｧｲﾙ (*.*)"));
+        QCOMPARE(Form1->BitBtn2->text(), U("　　　ファイルに保存　　　　　"));
+        QCOMPARE(Form1->BitBtn1->toolTip(), U("終了しちゃいますよ～  いいんですかぁ～？"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->BitBtn1));
+        QVERIFY(Form1->Button2->isEnabled());
+        // Controls keep their laid-out size.
+        QCOMPARE(Form1->Edit4->width(), vcl::Scaled(513));
+        QCOMPARE(Form1->StringGrid1->geometry().topLeft(), QPoint(vcl::Scaled(168), vcl::Scaled(80)));
+    }
+
+    void clickShowsRecord() {
+        ClickItem("RECORD01.BIN");
+        QCOMPARE(Status(), QString());
+        QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));
+        QCOMPARE(Form1->Edit3->text(), U("5　ターン"));
+        QCOMPARE(Form1->Edit4->text(), U("コメント  "));
+        const auto* grid = Form1->StringGrid1;
+        QCOMPARE(grid->Cell(0, 0), U("NAME"));
+        QCOMPARE(grid->Cell(11, 0), U("WP4"));
+        QCOMPARE(grid->Cell(0, 1), U("ﾍﾞﾙﾅｶ  "));
+        QCOMPARE(grid->Cell(1, 1), U("-1"));      // AP byte 15
+        QCOMPARE(grid->Cell(2, 1), U("-1"));      // AG absent
+        QCOMPARE(grid->Cell(3, 1), U("2"));
+        QCOMPARE(grid->Cell(7, 1), U("----"));     // no loader
+        QCOMPARE(grid->Cell(8, 1), U("AIM9C  "));
+        QCOMPARE(grid->Cell(9, 1), QString());     // entry 57 is empty
+        QCOMPARE(grid->Cell(10, 1), U("-------"));  // empty slot
+        QCOMPARE(grid->Cell(1, 21), U("200"));
+        QCOMPARE(grid->Cell(6, 21), U("15"));
+        QCOMPARE(grid->Cell(7, 21), U("?200"));
+        QCOMPARE(grid->Cell(11, 21), U("-------"));  // entry 51
+
+        // Moving on with the keyboard shows the next record in full.
+        QTest::keyClick(Form1->FileListBox1, Qt::Key_Down);
+        QCOMPARE(Form1->Edit2->text(), U("SECOND"));
+        QCOMPARE(Form1->Edit3->text(), U(" 編成"));
+        QCOMPARE(Form1->Edit4->text(), QString());
+        QCOMPARE(grid->Cell(1, 1), U("0"));
+        QCOMPARE(grid->Cell(7, 21), U("X3A "));
+    }
+
+    void clickOnAnUnreadableFileKeepsTheView() {
+        ClickItem("RECORD01.BIN");
+        std::filesystem::remove(*folder_ / "RECORD02.BIN");  // gone after the list was read
+        ClickItem("RECORD02.BIN");
+        QCOMPARE(Status(), U("シナリオファイルが見つかりません"));
+        QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));
+        QCOMPARE(Form1->StringGrid1->Cell(1, 21), U("200"));
+    }
+
+    void saveButtonWritesTheReports() {
+        ClickItem("RECORD01.BIN");
+        QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        QCOMPARE(Status(), U("ファイル作成完了"));
+        QVERIFY(ReadFile(*folder_ / "RECORD01.DAT").starts_with("\x8C\x8E\x96\xCA"));
+        QVERIFY(std::filesystem::exists(*folder_ / "RECORD01.WPN"));
+        QVERIFY(std::filesystem::exists(*folder_ / "RECORD01.ZST"));
+    }
+
+    void saveWithoutSelectionReportsTheMissingRecord() {
+        QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        QCOMPARE(Status(), U("シナリオファイルが見つかりません"));
+    }
+
+    void doubleClickShowsThenSaves() {
+        // A double-click is a click that selects the item, then the second press.
+        const auto item = Form1->FileListBox1->findItems("RECORD02.BIN", Qt::MatchExactly).front();
+        const QPoint center = Form1->FileListBox1->visualItemRect(item).center();
+        QTest::mouseClick(Form1->FileListBox1->viewport(), Qt::LeftButton, {}, center);
+        QTest::mouseDClick(Form1->FileListBox1->viewport(), Qt::LeftButton, {}, center);
+        QCOMPARE(Form1->Edit2->text(), U("SECOND"));
+        QCOMPARE(Status(), U("ファイル作成完了"));
+        QVERIFY(std::filesystem::exists(*folder_ / "RECORD02.ZST"));
+    }
+
+    void enterSavesAndEscDoesNothing() {
+        ClickItem("RECORD01.BIN");  // the focus is now in the file list
+        QTest::keyClick(Form1, Qt::Key_Escape);
+        QCOMPARE(Status(), QString());
+        QVERIFY(Form1->isVisible());
+        QTest::keyClick(Form1->FileListBox1, Qt::Key_Return);
+        QCOMPARE(Status(), U("ファイル作成完了"));
+    }
+
+    void dropOfOneFileWritesTheReportsSilently() {
+        const auto dropped = *folder_ / "notes.txt";  // any name; the record is notes.BIN
+        std::filesystem::copy_file(*folder_ / "RECORD01.BIN", *folder_ / "notes.BIN");
+        Drop({QUrl::fromLocalFile(Q(dropped))});
+        QCOMPARE(Status(), QString());
+        QVERIFY(std::filesystem::exists(*folder_ / "notes.DAT"));
+        QVERIFY(std::filesystem::exists(*folder_ / "notes.ZST"));
+        QVERIFY(Form1->FileListBox1->FileName().empty());  // the list is not used
+
+        Drop({QUrl::fromLocalFile(Q(*folder_ / "RECORD09.BIN"))});
+        QCOMPARE(Status(), U("シナリオファイルが見つかりません"));
+    }
+
+    void dropOfTwoOrOfRemoteItemsChangesNothing() {
+        Drop({QUrl::fromLocalFile(Q(*folder_ / "RECORD01.BIN")),
+              QUrl::fromLocalFile(Q(*folder_ / "RECORD02.BIN"))});
+        Drop({QUrl(QStringLiteral("https://example.invalid/RECORD01.BIN"))});
+        QCOMPARE(Status(), U("処理状況"));
+        QVERIFY(!std::filesystem::exists(*folder_ / "RECORD01.DAT"));
+    }
+
+    void filterListsEveryFile() {
+        auto* filter = Form1->FilterComboBox1;
+        filter->setCurrentIndex(1);
+        emit filter->activated(1);
+        QCOMPARE(Form1->FileListBox1->count(), 3);
+        filter->setCurrentIndex(0);
+        emit filter->activated(0);
+        QCOMPARE(Form1->FileListBox1->count(), 2);
+    }
+
+    void passwordDialogOpensOnce() {
+        QPointer<TForm2> dialog = Form2;
+        bool shown = false, modal = false, focused = false, masked = false, stayedOpen = false;
+        QTimer::singleShot(0, this, [&] {
+            shown = dialog->isVisible();
+            modal = QApplication::activeModalWidget() == dialog;
+            focused = dialog->focusWidget() == dialog->MaskEdit1;
+            QTest::keyClicks(dialog->MaskEdit1, "secret");
+            masked = dialog->MaskEdit1->displayText() != QStringLiteral("secret");
+            QTest::keyClick(dialog->MaskEdit1, Qt::Key_Return);
+            QTest::keyClick(dialog->MaskEdit1, Qt::Key_Escape);
+            stayedOpen = dialog->isVisible();  // neither Enter nor Esc closes it
+            QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+        });
+        QTest::mouseClick(Form1->Button2, Qt::LeftButton);  // returns when the dialog closes
+        QVERIFY(shown);
+        QVERIFY(modal);
+        QVERIFY(focused);
+        QVERIFY(masked);
+        QVERIFY(stayedOpen);
+        QVERIFY(!Form1->Button2->isEnabled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialog.isNull());
+        QTest::mouseClick(Form1->Button2, Qt::LeftButton);  // greyed: nothing happens
+        ClickItem("RECORD01.BIN");
+        QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));
+    }
+
+    void errorInAnEventShowsTheErrorBox() {
+        QString caption, text;
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                caption = box->windowTitle();
+                text = box->text();
+                box->accept();
+            }
+        });
+        const auto unreadable = Q(*folder_ / "missing-folder");
+        vcl::RunEvent([&] { Form1->DirectoryListBox1->SetDirectory(unreadable); });
+        QCOMPARE(caption, U("ぽむッ！"));
+        QVERIFY(text.endsWith('.'));
+        QVERIFY(text.contains("missing-folder"));
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), Q(folder_->Path()));  // unchanged
+    }
+
+    void keepsWorkingAfterFailures() {
+        std::filesystem::create_directory(*folder_ / "RECORD01.WPN");
+        ClickItem("RECORD01.BIN");
+        QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        QCOMPARE(Status(), U("結果ファイルが作成できません"));
+        std::filesystem::remove(*folder_ / "RECORD02.BIN");
+        ClickItem("RECORD02.BIN");
+        QCOMPARE(Status(), U("シナリオファイルが見つかりません"));
+        std::filesystem::remove(*folder_ / "RECORD01.WPN");
+        ClickItem("RECORD01.BIN");
+        QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        QCOMPARE(Status(), U("ファイル作成完了"));
+    }
+
+    void closeButtonClosesTheWindow() {
+        QTest::mouseClick(Form1->BitBtn1, Qt::LeftButton);
+        QVERIFY(!Form1->isVisible());
+    }
+
+    void screenshotOfARecord() {
+        ClickItem("RECORD01.BIN");
+        const QString file = QStringLiteral(POMU_SCREENSHOT_DIR "/main_window.png");
+        QDir().mkpath(QStringLiteral(POMU_SCREENSHOT_DIR));
+        QVERIFY(Form1->grab().save(file));
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "ui_test.moc"
