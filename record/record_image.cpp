@@ -10,7 +10,11 @@ std::optional<std::ifstream> OpenRecord(const std::filesystem::path& path) {
     // Some systems open a folder for reading; it is never a record.
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) return std::nullopt;
-    std::ifstream in(path, std::ios::in | std::ios::binary);
+    std::ifstream in;
+    // Unbuffered, so that reading the image asks the system for its 9285 bytes and no more,
+    // however long the file is.
+    in.rdbuf()->pubsetbuf(nullptr, 0);
+    in.open(path, std::ios::in | std::ios::binary);
     if (!in.is_open()) return std::nullopt;
     return in;
 }
