@@ -49,7 +49,7 @@ bool IsFile(const fs::path& path) {
 fs::path FindRecordIgnoringCase(const fs::path& wanted, const fs::path& chosen) {
     std::error_code error;
     if (fs::exists(wanted, error)) return wanted;
-    const NativeString& name = wanted.filename().native();
+    const NativeString name = wanted.filename().native();
     if (EqualIgnoringAsciiCase(chosen.filename().native(), name) && IsFile(chosen)) return chosen;
 
     const fs::path folder = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");

@@ -6,5 +6,6 @@ BUILD_PACKAGES=(
 )
 TEST_PACKAGES=(
     libgtest-dev                    # core tests
+    clang libclang-rt-14-dev        # the sanitizer build and the fuzzer (libFuzzer, ASan, UBSan)
     xauth xvfb                      # screenshots under a virtual display
 )

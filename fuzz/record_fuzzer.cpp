@@ -1,0 +1,55 @@
+// libFuzzer target: arbitrary bytes of any length as a save record, through everything the
+// tool does with a record short of touching files: the image, every character, the three
+// reports, the view texts and their display decoding. Checks the reports' line structure.
+
+#include <algorithm>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "cp932.h"
+#include "record_image.h"
+#include "record_view.h"
+#include "report_run.h"
+#include "stock_report.h"
+#include "text_report_file.h"
+
+namespace {
+
+std::size_t Lines(std::string_view text) { return std::count(text.begin(), text.end(), '\n'); }
+
+void Check(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::istringstream stream(bytes);
+    const pomu::RecordImage image = pomu::ReadRecordImage(stream);
+    Check(image == pomu::ImageFromBytes(bytes));
+
+    const pomu::CharacterReports reports = pomu::BuildCharacterReports(image);
+    const std::string stock = pomu::StockReportText(image);
+    // A 0x0A inside the operation name or the comment is a line end like any other.
+    const std::size_t nameLines = Lines(pomu::OperationName(image));
+    Check(Lines(reports.ability) == 26 + nameLines + Lines(pomu::RecordComment(image)));
+    Check(Lines(reports.equipment) == 23 + nameLines);
+    Check(Lines(stock) == 44);
+    for (const std::string* text : {&reports.ability, &reports.equipment, &stock}) {
+        const std::string file = pomu::ToCrLf(*text);
+        Check(file.size() == text->size() + Lines(*text));
+    }
+
+    const pomu::RecordViewTexts view = pomu::BuildRecordView(image);
+    std::size_t decoded = pomu::Cp932ToUtf8(view.operationName).size() +
+                          pomu::Cp932ToUtf8(view.turnOrFormation).size() +
+                          pomu::Cp932ToUtf8(view.comment).size();
+    for (const auto& row : view.cells) {
+        for (const std::string& cell : row) decoded += pomu::Cp932ToUtf8(cell).size();
+    }
+    Check(decoded > 0);
+    return 0;
+}
