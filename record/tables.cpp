@@ -6,7 +6,8 @@ namespace {
 
 // '?' and the decimal index, filled with spaces to `width` bytes and cut to it.
 std::string UnknownIndexText(std::int32_t index, std::size_t width) {
-    std::string text = "?" + std::to_string(index);
+    std::string text(1, '?');
+    text += std::to_string(index);
     text.resize(width, ' ');
     return text;
 }

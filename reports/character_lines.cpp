@@ -1,6 +1,6 @@
 #include "character_lines.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "tables.h"
 
@@ -8,40 +8,45 @@ namespace pomu {
 
 namespace {
 
-// printf-style formatting appended to a string; fields widen when a number needs more room.
-template <typename... Args>
-void AppendFormatted(std::string& out, const char* format, Args... args) {
-    char buffer[96];
-    const int length = std::snprintf(buffer, sizeof buffer, format, args...);
-    if (length > 0) out.append(buffer, static_cast<std::size_t>(length));
+// printf's "%<width>d": the decimal number right-aligned in at least `width` columns, padded
+// with spaces on the left; a wider number widens its field.
+void AppendNumber(std::string& out, std::int32_t value, int width) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const int length = static_cast<int>(end - digits);
+    if (length < width) out.append(static_cast<std::size_t>(width - length), ' ');
+    out.append(digits, end);
 }
 
-// The format of each ability group; AP has narrower points and cap, SCT ends the line.
-constexpr const char* kAbilityFormats[kAbilityCount] = {
-    "%2d %2d/%2d  ",    // AP
-    "%2d %3d/%3d  ",    // AG
-    "%2d %3d/%3d  ",    // AA
-    "%2i %3d/%3d  ",    // CC
-    "%2d %3d/%3d  ",    // DEF
-    "%2d %3d/%3d\n",    // SCT
-};
+// One ability group: the level in 2 columns, a space, points "/" cap in `width` columns each.
+// AP's points and cap take 2 columns, the other abilities' 3.
+void AppendAbility(std::string& out, const Ability& ability, int width) {
+    AppendNumber(out, ability.level, 2);
+    out += ' ';
+    AppendNumber(out, ability.points, width);
+    out += '/';
+    AppendNumber(out, ability.cap, width);
+}
 
+// A weapon field: the name, a space and the count in 2 columns, or for an empty slot the
+// empty-slot text and no count. Fields are separated by four spaces, or end the line.
 void AppendWeapon(std::string& out, const WeaponSlot& slot, bool last) {
+    out += WeaponText(slot.index);
     if (slot.index == kEmptyWeaponSlot) {
-        out += WeaponText(slot.index);
         out += last ? "   \n" : "       ";
         return;
     }
-    out += WeaponText(slot.index);
-    AppendFormatted(out, last ? " %2d\n" : " %2d    ", slot.count);
+    out += ' ';
+    AppendNumber(out, slot.count, 2);
+    out += last ? "\n" : "    ";
 }
 
 }  // namespace
 
 void WriteCharacterLines(const CharacterSheet& sheet, std::string& ability, std::string& equipment) {
     for (int a = 0; a < kAbilityCount; ++a) {
-        const Ability& value = sheet.abilities[a];
-        AppendFormatted(ability, kAbilityFormats[a], value.level, value.points, value.cap);
+        AppendAbility(ability, sheet.abilities[a], a == kAP ? 2 : 3);
+        ability += a + 1 == kAbilityCount ? "\n" : "  ";
     }
     equipment += LoaderText(sheet.loader);
     equipment += "  ";

@@ -1,5 +1,6 @@
 #include "text_report_file.h"
 
+#include <algorithm>
 #include <string>
 
 namespace pomu {
@@ -7,9 +8,12 @@ namespace pomu {
 std::string ToCrLf(std::string_view text) {
     std::string converted;
     converted.reserve(text.size() + text.size() / 16 + 8);
-    for (const char c : text) {
-        if (c == '\n') converted += '\r';
-        converted += c;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        converted.append(text, start, end - start);
+        if (end == text.size()) break;
+        converted += "\r\n";
+        start = end + 1;
     }
     return converted;
 }

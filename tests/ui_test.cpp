@@ -96,8 +96,8 @@ private slots:
         QCOMPARE(Form1->Edit2->text(), U(" 作戦名"));
         QCOMPARE(Form1->Edit3->text(), U("編成"));
         QCOMPARE(Form1->Edit4->text(), U("コメント"));
-        QCOMPARE(Form1->StringGrid1->columnCount(), 12);
-        QCOMPARE(Form1->StringGrid1->rowCount(), 22);
+        QCOMPARE(Form1->StringGrid1->ColCount(), 12);
+        QCOMPARE(Form1->StringGrid1->RowCount(), 22);
         QCOMPARE(Form1->StringGrid1->Cell(0, 0), QString());
         QCOMPARE(Form1->FileListBox1->count(), 2);  // RECORD*.BIN only
         QCOMPARE(Form1->FileListBox1->Directory(), Q(folder_->Path()));
@@ -285,6 +285,7 @@ private slots:
 
     void screenshotOfARecord() {
         ClickItem("RECORD01.BIN");
+        QCoreApplication::processEvents();  // the grid repaints once the event is handled
         const QString file = QStringLiteral(POMU_SCREENSHOT_DIR "/main_window.png");
         QDir().mkpath(QStringLiteral(POMU_SCREENSHOT_DIR));
         QVERIFY(Form1->grab().save(file));

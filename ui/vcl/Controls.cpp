@@ -56,8 +56,10 @@ void ApplyLayout(QWidget* control, const TControlLayout& layout) {
 }
 
 QString FromShiftJis(std::string_view bytes) {
-    const std::string utf8 = pomu::Cp932ToUtf8(bytes);
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    pomu::DecodeCp932(bytes, [&text](char16_t cp) { text.append(QChar(cp)); });
+    return text;
 }
 
 std::filesystem::path ToPath(const QString& path) {

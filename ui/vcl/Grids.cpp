@@ -4,8 +4,34 @@
 
 namespace vcl {
 
+TStringGridCells::TStringGridCells(int colCount, int rowCount)
+    : cols_(colCount), rows_(rowCount), cells_(static_cast<std::size_t>(colCount) * rowCount) {}
+
+int TStringGridCells::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+int TStringGridCells::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : cols_;
+}
+
+QVariant TStringGridCells::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
+    if (role == Qt::ToolTipRole) return {};  // the grid's own hint shows instead
+    return Cell(index.column(), index.row());
+}
+
+Qt::ItemFlags TStringGridCells::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void TStringGridCells::AllChanged() {
+    emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1), {Qt::DisplayRole});
+}
+
 TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount)
-    : QTableWidget(rowCount, colCount, parent) {
+    : QTableView(parent), cells_(colCount, rowCount) {
+    setModel(&cells_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
@@ -19,16 +45,21 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount)
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setShowGrid(true);
-    // Every cell has its item from the start, so that setting a text only changes that cell.
-    for (int row = 0; row < rowCount; ++row) {
-        for (int col = 0; col < colCount; ++col) setItem(row, col, new QTableWidgetItem());
-    }
 }
 
 void TStringGrid::SetCell(int col, int row, std::string_view shiftJis) {
-    item(row, col)->setText(FromShiftJis(shiftJis));
+    cells_.SetCell(col, row, FromShiftJis(shiftJis));
+    if (repaintPending_) return;
+    // One repaint for all the cells an event sets: marking each cell on its own costs more
+    // than setting its text.
+    repaintPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            repaintPending_ = false;
+            cells_.AllChanged();
+        },
+        Qt::QueuedConnection);
 }
-
-QString TStringGrid::Cell(int col, int row) const { return item(row, col)->text(); }
 
 }  // namespace vcl

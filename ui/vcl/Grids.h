@@ -1,20 +1,50 @@
 #pragma once
 
-#include <QTableWidget>
+#include <QAbstractTableModel>
+#include <QTableView>
 #include <string_view>
+#include <vector>
 
 #include "Controls.h"
 
 namespace vcl {
 
+// The texts of a grid's cells.
+class TStringGridCells : public QAbstractTableModel {
+public:
+    TStringGridCells(int colCount, int rowCount);
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    const QString& Cell(int col, int row) const { return cells_[Slot(col, row)]; }
+    void SetCell(int col, int row, QString text) { cells_[Slot(col, row)] = std::move(text); }
+    // Tells the views that every cell may have changed.
+    void AllChanged();
+
+private:
+    std::size_t Slot(int col, int row) const { return static_cast<std::size_t>(row) * cols_ + col; }
+    int cols_;
+    int rows_;
+    std::vector<QString> cells_;
+};
+
 // A grid of text cells with no fixed rows or columns, cells 64 x 24, grid lines, scroll bars
 // where the cells do not fit, no editing.
-class TStringGrid : public QTableWidget {
+class TStringGrid : public QTableView {
 public:
     TStringGrid(QWidget* parent, int colCount, int rowCount);
-    // The text of one cell, addressed by column, then row (Shift-JIS bytes).
+    // The text of one cell, addressed by column, then row (Shift-JIS bytes). The cells set
+    // while one event is handled are repainted together once it has been handled.
     void SetCell(int col, int row, std::string_view shiftJis);
-    QString Cell(int col, int row) const;
+    QString Cell(int col, int row) const { return cells_.Cell(col, row); }
+    int ColCount() const { return cells_.columnCount(); }
+    int RowCount() const { return cells_.rowCount(); }
+
+private:
+    TStringGridCells cells_;
+    bool repaintPending_ = false;
 };
 
 }  // namespace vcl

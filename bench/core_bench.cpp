@@ -1,0 +1,231 @@
+// Benchmarks of the record work, each beside its floor measured in the same run: the same
+// file operations or widget updates done as plainly as possible. Ratios are printed at the end.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QSignalBlocker>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Unit1.h"
+#include "character_sheet.h"
+#include "record_image.h"
+#include "record_view.h"
+#include "report_paths.h"
+#include "report_run.h"
+#include "stock_report.h"
+#include "tables.h"
+#include "text_report_file.h"
+#include "vcl/Controls.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Two different sample records in a scratch folder, so that each step changes every text.
+struct Scratch {
+    fs::path folder;
+    fs::path records[2];
+    std::string bytes[2];
+    Scratch() {
+        folder = fs::temp_directory_path() / "pomu-bench";
+        fs::create_directories(folder);
+        for (int r = 0; r < 2; ++r) {
+            bytes[r].assign(pomu::kRecordSize, '\0');
+            for (int k = 0; k < pomu::kRecordSize; ++k) {
+                bytes[r][k] = static_cast<char>((k * (r + 3) + r) % 97);
+            }
+            bytes[r].replace(4, 6, r == 0 ? "ALPHA\0" : "BRAVO\0", 6);
+            records[r] = folder / ("RECORD0" + std::to_string(r + 1) + ".BIN");
+            std::ofstream(records[r], std::ios::binary).write(bytes[r].data(), bytes[r].size());
+        }
+    }
+};
+
+Scratch& Files() {
+    static Scratch scratch;
+    return scratch;
+}
+
+void LoadAndDecode(benchmark::State& state) {
+    const std::string& bytes = Files().bytes[0];
+    for (auto _ : state) {
+        const pomu::RecordImage image = pomu::ImageFromBytes(bytes);
+        for (int c = 0; c < pomu::kCharacterCount; ++c) {
+            benchmark::DoNotOptimize(pomu::DecodeCharacterSheet(image, c));
+        }
+    }
+}
+BENCHMARK(LoadAndDecode)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void ReportsInMemory(benchmark::State& state) {
+    const pomu::RecordImage image = pomu::ImageFromBytes(Files().bytes[0]);
+    for (auto _ : state) {
+        const pomu::CharacterReports reports = pomu::BuildCharacterReports(image);
+        benchmark::DoNotOptimize(pomu::ToCrLf(reports.ability));
+        benchmark::DoNotOptimize(pomu::ToCrLf(reports.equipment));
+        benchmark::DoNotOptimize(pomu::ToCrLf(pomu::StockReportText(image)));
+    }
+}
+BENCHMARK(ReportsInMemory)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void ReportRun(benchmark::State& state) {
+    const auto quiet = [](std::string_view) {};
+    const pomu::ReportPaths paths = pomu::PrepareFileNames(Files().records[0], quiet);
+    for (auto _ : state) {
+        if (pomu::WriteReports(paths, quiet) != 0) state.SkipWithError("report run failed");
+    }
+}
+BENCHMARK(ReportRun)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The plain file operations of a report run: open and read 9285 bytes, create and write three
+// files of the reports' sizes, close.
+void ReportRun_floor(benchmark::State& state) {
+    const pomu::RecordImage image = pomu::ImageFromBytes(Files().bytes[0]);
+    const pomu::CharacterReports reports = pomu::BuildCharacterReports(image);
+    const std::string contents[3] = {pomu::ToCrLf(reports.ability), pomu::ToCrLf(reports.equipment),
+                                     pomu::ToCrLf(pomu::StockReportText(image))};
+    const std::string record = Files().records[0].string();
+    const std::string outputs[3] = {(Files().folder / "FLOOR.DAT").string(),
+                                    (Files().folder / "FLOOR.WPN").string(),
+                                    (Files().folder / "FLOOR.ZST").string()};
+    char buffer[pomu::kRecordSize];
+    for (auto _ : state) {
+        std::FILE* in = std::fopen(record.c_str(), "rb");
+        benchmark::DoNotOptimize(std::fread(buffer, 1, sizeof buffer, in));
+        std::fclose(in);
+        for (int f = 0; f < 3; ++f) {
+            std::FILE* out = std::fopen(outputs[f].c_str(), "wb");
+            std::fwrite(contents[f].data(), 1, contents[f].size(), out);
+            std::fclose(out);
+        }
+    }
+}
+BENCHMARK(ReportRun_floor)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The record view: a selection in the file list runs the path step, loads and decodes the
+// record and fills the three boxes and the 264 cells.
+void RecordView(benchmark::State& state) {
+    QDir::setCurrent(QString::fromStdString(Files().folder.string()));
+    TForm1 form;
+    form.show();
+    QApplication::processEvents();
+    // The selection in the list is made outside the measured time: the view is measured.
+    int next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            const QSignalBlocker quiet(form.FileListBox1);
+            form.FileListBox1->setCurrentRow(next);
+        }
+        state.ResumeTiming();
+        form.FileListBox1Click();
+        next = 1 - next;
+    }
+    if (form.Edit1->text() != QString()) state.SkipWithError("view failed");
+}
+BENCHMARK(RecordView)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Reading the same bytes and setting the same 3 + 264 texts directly on plain Qt widgets.
+void RecordView_floor(benchmark::State& state) {
+    // The same widgets as the window's, with the same font, sizes and places.
+    QWidget window;
+    window.setFont(vcl::WindowFont());
+    window.resize(vcl::Scaled(696), vcl::Scaled(532));
+    QLineEdit edits[3] = {QLineEdit(&window), QLineEdit(&window), QLineEdit(&window)};
+    edits[0].setGeometry(vcl::Scaled(168), vcl::Scaled(8), vcl::Scaled(385), vcl::Scaled(23));
+    edits[1].setGeometry(vcl::Scaled(560), vcl::Scaled(8), vcl::Scaled(121), vcl::Scaled(21));
+    edits[2].setGeometry(vcl::Scaled(168), vcl::Scaled(40), vcl::Scaled(513), vcl::Scaled(23));
+    QTableWidget grid(22, 12, &window);
+    grid.setGeometry(vcl::Scaled(168), vcl::Scaled(80), vcl::Scaled(513), vcl::Scaled(385));
+    grid.horizontalHeader()->hide();
+    grid.verticalHeader()->hide();
+    grid.horizontalHeader()->setDefaultSectionSize(vcl::Scaled(64));
+    grid.verticalHeader()->setDefaultSectionSize(vcl::Scaled(24));
+    for (int r = 0; r < 22; ++r) {
+        for (int c = 0; c < 12; ++c) grid.setItem(r, c, new QTableWidgetItem());
+    }
+    window.show();
+    QApplication::processEvents();
+    QString texts[2][3 + 264];
+    for (int r = 0; r < 2; ++r) {
+        const pomu::RecordViewTexts view = pomu::BuildRecordView(pomu::ImageFromBytes(Files().bytes[r]));
+        texts[r][0] = vcl::FromShiftJis(view.operationName);
+        texts[r][1] = vcl::FromShiftJis(view.turnOrFormation);
+        texts[r][2] = vcl::FromShiftJis(view.comment);
+        for (int row = 0; row < 22; ++row) {
+            for (int col = 0; col < 12; ++col) {
+                texts[r][3 + row * 12 + col] = vcl::FromShiftJis(view.cells[row][col]);
+            }
+        }
+    }
+    const std::string records[2] = {Files().records[0].string(), Files().records[1].string()};
+    char buffer[pomu::kRecordSize];
+    int next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();  // as in RecordView
+        state.ResumeTiming();
+        std::FILE* in = std::fopen(records[next].c_str(), "rb");
+        benchmark::DoNotOptimize(std::fread(buffer, 1, sizeof buffer, in));
+        std::fclose(in);
+        for (int e = 0; e < 3; ++e) edits[e].setText(texts[next][e]);
+        // One repaint of the grid for all its cells, as a careful Qt program does it.
+        grid.viewport()->setUpdatesEnabled(false);
+        for (int row = 0; row < 22; ++row) {
+            for (int col = 0; col < 12; ++col) {
+                grid.item(row, col)->setText(texts[next][3 + row * 12 + col]);
+            }
+        }
+        grid.viewport()->setUpdatesEnabled(true);
+        next = 1 - next;
+    }
+}
+BENCHMARK(RecordView_floor)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Keeps each benchmark's time per iteration, to print the ratio to its floor at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median") {
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+    void PrintRatios() const {
+        std::printf("\nRatio to floor (median real time):\n");
+        for (const auto& [name, time] : times_) {
+            const auto floor = times_.find(name + "_floor");
+            if (floor != times_.end() && floor->second > 0) {
+                std::printf("  %-16s %.2f x\n", name.c_str(), time / floor->second);
+            }
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios();
+    benchmark::Shutdown();
+    fs::remove_all(Files().folder);
+    return 0;
+}
