@@ -11,7 +11,7 @@ jobs=$(nproc)
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DPOMU_FUZZ=ON >/dev/null
 cmake --build build/sanitize -j"$jobs"
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOMU_BUILD_BENCH=ON >/dev/null
 cmake --build build/test -j"$jobs"
 
 export QT_QPA_PLATFORM=offscreen

@@ -1,21 +1,30 @@
 #!/usr/bin/env bash
 # Start-up of pomu up to the end of its main window's first paint, against a floor program
 # that makes the same controls with the same texts directly on Qt widgets, and (for
-# information) an empty window of the same size. Median of 15 runs, offscreen.
-# Usage: bench/startup.sh [BUILD_DIR] (default build/bench)
+# information) an empty window of the same size. The three alternate run by run, offscreen;
+# medians of 21 runs each. Usage: bench/startup.sh [BUILD_DIR] (default build/bench)
 set -euo pipefail
 build=$(cd "${1:-build/bench}" && pwd)
-runs=15
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+runs=21
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} POMU_QUIT_AFTER_FIRST_PAINT=1
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$folder}
 "$build/tools/pomu-make-examples" "$folder"
 cd "$folder"
-"$build/bench/pomu-measure" 3 "$build/ui/pomu" >/dev/null  # warm the file cache
-read -r pomu_ms pomu_kb < <(POMU_QUIT_AFTER_FIRST_PAINT=1 "$build/bench/pomu-measure" $runs "$build/ui/pomu")
-read -r floor_ms floor_kb < <("$build/bench/pomu-measure" $runs "$build/bench/pomu-floor-window")
-read -r empty_ms empty_kb < <("$build/bench/pomu-measure" $runs "$build/bench/pomu-floor-window" --empty)
-awk -v pm="$pomu_ms" -v pk="$pomu_kb" -v fm="$floor_ms" -v fk="$floor_kb" -v em="$empty_ms" -v ek="$empty_kb" 'BEGIN {
+commands=("$build/ui/pomu" "$build/bench/pomu-floor-window" "$build/bench/pomu-floor-window --empty")
+for command in "${commands[@]}"; do $command; done  # warm the file cache
+ms=([0]="" [1]="" [2]="") kb=([0]="" [1]="" [2]="")
+for _ in $(seq $runs); do
+    for i in 0 1 2; do
+        read -r m k < <("$build/bench/pomu-measure" 1 ${commands[$i]})
+        ms[$i]+="$m " kb[$i]+="$k "
+    done
+done
+median() { printf '%s\n' $1 | sort -g | sed -n "$(( (runs + 1) / 2 ))p"; }
+awk -v pm="$(median "${ms[0]}")" -v pk="$(median "${kb[0]}")" \
+    -v fm="$(median "${ms[1]}")" -v fk="$(median "${kb[1]}")" \
+    -v em="$(median "${ms[2]}")" -v ek="$(median "${kb[2]}")" 'BEGIN {
     printf "                 wall ms   peak KiB\n"
     printf "pomu             %7.1f   %8d\n", pm, pk
     printf "same controls    %7.1f   %8d\n", fm, fk

@@ -7,5 +7,6 @@ BUILD_PACKAGES=(
 TEST_PACKAGES=(
     libgtest-dev                    # core tests
     clang libclang-rt-14-dev        # the sanitizer build and the fuzzer (libFuzzer, ASan, UBSan)
+    libbenchmark-dev                # the benchmarks, built and smoke-run by the tests
     xauth xvfb                      # screenshots under a virtual display
 )
