@@ -151,8 +151,12 @@ void TForm1::FormCreate() {
 
 void TForm1::SetStatusLine(std::string_view shiftJis) { Edit1->SetText(shiftJis); }
 
+pomu::StatusLine TForm1::StatusLine() {
+    return [this](std::string_view text) { SetStatusLine(text); };
+}
+
 void TForm1::PrepareFileNames(const std::filesystem::path& chosen) {
-    paths_ = pomu::PrepareFileNames(chosen, [this](std::string_view text) { SetStatusLine(text); });
+    paths_ = pomu::PrepareFileNames(chosen, StatusLine());
 }
 
 void TForm1::FileListBox1Click() {
@@ -163,12 +167,11 @@ void TForm1::FileListBox1Click() {
 void TForm1::BitBtn2Click() {
     PrepareFileNames(FileListBox1->FileName());
     SetStatusLine(pomu::status_text::kStarting);
-    const int result =
-        pomu::WriteReports(paths_, [this](std::string_view text) { SetStatusLine(text); });
-    if (result == 0) SetStatusLine(pomu::status_text::kDone);
+    if (pomu::WriteReports(paths_, StatusLine()) == 0) SetStatusLine(pomu::status_text::kDone);
 }
 
 void TForm1::Button2Click() {
+    if (Form2 == nullptr) return;  // used once already
     Form2->ShowModal();
     Form2->Release();
     Form2 = nullptr;
@@ -178,7 +181,7 @@ void TForm1::Button2Click() {
 void TForm1::WMDropFiles(const QList<QUrl>& items) {
     if (items.size() != 1 || !items.front().isLocalFile()) return;
     PrepareFileNames(vcl::ToPath(items.front().toLocalFile()));
-    pomu::WriteReports(paths_, [this](std::string_view text) { SetStatusLine(text); });
+    pomu::WriteReports(paths_, StatusLine());
 }
 
 int TForm1::ShowRecord() {

@@ -55,6 +55,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The status line as the core reports through it.
+    pomu::StatusLine StatusLine();
     void PrepareFileNames(const std::filesystem::path& chosen);
     void ShowCharacterRow(int row, const std::array<std::string, 12>& cells);
 
