@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 
 #include "record_image.h"
 #include "record_view.h"
