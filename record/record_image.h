@@ -55,14 +55,16 @@ inline std::string RecordComment(const RecordImage& image) {
 }
 // The turn counted from 0; shown as the value plus 1.
 inline std::int32_t TurnCounter(const RecordImage& image) {
-    return image[kTurnCounterOffset];
+    return ByteValue(image, kTurnCounterOffset);
 }
 // 0 means the formation stage; anything else (-1 of an empty file included) the battle stage.
-inline std::int32_t PhaseFlag(const RecordImage& image) { return image[kPhaseFlagOffset]; }
+inline std::int32_t PhaseFlag(const RecordImage& image) {
+    return ByteValue(image, kPhaseFlagOffset);
+}
 inline bool IsFormationStage(const RecordImage& image) { return PhaseFlag(image) == 0; }
 // A stock counter is a plain byte value at its offset (8924..8999).
 inline std::int32_t StockCounter(const RecordImage& image, int offset) {
-    return image[offset];
+    return ByteValue(image, offset);
 }
 
 }  // namespace pomu
