@@ -5,9 +5,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QSignalBlocker>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <cstdio>
 #include <filesystem>
@@ -158,7 +158,8 @@ void RecordView_floor(benchmark::State& state) {
     QApplication::processEvents();
     QString texts[2][3 + 264];
     for (int r = 0; r < 2; ++r) {
-        const pomu::RecordViewTexts view = pomu::BuildRecordView(pomu::ImageFromBytes(Files().bytes[r]));
+        const pomu::RecordViewTexts view =
+            pomu::BuildRecordView(pomu::ImageFromBytes(Files().bytes[r]));
         texts[r][0] = vcl::FromShiftJis(view.operationName);
         texts[r][1] = vcl::FromShiftJis(view.turnOrFormation);
         texts[r][2] = vcl::FromShiftJis(view.comment);
@@ -193,7 +194,7 @@ BENCHMARK(RecordView_floor)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Keeps each benchmark's time per iteration, to print the ratio to its floor at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -212,14 +213,15 @@ public:
         }
     }
 
-private:
+  private:
     std::map<std::string, double> times_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

@@ -20,7 +20,7 @@
 namespace {
 
 class QuitAfterPaint : public QObject {
-protected:
+  protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !done_) {
             done_ = true;
@@ -29,7 +29,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     bool done_ = false;
 };
 
@@ -52,18 +52,22 @@ void BuildControls(QWidget& window) {
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) drives->addItem(v.rootPath());
     auto* dirs = Make<QListWidget>(&window, At(8, 40, 145, 97), "此処は何処？");
     QDir here = QDir::current();
-    for (QDir up = here;; ) {
+    for (QDir up = here;;) {
         dirs->insertItem(0, up.dirName());
         if (!up.cdUp()) break;
     }
     dirs->addItems(here.entryList(QDir::Dirs | QDir::NoDotAndDotDot));
-    auto* files = Make<QListWidget>(&window, At(8, 144, 145, 321), "ＴＬｆｏｒＷＩＮ以外のファイルを指定しないでね");
+    auto* files = Make<QListWidget>(&window, At(8, 144, 145, 321),
+                                    "ＴＬｆｏｒＷＩＮ以外のファイルを指定しないでね");
     files->addItems(here.entryList({QStringLiteral("RECORD*.BIN")}, QDir::Files));
     auto* filter = Make<QComboBox>(&window, At(8, 472, 145, 23), "変えて欲しくないな～");
     filter->addItems({QStringLiteral("TL1 For WIN "), QString::fromUtf8("すべてのﾌｧｲﾙ (*.*)")});
-    Make<QLineEdit>(&window, At(168, 8, 385, 23), "作戦名を表示します")->setText(QString::fromUtf8(" 作戦名"));
-    Make<QLineEdit>(&window, At(560, 8, 121, 21), "ターン数か編成かを表示します")->setText(QString::fromUtf8("編成"));
-    Make<QLineEdit>(&window, At(168, 40, 513, 23), "コメントを表示します")->setText(QString::fromUtf8("コメント"));
+    Make<QLineEdit>(&window, At(168, 8, 385, 23), "作戦名を表示します")
+        ->setText(QString::fromUtf8(" 作戦名"));
+    Make<QLineEdit>(&window, At(560, 8, 121, 21), "ターン数か編成かを表示します")
+        ->setText(QString::fromUtf8("編成"));
+    Make<QLineEdit>(&window, At(168, 40, 513, 23), "コメントを表示します")
+        ->setText(QString::fromUtf8("コメント"));
     auto* grid = Make<QTableWidget>(&window, At(168, 80, 513, 385), "展開イメージを表示します");
     grid->setRowCount(22);
     grid->setColumnCount(12);
@@ -74,7 +78,8 @@ void BuildControls(QWidget& window) {
     for (int r = 0; r < 22; ++r) {
         for (int c = 0; c < 12; ++c) grid->setItem(r, c, new QTableWidgetItem());
     }
-    Make<QLineEdit>(&window, At(168, 468, 513, 23), "処理状況を表示します")->setText(QString::fromUtf8("処理状況"));
+    Make<QLineEdit>(&window, At(168, 468, 513, 23), "処理状況を表示します")
+        ->setText(QString::fromUtf8("処理状況"));
     const struct {
         int x;
         const char* text;
@@ -85,7 +90,8 @@ void BuildControls(QWidget& window) {
         {144, "ｷｬﾝｾﾙ", "一体何をキャンセルするのであろうか？", QStyle::SP_DialogCancelButton},
         {280, "PASSWORD", "パスワードを入力したいんですかぁ～？", QStyle::SP_CustomBase},
         {416, "自爆", "ポチッとな", QStyle::SP_CustomBase},
-        {552, "終了します", "終了しちゃいますよ～  いいんですかぁ～？", QStyle::SP_DialogCloseButton},
+        {552, "終了します", "終了しちゃいますよ～  いいんですかぁ～？",
+         QStyle::SP_DialogCloseButton},
     };
     for (const auto& b : buttons) {
         auto* button = Make<QPushButton>(&window, At(b.x, 504, 129, 25), b.tip);

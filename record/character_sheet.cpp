@@ -31,8 +31,9 @@ CharacterSheet DecodeCharacterSheet(const RecordImage& image, int character) {
     CharacterSheet sheet{};
     // AP takes the whole byte as its level and its cap; 15 and 255 mean absent.
     const std::int32_t ap = image[level];
-    sheet.abilities[kAP] = (ap == 255 || ap == 15) ? Ability{kAbsentLevel, image[points], kAbsentCap}
-                                                   : Ability{ap, image[points], ap};
+    sheet.abilities[kAP] = (ap == 255 || ap == 15)
+                               ? Ability{kAbsentLevel, image[points], kAbsentCap}
+                               : Ability{ap, image[points], ap};
     sheet.abilities[kAG] = OptionalNibbleAbility(LowNibble(image[level + 1]), image[points + 1]);
     sheet.abilities[kAA] = NibbleAbility(HighNibble(image[level + 1]), image[points + 2]);
     sheet.abilities[kCC] = OptionalNibbleAbility(LowNibble(image[level + 2]), image[points + 3]);

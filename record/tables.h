@@ -14,6 +14,7 @@ namespace pomu {
 
 inline constexpr int kCharacterCount = 21;
 
+// clang-format off
 // Character display names, each exactly 7 bytes (space-filled).
 inline constexpr std::array<std::string_view, kCharacterCount> RosterNames = {
     "\xCD\xDE\xD9\xC5\xB6  ",      // ﾍﾞﾙﾅｶ
@@ -74,6 +75,7 @@ inline constexpr std::array<std::int32_t, kCharacterCount> EquipBase = {
 
 // The cap of ability levels 0..7.
 inline constexpr std::array<std::int32_t, 8> LevelCaps = {80, 100, 120, 140, 160, 180, 200, 220};
+// clang-format on
 
 inline constexpr std::int32_t kNoLoader = 255;
 inline constexpr std::int32_t kEmptyWeaponSlot = 255;
@@ -82,7 +84,7 @@ inline constexpr std::int32_t kEmptyWeaponSlot = 255;
 // rule, 80 + 20 * level.
 constexpr std::int32_t CapOfLevel(std::int32_t level) {
     return level >= 0 && level < static_cast<std::int32_t>(LevelCaps.size()) ? LevelCaps[level]
-                                                                            : 80 + 20 * level;
+                                                                             : 80 + 20 * level;
 }
 
 // The text shown for a loader index: "----" for 255, the table entry for 0..14, and for any

@@ -43,7 +43,8 @@ void AppendWeapon(std::string& out, const WeaponSlot& slot, bool last) {
 
 }  // namespace
 
-void WriteCharacterLines(const CharacterSheet& sheet, std::string& ability, std::string& equipment) {
+void WriteCharacterLines(const CharacterSheet& sheet, std::string& ability,
+                         std::string& equipment) {
     for (int a = 0; a < kAbilityCount; ++a) {
         AppendAbility(ability, sheet.abilities[a], a == kAP ? 2 : 3);
         ability += a + 1 == kAbilityCount ? "\n" : "  ";

@@ -9,7 +9,7 @@ namespace pomu {
 
 namespace {
 
-constexpr std::string_view kFormation = " \x95\xD2\x90\xAC";          // " 編成"
+constexpr std::string_view kFormation = " \x95\xD2\x90\xAC";         // " 編成"
 constexpr std::string_view kTurnSuffix = "\x81@\x83^\x81[\x83\x93";  // "　ターン"
 
 constexpr std::array<std::string_view, kGridColumns> kTitles = {
@@ -35,7 +35,8 @@ RecordViewTexts BuildRecordView(const RecordImage& image) {
         auto& row = view.cells[character + 1];
         const CharacterSheet sheet = DecodeCharacterSheet(image, character);
         row[0] = RosterNames[character];
-        for (int a = 0; a < kAbilityCount; ++a) row[1 + a] = std::to_string(sheet.abilities[a].level);
+        for (int a = 0; a < kAbilityCount; ++a)
+            row[1 + a] = std::to_string(sheet.abilities[a].level);
         row[7] = LoaderText(sheet.loader);
         for (int slot = 0; slot < 4; ++slot) row[8 + slot] = WeaponText(sheet.weapons[slot].index);
     }

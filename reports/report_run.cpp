@@ -19,9 +19,9 @@ constexpr std::string_view kAbilityHeader =
     "NAME    AP         AG          AA          CC          DEF         SCT";
 constexpr std::string_view kEquipmentHeader =
     "NAME    LD    WP1           WP2           WP3           WP4 ";
-constexpr std::string_view kFormation = "   \x95\xD2\x90\xAC";  // "   編成"
+constexpr std::string_view kFormation = "   \x95\xD2\x90\xAC";   // "   編成"
 constexpr std::string_view kTurnSuffix = " \x83^\x81[\x83\x93";  // " ターン"
-constexpr std::string_view kCommentTitle = "\xBA\xD2\xDD\xC4";  // ｺﾒﾝﾄ
+constexpr std::string_view kCommentTitle = "\xBA\xD2\xDD\xC4";   // ｺﾒﾝﾄ
 
 // Line 1 of both reports: the operation name, then formation or the turn.
 std::string OperationLine(const RecordImage& image) {

@@ -16,6 +16,7 @@ struct StockLine {
 
 // The report's own labels: they differ from the weapon table in places (M144, MK20, MK50),
 // and TX48 is read from 8978, out of offset order.
+// clang-format off
 constexpr StockLine kWeapons[] = {
     {"DSG10   ", 8924, false}, {"DSG11   ", 8925, false}, {"ARX1    ", 8926, false},
     {"ARX2    ", 8927, false}, {"M51     ", 8928, false}, {"M61     ", 8929, false},
@@ -36,13 +37,20 @@ constexpr StockLine kAircraft[] = {
     {"C556    ", 8996, false}, {"F221    ", 8997, false}, {"AC15    ", 8998, false},
     {"A312    ", 8999, true},
 };
+// clang-format on
 
 // 武器  　残数 (two ASCII spaces, then a full-width space)
-constexpr std::string_view kWeaponsTitle = "\x95\x90\x8A\xED  \x81@\x8E" "c\x90\x94";
+constexpr std::string_view kWeaponsTitle =
+    "\x95\x90\x8A\xED  \x81@\x8E"
+    "c\x90\x94";
 // ﾛｰﾀﾞｰ　残数
-constexpr std::string_view kLoadersTitle = "\xDB\xB0\xC0\xDE\xB0\x81@\x8E" "c\x90\x94";
+constexpr std::string_view kLoadersTitle =
+    "\xDB\xB0\xC0\xDE\xB0\x81@\x8E"
+    "c\x90\x94";
 // 飛行機　残数
-constexpr std::string_view kAircraftTitle = "\x94\xF2\x8Ds\x8B@\x81@\x8E" "c\x90\x94";
+constexpr std::string_view kAircraftTitle =
+    "\x94\xF2\x8Ds\x8B@\x81@\x8E"
+    "c\x90\x94";
 
 template <std::size_t N>
 void AppendGroup(std::string& out, std::string_view title, const StockLine (&lines)[N],

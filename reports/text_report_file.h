@@ -14,14 +14,14 @@ std::string ToCrLf(std::string_view text);
 // A report file written in text mode: created anew (an existing file is truncated), each
 // line end reaching the file as CR LF, nothing added after the last line.
 class TextReportFile {
-public:
+  public:
     // False when the file cannot be created (a folder of that name, no permission, ...).
     bool Create(const std::filesystem::path& path);
     void Write(std::string_view text);
     // False when anything written did not reach the file or the close itself failed.
     bool Close();
 
-private:
+  private:
     std::ofstream out_;
 };
 

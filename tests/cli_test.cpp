@@ -24,7 +24,7 @@ struct Result {
 };
 
 class CommandLine : public ::testing::Test {
-protected:
+  protected:
     Result Run(const std::string& arguments) {
         const fs::path out = folder_ / "stdout.txt", err = folder_ / "stderr.txt";
         const std::string command = std::string("'") + POMU_REPORT_EXE + "' " + arguments + " >'" +
@@ -83,9 +83,9 @@ TEST_F(CommandLine, ViewPrintsTheWindowsTextsAsUtf8) {
     EXPECT_FALSE(fs::exists(folder_ / "RECORD01.DAT"));  // --view writes nothing
 
     const std::string first =
-        "\xE4\xBD\x9C\xE6\x88\xA6\n"                            // 作戦
+        "\xE4\xBD\x9C\xE6\x88\xA6\n"                           // 作戦
         "5\xE3\x80\x80\xE3\x82\xBF\xE3\x83\xBC\xE3\x83\xB3\n"  // 5　ターン
-        "ok \xEF\xBF\xBD\n"                                     // U+FFFD
+        "ok \xEF\xBF\xBD\n"                                    // U+FFFD
         "NAME\tAP\tAG\tAA\tCC\tDEF\tSCT\tLD\tWP1\tWP2\tWP3\tWP4\n"
         "\xEF\xBE\x8D\xEF\xBE\x9E\xEF\xBE\x99\xEF\xBE\x85\xEF\xBD\xB6  "  // ﾍﾞﾙﾅｶ
         "\t-1\t-1\t2\t-1\t4\t3\tX3AT\t-------\t\t-------\t-------\n";

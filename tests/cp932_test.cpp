@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "cp932.h"
+
+#include <gtest/gtest.h>
 
 namespace pomu {
 namespace {

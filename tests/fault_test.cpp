@@ -79,7 +79,7 @@ struct RecordState {
         EXPECT_EQ(fs::last_write_time(path_), time_) << path_;
     }
 
-private:
+  private:
     fs::path path_;
     std::string bytes_;
     fs::file_time_type time_;
@@ -95,7 +95,7 @@ void ExpectCompleteReports(const fs::path& base) {
 }
 
 class FileSystemFaults : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         record_ = folder_ / "RECORD01.BIN";
         RecordBuilder().Text(4, "OP").WriteTo(record_);
@@ -133,8 +133,8 @@ TEST_F(FileSystemFaults, ExistingReadOnlyReports) {
     fs::permissions(folder_.Path(), fs::perms::all);  // writable for everyone
     for (const char* report : {"RECORD01.DAT", "RECORD01.WPN", "RECORD01.ZST"}) {
         test::WriteFile(folder_ / report, "old");
-        fs::permissions(folder_ / report, fs::perms::owner_read | fs::perms::group_read |
-                                              fs::perms::others_read);
+        fs::permissions(folder_ / report,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
         const Outcome outcome = RunReportsUnprivileged(record_);
         EXPECT_EQ(outcome.result, 1) << report;
         EXPECT_EQ(outcome.status, kCannotCreate) << report;
@@ -181,10 +181,10 @@ TEST_F(FileSystemFaults, ReportNamesTakenByFoldersOrFailingOnClose) {
 TEST_F(FileSystemFaults, UnusualButValidPaths) {
     const std::string longFolder = std::string(120, 'a') + "/" + std::string(120, 'b');
     const fs::path paths[] = {
-        folder_ / longFolder / "RECORD01.BIN",            // longer than 255 characters
-        folder_ / "save games" / "RECORD 01.BIN",         // spaces
-        folder_ / "セーブ" / "記録01.BIN",                 // UTF-8 Japanese
-        folder_ / "v1.2.3" / "RECORD.01.old.BIN",         // several dots
+        folder_ / longFolder / "RECORD01.BIN",     // longer than 255 characters
+        folder_ / "save games" / "RECORD 01.BIN",  // spaces
+        folder_ / "セーブ" / "記録01.BIN",         // UTF-8 Japanese
+        folder_ / "v1.2.3" / "RECORD.01.old.BIN",  // several dots
     };
     for (const fs::path& path : paths) {
         fs::create_directories(path.parent_path());

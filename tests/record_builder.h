@@ -3,20 +3,20 @@
 // Builds save records in memory for the tests: a zero-filled 9285-byte record whose fields
 // are set by offset, written to a real file when a test needs one.
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 #include "record_image.h"
 
 namespace pomu::test {
 
 class RecordBuilder {
-public:
+  public:
     explicit RecordBuilder(std::size_t size = kRecordSize) : bytes_(size, '\0') {}
 
     RecordBuilder& Byte(std::size_t offset, int value) {
@@ -37,8 +37,12 @@ public:
     }
     RecordBuilder& Points(int character, int ap, int ag, int aa, int cc, int def, int sct) {
         const std::size_t base = 8682 + 8 * character;
-        return Byte(base, ap).Byte(base + 1, ag).Byte(base + 2, aa).Byte(base + 3, cc)
-            .Byte(base + 4, def).Byte(base + 5, sct);
+        return Byte(base, ap)
+            .Byte(base + 1, ag)
+            .Byte(base + 2, aa)
+            .Byte(base + 3, cc)
+            .Byte(base + 4, def)
+            .Byte(base + 5, sct);
     }
     // The loader and weapon slot (1..4) of a character's equipment block.
     RecordBuilder& Loader(int character, int index) { return Byte(696 + 46 * character, index); }
@@ -63,7 +67,7 @@ public:
         out.write(bytes_.data(), static_cast<std::streamsize>(bytes_.size()));
     }
 
-private:
+  private:
     std::string bytes_;
 };
 
@@ -79,7 +83,7 @@ inline void WriteFile(const std::filesystem::path& path, std::string_view bytes)
 
 // A fresh empty folder below the system's temporary folder, removed with the object.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         static int counter = 0;
         path_ = std::filesystem::temp_directory_path() /
@@ -96,7 +100,7 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

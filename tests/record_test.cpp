@@ -38,8 +38,7 @@ TEST_P(LoadByLength, KeepsTheFilesBytesThenMinusOne) {
 
 INSTANTIATE_TEST_SUITE_P(Record, LoadByLength,
                          ::testing::Values(LengthCase{"empty", 0}, LengthCase{"one_byte", 1},
-                                           LengthCase{"one_short", 9284},
-                                           LengthCase{"exact", 9285},
+                                           LengthCase{"one_short", 9284}, LengthCase{"exact", 9285},
                                            LengthCase{"longer", 9300}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -117,7 +116,7 @@ TEST(Tables, FixedWidthsAndTheTrickyEntries) {
     for (const auto name : LoaderNames) EXPECT_EQ(name.size(), 4u);
     for (int i = 0; i <= 56; ++i) EXPECT_EQ(WeaponNames[i].size(), 7u) << i;
     EXPECT_EQ(RosterNames[10], "\xB8\xDE\xDA\xDD\xC3\xDE\xA8");  // no space
-    EXPECT_EQ(RosterNames[1], "\xB8\xD5     ");                   // 2 bytes, 5 spaces
+    EXPECT_EQ(RosterNames[1], "\xB8\xD5     ");                  // 2 bytes, 5 spaces
     EXPECT_EQ(WeaponNames[17], "SC55Mk2");
     EXPECT_EQ(WeaponNames[0], "DSG10  ");
     EXPECT_EQ(WeaponNames[15], "M114   ");
@@ -189,31 +188,54 @@ TEST_P(DecodeLevels, GivesLevelsAndCaps) {
 INSTANTIATE_TEST_SUITE_P(
     Sheet, DecodeLevels,
     ::testing::Values(
-        LevelCase{"ap15_ag_absent", 15, 0x2F, 0x4F, 0x53,
+        LevelCase{"ap15_ag_absent",
+                  15,
+                  0x2F,
+                  0x4F,
+                  0x53,
                   {{-1, 0, 70}, {-1, 0, 70}, {2, 0, 120}, {-1, 0, 70}, {4, 0, 160}, {3, 0, 140}}},
-        LevelCase{"ap255", 255, 0x70, 0x00, 0x00,
+        LevelCase{"ap255",
+                  255,
+                  0x70,
+                  0x00,
+                  0x00,
                   {{-1, 0, 70}, {0, 0, 80}, {7, 0, 220}, {0, 0, 80}, {0, 0, 80}, {0, 0, 80}}},
-        LevelCase{"ap14_is_its_own_cap", 14, 0x00, 0x00, 0xF0,
+        LevelCase{"ap14_is_its_own_cap",
+                  14,
+                  0x00,
+                  0x00,
+                  0xF0,
                   {{14, 0, 14}, {0, 0, 80}, {0, 0, 80}, {0, 0, 80}, {0, 0, 80}, {0, 0, 80}}},
-        LevelCase{"ap0", 0, 0x11, 0x22, 0x07,
+        LevelCase{"ap0",
+                  0,
+                  0x11,
+                  0x22,
+                  0x07,
                   {{0, 0, 0}, {1, 0, 100}, {1, 0, 100}, {2, 0, 120}, {2, 0, 120}, {7, 0, 220}}},
-        LevelCase{"ap200", 200, 0x00, 0x00, 0x00,
+        LevelCase{"ap200",
+                  200,
+                  0x00,
+                  0x00,
+                  0x00,
                   {{200, 0, 200}, {0, 0, 80}, {0, 0, 80}, {0, 0, 80}, {0, 0, 80}, {0, 0, 80}}},
-        LevelCase{"nibbles_8_to_15", 0, 0xF8, 0xFE, 0x0F,
-                  {{0, 0, 0}, {8, 0, 240}, {15, 0, 380}, {14, 0, 360}, {15, 0, 380},
-                   {15, 0, 380}}}),
+        LevelCase{
+            "nibbles_8_to_15",
+            0,
+            0xF8,
+            0xFE,
+            0x0F,
+            {{0, 0, 0}, {8, 0, 240}, {15, 0, 380}, {14, 0, 360}, {15, 0, 380}, {15, 0, 380}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sheet, PointsAndCountsAreTakenAsTheyStand) {
-    const CharacterSheet sheet = DecodeCharacterSheet(
-        RecordBuilder()
-            .Levels(0, 5, 0x07, 0, 0)
-            .Points(0, 30, 240, 0, 0, 0, 0)
-            .Loader(0, 255)
-            .Weapon(0, 1, 255, 3)
-            .Weapon(0, 4, 21, 250)
-            .Image(),
-        0);
+    const CharacterSheet sheet = DecodeCharacterSheet(RecordBuilder()
+                                                          .Levels(0, 5, 0x07, 0, 0)
+                                                          .Points(0, 30, 240, 0, 0, 0, 0)
+                                                          .Loader(0, 255)
+                                                          .Weapon(0, 1, 255, 3)
+                                                          .Weapon(0, 4, 21, 250)
+                                                          .Image(),
+                                                      0);
     EXPECT_EQ(sheet.abilities[kAG], (Ability{7, 240, 220}));  // points above the cap stay
     EXPECT_EQ(sheet.loader, 255);
     EXPECT_EQ(sheet.weapons[0], (WeaponSlot{255, 3}));  // the count of an empty slot is kept

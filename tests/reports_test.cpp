@@ -20,7 +20,7 @@ using test::ReadFile;
 using test::RecordBuilder;
 using test::TempFolder;
 
-const std::string kName0 = "\xCD\xDE\xD9\xC5\xB6  ";  // ﾍﾞﾙﾅｶ, 7 bytes
+const std::string kName0 = "\xCD\xDE\xD9\xC5\xB6  ";   // ﾍﾞﾙﾅｶ, 7 bytes
 const std::string kFormation = "   \x95\xD2\x90\xAC";  // "   編成"
 const std::string kTurnWord = " \x83^\x81[\x83\x93";   // " ターン"
 const std::string kCommentTitle = "\xBA\xD2\xDD\xC4";  // ｺﾒﾝﾄ
@@ -88,27 +88,42 @@ TEST_P(CharacterLineCases, PrintAsTheReportsShowThem) {
 INSTANTIATE_TEST_SUITE_P(
     Reports, CharacterLineCases,
     ::testing::Values(
-        LineCase{"wide_ap_values_shift_the_line",
-                 RecordBuilder().EmptyEquipment().Levels(2, 200, 0, 0, 0).Points(2, 150, 0, 0, 0,
-                                                                                  0, 0),
-                 "200 150/200   0   0/ 80   0   0/ 80   0   0/ 80   0   0/ 80   0   0/ 80",
-                 kNoEquipment},
+        LineCase{
+            "wide_ap_values_shift_the_line",
+            RecordBuilder().EmptyEquipment().Levels(2, 200, 0, 0, 0).Points(2, 150, 0, 0, 0, 0, 0),
+            "200 150/200   0   0/ 80   0   0/ 80   0   0/ 80   0   0/ 80   0   0/ 80",
+            kNoEquipment},
         LineCase{"wide_counts_shift_the_line",
-                 RecordBuilder().Loader(2, 0).Weapon(2, 1, 17, 100).Weapon(2, 2, 1, 5)
-                     .Weapon(2, 3, 1, 255).Weapon(2, 4, 2, 120),
+                 RecordBuilder()
+                     .Loader(2, 0)
+                     .Weapon(2, 1, 17, 100)
+                     .Weapon(2, 2, 1, 5)
+                     .Weapon(2, 3, 1, 255)
+                     .Weapon(2, 4, 2, 120),
                  kZeroAbilities, "X3A   SC55Mk2 100    DSG11    5    DSG11   255    ARX1    120"},
         LineCase{"dash_entries_keep_their_counts",
-                 RecordBuilder().Loader(2, 14).Weapon(2, 1, 51, 1).Weapon(2, 2, 53, 2)
-                     .Weapon(2, 3, 56, 3).Weapon(2, 4, 52, 4),
-                 kZeroAbilities,
-                 "----  -------  1    -------  2    -------  3    -------  4"},
+                 RecordBuilder()
+                     .Loader(2, 14)
+                     .Weapon(2, 1, 51, 1)
+                     .Weapon(2, 2, 53, 2)
+                     .Weapon(2, 3, 56, 3)
+                     .Weapon(2, 4, 52, 4),
+                 kZeroAbilities, "----  -------  1    -------  2    -------  3    -------  4"},
         LineCase{"empty_entries_57_and_58_move_the_line_left",
-                 RecordBuilder().Loader(2, 13).Weapon(2, 1, 57, 7).Weapon(2, 2, 255, 9)
-                     .Weapon(2, 3, 54, 1).Weapon(2, 4, 58, 0),
+                 RecordBuilder()
+                     .Loader(2, 13)
+                     .Weapon(2, 1, 57, 7)
+                     .Weapon(2, 2, 255, 9)
+                     .Weapon(2, 3, 54, 1)
+                     .Weapon(2, 4, 58, 0),
                  kZeroAbilities, "A311    7    -------       TX48     1      0"},
         LineCase{"out_of_table_indexes",
-                 RecordBuilder().Loader(2, 200).Weapon(2, 1, 59, 1).Weapon(2, 2, 254, 2)
-                     .Weapon(2, 3, 255, 0).Weapon(2, 4, 100, 3),
+                 RecordBuilder()
+                     .Loader(2, 200)
+                     .Weapon(2, 1, 59, 1)
+                     .Weapon(2, 2, 254, 2)
+                     .Weapon(2, 3, 255, 0)
+                     .Weapon(2, 4, 100, 3),
                  kZeroAbilities, "?200  ?59      1    ?254     2    -------       ?100     3"},
         LineCase{"levels_absent_and_nibbles_of_15",
                  RecordBuilder().EmptyEquipment().Levels(2, 15, 0xFF, 0xFF, 0xFF),
@@ -123,17 +138,53 @@ TEST(StockReport, FortyFourLinesWithTheReportsOwnLabels) {
     for (int offset = 8924; offset <= 8999; ++offset) record.Byte(offset, offset - 8900);
     record.Byte(8924, 0).Byte(8925, 255).Byte(8941, 7).Byte(8949, 100);
     const std::string expected = Lines({
-        "\x95\x90\x8A\xED  \x81@\x8E" "c\x90\x94",  // 武器  　残数
-        "DSG10   0", "DSG11   255", "ARX1    26", "ARX2    27", "M51     28", "M61     29",
-        "M6A     30", "M6B     31", "R20     32", "MC105   33", "MC88    34", "DRu15   35",
-        "DRu25   36", "DRu35   37", "M71     38", "M144    39", "SC55    40", "SC55Mk2 7",
-        "R25     42", "R40     43", "TX48    78", "AIM9C   47", "AIM4G   48", "ARCL50  100",
-        "MK20    50", "MK50    51", "",
-        "\xDB\xB0\xC0\xDE\xB0\x81@\x8E" "c\x90\x94",  // ﾛｰﾀﾞｰ　残数
-        "X3A     88", "X3AT    89", "X3AR    90", "X3AC    91", "X32     92", "X32R    93",
-        "X32C    94", "M151    95", "",
-        "\x94\xF2\x8Ds\x8B@\x81@\x8E" "c\x90\x94",  // 飛行機　残数
-        "C556    96", "F221    97", "AC15    98", "A312    99", "",
+        "\x95\x90\x8A\xED  \x81@\x8E"
+        "c\x90\x94",  // 武器  　残数
+        "DSG10   0",
+        "DSG11   255",
+        "ARX1    26",
+        "ARX2    27",
+        "M51     28",
+        "M61     29",
+        "M6A     30",
+        "M6B     31",
+        "R20     32",
+        "MC105   33",
+        "MC88    34",
+        "DRu15   35",
+        "DRu25   36",
+        "DRu35   37",
+        "M71     38",
+        "M144    39",
+        "SC55    40",
+        "SC55Mk2 7",
+        "R25     42",
+        "R40     43",
+        "TX48    78",
+        "AIM9C   47",
+        "AIM4G   48",
+        "ARCL50  100",
+        "MK20    50",
+        "MK50    51",
+        "",
+        "\xDB\xB0\xC0\xDE\xB0\x81@\x8E"
+        "c\x90\x94",  // ﾛｰﾀﾞｰ　残数
+        "X3A     88",
+        "X3AT    89",
+        "X3AR    90",
+        "X3AC    91",
+        "X32     92",
+        "X32R    93",
+        "X32C    94",
+        "M151    95",
+        "",
+        "\x94\xF2\x8Ds\x8B@\x81@\x8E"
+        "c\x90\x94",  // 飛行機　残数
+        "C556    96",
+        "F221    97",
+        "AC15    98",
+        "A312    99",
+        "",
     });
     EXPECT_EQ(ToCrLf(StockReportText(record.Image())), expected);
 }
@@ -156,7 +207,8 @@ struct PathCase {
 TEST(PathStep, ReplacesTheExtensionOfTheFileNameOnly) {
     const PathCase cases[] = {
         {"/s/RECORD01.BIN", "/s/RECORD01.BIN", "/s/RECORD01.DAT", "/s/RECORD01.ZST"},
-        {"/s/A.B/RECORD01.BIN", "/s/A.B/RECORD01.BIN", "/s/A.B/RECORD01.DAT", "/s/A.B/RECORD01.ZST"},
+        {"/s/A.B/RECORD01.BIN", "/s/A.B/RECORD01.BIN", "/s/A.B/RECORD01.DAT",
+         "/s/A.B/RECORD01.ZST"},
         {"/s/dir.v2/RECORD01", "/s/dir.v2/RECORD01.BIN", "/s/dir.v2/RECORD01.DAT",
          "/s/dir.v2/RECORD01.ZST"},
         {"/s/RECORD01.DAT", "/s/RECORD01.BIN", "/s/RECORD01.DAT", "/s/RECORD01.ZST"},
@@ -203,7 +255,7 @@ TEST(PathStep, FindsTheRecordWhoseNameDiffersInLetterCase) {
 // --- Report run ----------------------------------------------------------------------------
 
 class ReportRun : public ::testing::Test {
-protected:
+  protected:
     int Run(const fs::path& chosen) {
         paths_ = PrepareFileNames(chosen, [this](std::string_view text) { status_ = text; });
         return WriteReports(paths_, [this](std::string_view text) { status_ = text; });
@@ -228,7 +280,8 @@ TEST_F(ReportRun, WritesTheThreeReportsByteForByte) {
 
     std::vector<std::string> ability = {"OPERATION\r\nX" + kFormation, kAbilityHeader};
     std::vector<std::string> equipment = {"OPERATION\r\nX" + kFormation, kEquipmentHeader};
-    ability.push_back(kName0 + "  5 30/ 5   2  45/120   7 150/220  -1  12/ 70   0   0/ 80   3  64/140");
+    ability.push_back(kName0 +
+                      "  5 30/ 5   2  45/120   7 150/220  -1  12/ 70   0   0/ 80   3  64/140");
     equipment.push_back(kName0 + " X3AT  DSG10   12    -------       AIM9C    4    -------   ");
     for (int c = 1; c < 21; ++c) {
         ability.push_back(std::string(RosterNames[c]) + " " + kZeroAbilities);
@@ -256,7 +309,8 @@ TEST_F(ReportRun, OperationLineOfBattleAndOfEmptyRecords) {
     const std::string dat = ReadFile(folder_ / "RECORD03.DAT");
     EXPECT_EQ(dat.substr(0, 31), std::string(18, '\xFF') + "   0" + kTurnWord + "\r\n");
     // 26 lines; the comment is 80 bytes of 0xFF
-    EXPECT_EQ(dat.substr(dat.size() - 88), kCommentTitle + "\r\n" + std::string(80, '\xFF') + "\r\n");
+    EXPECT_EQ(dat.substr(dat.size() - 88),
+              kCommentTitle + "\r\n" + std::string(80, '\xFF') + "\r\n");
     EXPECT_NE(ReadFile(folder_ / "RECORD03.WPN").find(" ?-1   ?-1     -1    ?-1     -1    "),
               std::string::npos);
 }
@@ -288,8 +342,10 @@ TEST_F(ReportRun, ChosenReportNameLoadsTheRecordBesideIt) {
 TEST_F(ReportRun, MissingRecordTouchesNoReport) {
     test::WriteFile(folder_ / "RECORD01.DAT", "old dat");
     EXPECT_EQ(Run(folder_ / "RECORD01.DAT"), 1);
-    EXPECT_EQ(status_, "\x83V\x83i\x83\x8A\x83I\x83t\x83@\x83" "C\x83\x8B\x82\xAA\x8C\xA9\x82\xC2"
-                       "\x82\xA9\x82\xE8\x82\xDC\x82\xB9\x82\xF1");
+    EXPECT_EQ(status_,
+              "\x83V\x83i\x83\x8A\x83I\x83t\x83@\x83"
+              "C\x83\x8B\x82\xAA\x8C\xA9\x82\xC2"
+              "\x82\xA9\x82\xE8\x82\xDC\x82\xB9\x82\xF1");
     EXPECT_EQ(ReadFile(folder_ / "RECORD01.DAT"), "old dat");
     EXPECT_FALSE(fs::exists(folder_ / "RECORD01.WPN"));
     EXPECT_FALSE(fs::exists(folder_ / "RECORD01.ZST"));

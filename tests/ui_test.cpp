@@ -42,7 +42,7 @@ RecordBuilder SampleRecord() {
 class WindowTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<TempFolder> folder_;
     std::unique_ptr<vcl::TApplication> application_;
     QString previousFolder_;
@@ -57,14 +57,15 @@ private:
         // As the platform delivers it: the drag enters the window, then the items drop.
         QMimeData data;
         data.setUrls(urls);
-        QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
         QApplication::sendEvent(Form1, &enter);
         QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Form1, &drop);
     }
     QString Status() const { return Form1->Edit1->text(); }
 
-private slots:
+  private slots:
     void init() {
         folder_ = std::make_unique<TempFolder>();
         SampleRecord().WriteTo(*folder_ / "RECORD01.BIN");
@@ -111,7 +112,8 @@ private slots:
         QVERIFY(Form1->Button2->isEnabled());
         // Controls keep their laid-out size.
         QCOMPARE(Form1->Edit4->width(), vcl::Scaled(513));
-        QCOMPARE(Form1->StringGrid1->geometry().topLeft(), QPoint(vcl::Scaled(168), vcl::Scaled(80)));
+        QCOMPARE(Form1->StringGrid1->geometry().topLeft(),
+                 QPoint(vcl::Scaled(168), vcl::Scaled(80)));
     }
 
     void clickShowsRecord() {
@@ -124,12 +126,12 @@ private slots:
         QCOMPARE(grid->Cell(0, 0), U("NAME"));
         QCOMPARE(grid->Cell(11, 0), U("WP4"));
         QCOMPARE(grid->Cell(0, 1), U("ﾍﾞﾙﾅｶ  "));
-        QCOMPARE(grid->Cell(1, 1), U("-1"));      // AP byte 15
-        QCOMPARE(grid->Cell(2, 1), U("-1"));      // AG absent
+        QCOMPARE(grid->Cell(1, 1), U("-1"));  // AP byte 15
+        QCOMPARE(grid->Cell(2, 1), U("-1"));  // AG absent
         QCOMPARE(grid->Cell(3, 1), U("2"));
-        QCOMPARE(grid->Cell(7, 1), U("----"));     // no loader
+        QCOMPARE(grid->Cell(7, 1), U("----"));  // no loader
         QCOMPARE(grid->Cell(8, 1), U("AIM9C  "));
-        QCOMPARE(grid->Cell(9, 1), QString());     // entry 57 is empty
+        QCOMPARE(grid->Cell(9, 1), QString());      // entry 57 is empty
         QCOMPARE(grid->Cell(10, 1), U("-------"));  // empty slot
         QCOMPARE(grid->Cell(1, 21), U("200"));
         QCOMPARE(grid->Cell(6, 21), U("15"));

@@ -8,10 +8,10 @@
 #include <iterator>
 #include <type_traits>
 
+#include "Unit2.h"
 #include "record_image.h"
 #include "record_view.h"
 #include "report_run.h"
-#include "Unit2.h"
 
 TForm1* Form1 = nullptr;
 
@@ -19,6 +19,7 @@ namespace {
 
 // The main window's stored layout: positions and sizes at 120 pixels per inch, the place in
 // the tab order, the caption or initial text and the hint of every control.
+// clang-format off
 constexpr vcl::TControlLayout kLayout[] = {
     // name               left top  width height tab  caption or initial text, hint
     {"DriveComboBox1",    8,   8,   145,  21,    3,   nullptr, "ふろっぺいを指定しないでね"},
@@ -41,6 +42,7 @@ constexpr vcl::TControlLayout kLayout[] = {
     {"BitBtn1",           552, 504, 129,  25,    0,   "      終了します          ",
      "終了しちゃいますよ～  いいんですかぁ～？"},
 };
+// clang-format on
 
 constexpr const char* kFilter = "TL1 For WIN |RECORD*.BIN|すべてのﾌｧｲﾙ (*.*)|*.*";
 constexpr const char* kFileMask = "RECORD*.BIN";
@@ -80,7 +82,8 @@ template <typename Control>
 Control* Place(Control* control, std::string_view name) {
     const vcl::TControlLayout& layout = LayoutOf(name);
     vcl::ApplyLayout(control, layout);
-    if constexpr (std::is_base_of_v<QLineEdit, Control> || std::is_base_of_v<QAbstractButton, Control>) {
+    if constexpr (std::is_base_of_v<QLineEdit, Control> ||
+                  std::is_base_of_v<QAbstractButton, Control>) {
         if (layout.text != nullptr) control->setText(QString::fromUtf8(layout.text));
     }
     // Drops anywhere on the window reach the window, not the control under the mouse.

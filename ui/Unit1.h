@@ -15,7 +15,7 @@
 // The main window: the file selectors, the three record boxes, the character grid, the status
 // line and the buttons. Its handlers run the path step, the record view and the report run.
 class TForm1 : public vcl::TForm {
-public:
+  public:
     TForm1();
 
     vcl::TBitBtn* BitBtn1;
@@ -49,12 +49,12 @@ public:
 
     const pomu::ReportPaths& Paths() const { return paths_; }
 
-protected:
+  protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     // The status line as the core reports through it.
     pomu::StatusLine StatusLine();
     void PrepareFileNames(const std::filesystem::path& chosen);

@@ -5,6 +5,7 @@ TForm2* Form2 = nullptr;
 namespace {
 
 // The dialog's stored layout: positions and sizes at 120 pixels per inch.
+// clang-format off
 constexpr vcl::TControlLayout kLayout[] = {
     // name        left top width height tab  caption                                        hint
     {"MaskEdit1",  8,  8,  417,  23,   0,   nullptr, "パスワードを教えてください"},
@@ -12,6 +13,7 @@ constexpr vcl::TControlLayout kLayout[] = {
      "　　　　　　　　　　　　　　パスワードの入力はお済でしょうか？　　　　　　　　　　　　　　　　",
      "パスワードを入力してからクリックしてください？"},
 };
+// clang-format on
 
 }  // namespace
 

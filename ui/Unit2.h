@@ -6,7 +6,7 @@
 // The password dialog: one masked text box and a button that closes the dialog. The text is
 // never examined.
 class TForm2 : public vcl::TForm {
-public:
+  public:
     TForm2();
 
     vcl::TMaskEdit* MaskEdit1;

@@ -20,10 +20,10 @@ void ReportFatal(QtMsgType type, const QMessageLogContext&, const QString& messa
 }
 
 class FirstPaintExit : public QObject {
-public:
+  public:
     explicit FirstPaintExit(QWidget* window) : window_(window) { window->installEventFilter(this); }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Paint && !done_) {
             done_ = true;
@@ -35,7 +35,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     QWidget* window_;
     bool done_ = false;
 };

@@ -19,7 +19,7 @@ using TNotifyEvent = std::function<void()>;
 // An error raised by a component while it handles an event (a folder that cannot be read, ...).
 // The application shows it in an error box and goes on.
 class Exception : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

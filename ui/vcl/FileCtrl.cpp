@@ -41,8 +41,9 @@ void TFileListBox::Update() {
     if (!directory_.isEmpty()) {
         // "*.*" means every file, with or without a dot in its name.
         const QString pattern = mask_ == QStringLiteral("*.*") ? QStringLiteral("*") : mask_;
-        const QStringList names = QDir(directory_).entryList(
-            {pattern}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        const QStringList names = QDir(directory_)
+                                      .entryList({pattern}, QDir::Files | QDir::NoDotAndDotDot,
+                                                 QDir::Name | QDir::IgnoreCase);
         addItems(names);
     }
     setCurrentItem(nullptr);
@@ -75,7 +76,7 @@ void TDirectoryListBox::SetDirectory(const QString& directory) {
 
     clear();
     QStringList chain;  // the folder and its ancestors, root last
-    for (QDir up(folder);; ) {
+    for (QDir up(folder);;) {
         chain << up.absolutePath();
         if (!up.cdUp()) break;
     }
@@ -90,8 +91,8 @@ void TDirectoryListBox::SetDirectory(const QString& directory) {
         ++depth;
     }
     setCurrentRow(count() - 1);
-    for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                            QDir::Name | QDir::IgnoreCase)) {
+    for (const QString& sub :
+         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
         auto* item = new QListWidgetItem(closedIcon, QString(depth * 2, QChar(' ')) + sub, this);
         item->setData(Qt::UserRole, dir.filePath(sub));
     }

@@ -15,7 +15,7 @@ class TDirectoryListBox;
 // one selected. OnClick runs whenever the user changes the selection (mouse or keyboard),
 // OnDblClick on a double-click on an item.
 class TFileListBox : public QListWidget {
-public:
+  public:
     explicit TFileListBox(QWidget* parent);
     void SetDirectory(const QString& directory);
     QString Directory() const { return directory_; }
@@ -29,7 +29,7 @@ public:
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
 
-private:
+  private:
     QString directory_;
     QString mask_ = QStringLiteral("*.*");
     bool updating_ = false;
@@ -38,40 +38,40 @@ private:
 // The folders from the root down to the current one, then the current folder's subfolders.
 // Opening one (double-click) makes it the current folder and the linked file list's folder.
 class TDirectoryListBox : public QListWidget {
-public:
+  public:
     explicit TDirectoryListBox(QWidget* parent);
     // Throws Exception when the folder cannot be read; nothing changes then.
     void SetDirectory(const QString& directory);
     QString Directory() const { return directory_; }
     TFileListBox* FileList = nullptr;
 
-private:
+  private:
     QString directory_;
 };
 
 // The drives (Windows) or mounted file systems (elsewhere, the root first). Choosing one
 // moves the linked folder list there.
 class TDriveComboBox : public QComboBox {
-public:
+  public:
     explicit TDriveComboBox(QWidget* parent);
     // Shows the drive that holds `directory`.
     void SelectDriveOf(const QString& directory);
     TDirectoryListBox* DirList = nullptr;
 
-private:
+  private:
     void DriveChosen(int index);
 };
 
 // Entries "description|mask|description|mask..."; choosing one sets the linked file list's
 // mask. The first entry is chosen at creation.
 class TFilterComboBox : public QComboBox {
-public:
+  public:
     explicit TFilterComboBox(QWidget* parent);
     void SetFilter(const QString& filter);
     QString Mask() const;
     TFileListBox* FileList = nullptr;
 
-private:
+  private:
     QStringList masks_;
 };
 

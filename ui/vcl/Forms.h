@@ -18,7 +18,7 @@ class TBitBtn;
 // itself; Esc clicks the cancel button and otherwise does nothing. Space clicks a focused
 // button. Closing ends a modal loop, or for the main window the program.
 class TForm : public QDialog {
-public:
+  public:
     explicit TForm(QWidget* parent = nullptr);
 
     void SetCaption(const char* utf8);
@@ -33,11 +33,11 @@ public:
     // Destroys the window once the events already waiting have been handled.
     void Release();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     TBitBtn* default_ = nullptr;
     TBitBtn* cancel_ = nullptr;
 };
@@ -46,7 +46,7 @@ inline constexpr int mrCancel = 2;
 
 // The application object: Initialize, Title, CreateForm, Run and the standard error box.
 class TApplication {
-public:
+  public:
     TApplication(int& argc, char** argv);
     // Destroys the windows that are left, then the application.
     ~TApplication();
@@ -68,7 +68,7 @@ public:
     void ShowException(const std::exception& error);
     TForm* MainForm() const { return mainForm_; }
 
-private:
+  private:
     std::unique_ptr<QApplication> app_;
     std::vector<QPointer<QWidget>> forms_;
     QString title_;

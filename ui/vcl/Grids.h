@@ -11,7 +11,7 @@ namespace vcl {
 
 // The texts of a grid's cells.
 class TStringGridCells : public QAbstractTableModel {
-public:
+  public:
     TStringGridCells(int colCount, int rowCount);
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -23,7 +23,7 @@ public:
     // Tells the views that every cell may have changed.
     void AllChanged();
 
-private:
+  private:
     std::size_t Slot(int col, int row) const { return static_cast<std::size_t>(row) * cols_ + col; }
     int cols_;
     int rows_;
@@ -33,7 +33,7 @@ private:
 // A grid of text cells with no fixed rows or columns, cells 64 x 24, grid lines, scroll bars
 // where the cells do not fit, no editing.
 class TStringGrid : public QTableView {
-public:
+  public:
     TStringGrid(QWidget* parent, int colCount, int rowCount);
     // The text of one cell, addressed by column, then row (Shift-JIS bytes). The cells set
     // while one event is handled are repainted together once it has been handled.
@@ -42,7 +42,7 @@ public:
     int ColCount() const { return cells_.columnCount(); }
     int RowCount() const { return cells_.rowCount(); }
 
-private:
+  private:
     TStringGridCells cells_;
     bool repaintPending_ = false;
 };

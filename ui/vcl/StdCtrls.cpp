@@ -1,9 +1,9 @@
 #include "StdCtrls.h"
 
 #include <QStyle>
-#include <algorithm>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace vcl {
 
@@ -12,7 +12,8 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 void TEdit::SetText(std::string_view shiftJis) { setText(FromShiftJis(shiftJis)); }
 
 void TEdit::SetCtl3D(bool ctl3d) {
-    setStyleSheet(ctl3d ? QString() : QStringLiteral("QLineEdit { border: 1px solid palette(dark); }"));
+    setStyleSheet(ctl3d ? QString()
+                        : QStringLiteral("QLineEdit { border: 1px solid palette(dark); }"));
 }
 
 TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) { setEchoMode(QLineEdit::Password); }

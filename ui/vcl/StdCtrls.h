@@ -10,7 +10,7 @@ namespace vcl {
 
 // A single-line text box. The tool only ever replaces its whole text.
 class TEdit : public QLineEdit {
-public:
+  public:
     explicit TEdit(QWidget* parent);
     // Replaces the whole text with Shift-JIS bytes.
     void SetText(std::string_view shiftJis);
@@ -20,12 +20,12 @@ public:
 
 // A text box whose characters all show as the same mask character.
 class TMaskEdit : public QLineEdit {
-public:
+  public:
     explicit TMaskEdit(QWidget* parent);
 };
 
 class TButton : public QPushButton {
-public:
+  public:
     explicit TButton(QWidget* parent);
     TNotifyEvent OnClick;
 };
@@ -35,18 +35,18 @@ enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkClose };
 // A button with a standard kind and its picture. bkClose closes the window it sits on;
 // bkOK makes it the window's default button (Enter), bkCancel its cancel button (Esc).
 class TBitBtn : public TButton {
-public:
+  public:
     explicit TBitBtn(QWidget* parent);
     void SetKind(TBitBtnKind kind);
     TBitBtnKind Kind() const { return kind_; }
 
-protected:
+  protected:
     // The picture and the caption are laid out together and centred. A caption padded with
     // spaces beyond the button's width is drawn without its padding, so that the picture and
     // the words stay in view.
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     TBitBtnKind kind_ = bkCustom;
 };
 
