@@ -285,6 +285,29 @@ class WindowTest : public QObject {
         QVERIFY(!Form1->isVisible());
     }
 
+    void enterRightAfterStartEndsTheProgram() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the focus is on BitBtn1
+        QVERIFY(!Form1->isVisible());
+    }
+
+    void openingAFolderListsItsRecordsAndKeepsTheView() {
+        ClickItem("RECORD01.BIN");
+        std::filesystem::create_directory(*folder_ / "older");
+        RecordBuilder().WriteTo(*folder_ / "older" / "RECORD07.BIN");
+        Form1->DirectoryListBox1->SetDirectory(Q(folder_->Path()));  // reads the new subfolder
+        const auto items = Form1->DirectoryListBox1->findItems("older", Qt::MatchEndsWith);
+        QCOMPARE(items.size(), 1);
+        const QPoint center = Form1->DirectoryListBox1->visualItemRect(items.front()).center();
+        QTest::mouseClick(Form1->DirectoryListBox1->viewport(), Qt::LeftButton, {}, center);
+        QTest::mouseDClick(Form1->DirectoryListBox1->viewport(), Qt::LeftButton, {}, center);
+        QCOMPARE(Form1->FileListBox1->Directory(), Q(*folder_ / "older"));
+        QCOMPARE(Form1->FileListBox1->count(), 1);
+        QVERIFY(Form1->FileListBox1->FileName().empty());
+        QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));  // the view keeps the last record
+        ClickItem("RECORD07.BIN");
+        QCOMPARE(Form1->Edit2->text(), QString());
+    }
+
     void screenshotOfARecord() {
         ClickItem("RECORD01.BIN");
         QCoreApplication::processEvents();  // the grid repaints once the event is handled
