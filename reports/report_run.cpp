@@ -1,7 +1,6 @@
 #include "report_run.h"
 
 #include <string_view>
-#include <system_error>
 
 #include "character_lines.h"
 #include "character_sheet.h"
@@ -10,8 +9,6 @@
 #include "text_report_file.h"
 
 namespace pomu {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -35,16 +32,6 @@ std::string OperationLine(const RecordImage& image) {
     }
     line += '\n';
     return line;
-}
-
-// True when `report` already exists and is the record itself (a link or another name for it).
-bool IsTheRecord(const fs::path& report, const fs::path& record) {
-    std::error_code ignored;
-    return fs::equivalent(report, record, ignored);
-}
-
-bool CreateReport(TextReportFile& file, const fs::path& report, const fs::path& record) {
-    return !IsTheRecord(report, record) && file.Create(report);
 }
 
 }  // namespace
@@ -83,12 +70,12 @@ int WriteReports(const ReportPaths& paths, const StatusLine& status) {
         return 1;
     }
     TextReportFile ability;
-    if (!CreateReport(ability, paths.ability, paths.input)) {
+    if (!ability.Create(paths.ability, paths.input)) {
         status(status_text::kCannotCreate);
         return 1;
     }
     TextReportFile equipment;
-    if (!CreateReport(equipment, paths.equipment, paths.input)) {
+    if (!equipment.Create(paths.equipment, paths.input)) {
         ability.Close();
         status(status_text::kCannotCreate);
         return 1;
@@ -105,11 +92,7 @@ int WriteReports(const ReportPaths& paths, const StatusLine& status) {
         status(status_text::kCannotClose);
         return 1;
     }
-    if (IsTheRecord(paths.stock, paths.input)) {
-        status(status_text::kCannotCreate);
-        return 1;
-    }
-    return WriteStockReport(image, paths.stock, status);
+    return WriteStockReport(image, paths.stock, status, paths.input);
 }
 
 }  // namespace pomu

@@ -76,9 +76,9 @@ std::string StockReportText(const RecordImage& image) {
 }
 
 int WriteStockReport(const RecordImage& image, const std::filesystem::path& path,
-                     const StatusLine& status) {
+                     const StatusLine& status, const std::filesystem::path& record) {
     TextReportFile file;
-    if (!file.Create(path)) {
+    if (!file.Create(path, record)) {
         status(status_text::kCannotCreate);
         return 1;
     }

@@ -13,8 +13,9 @@ namespace pomu {
 std::string StockReportText(const RecordImage& image);
 
 // Writes the stock report to `path` (CR LF line ends). 0 on success; 1 after a failure to
-// create or close it, whose message then stands in the status line.
+// create or close it, whose message then stands in the status line. A `path` that names the
+// record itself (a link to it) cannot be created.
 int WriteStockReport(const RecordImage& image, const std::filesystem::path& path,
-                     const StatusLine& status);
+                     const StatusLine& status, const std::filesystem::path& record);
 
 }  // namespace pomu

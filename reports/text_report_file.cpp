@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <system_error>
 
 namespace pomu {
 
@@ -18,8 +19,10 @@ std::string ToCrLf(std::string_view text) {
     return converted;
 }
 
-bool TextReportFile::Create(const std::filesystem::path& path) {
-    if (path.empty()) return false;
+bool TextReportFile::Create(const std::filesystem::path& path,
+                            const std::filesystem::path& record) {
+    std::error_code ignored;
+    if (path.empty() || std::filesystem::equivalent(path, record, ignored)) return false;
     out_.open(path, std::ios::out | std::ios::binary | std::ios::trunc);
     return out_.is_open();
 }

@@ -15,8 +15,9 @@ std::string ToCrLf(std::string_view text);
 // line end reaching the file as CR LF, nothing added after the last line.
 class TextReportFile {
   public:
-    // False when the file cannot be created (a folder of that name, no permission, ...).
-    bool Create(const std::filesystem::path& path);
+    // False when the file cannot be created (a folder of that name, no permission, ...), or
+    // when it already exists as `record` itself (a link to it): a report never overwrites it.
+    bool Create(const std::filesystem::path& path, const std::filesystem::path& record);
     void Write(std::string_view text);
     // False when anything written did not reach the file or the close itself failed.
     bool Close();

@@ -16,8 +16,8 @@ int TStringGridCells::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TStringGridCells::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
-    if (role == Qt::ToolTipRole) return {};  // the grid's own hint shows instead
+    // Only the text; cells have no tooltips of their own, so the grid's hint shows.
+    if (!index.isValid() || role != Qt::DisplayRole) return {};
     return Cell(index.column(), index.row());
 }
 
