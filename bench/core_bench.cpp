@@ -16,16 +16,16 @@
 #include <string>
 #include <vector>
 
-#include "Unit1.h"
-#include "character_sheet.h"
-#include "record_image.h"
-#include "record_view.h"
-#include "report_paths.h"
-#include "report_run.h"
-#include "stock_report.h"
-#include "tables.h"
-#include "text_report_file.h"
-#include "vcl/Controls.h"
+#include "record/character_sheet.h"
+#include "record/tables.h"
+#include "reports/record_view.h"
+#include "reports/report_paths.h"
+#include "reports/report_run.h"
+#include "reports/stock_report.h"
+#include "reports/text_report_file.h"
+#include "support/record_builder.h"
+#include "ui/Unit1.h"
+#include "ui/vcl/Controls.h"
 
 namespace fs = std::filesystem;
 
@@ -40,13 +40,12 @@ struct Scratch {
         folder = fs::temp_directory_path() / "pomu-bench";
         fs::create_directories(folder);
         for (int r = 0; r < 2; ++r) {
-            bytes[r].assign(pomu::kRecordSize, '\0');
-            for (int k = 0; k < pomu::kRecordSize; ++k) {
-                bytes[r][k] = static_cast<char>((k * (r + 3) + r) % 97);
-            }
-            bytes[r].replace(4, 6, r == 0 ? "ALPHA\0" : "BRAVO\0", 6);
+            pomu::RecordBuilder record;
+            for (int k = 0; k < pomu::kRecordSize; ++k) record.Byte(k, (k * (r + 3) + r) % 97);
+            record.OperationName(std::string_view(r == 0 ? "ALPHA" : "BRAVO", 6));
+            bytes[r] = record.Bytes();
             records[r] = folder / ("RECORD0" + std::to_string(r + 1) + ".BIN");
-            std::ofstream(records[r], std::ios::binary).write(bytes[r].data(), bytes[r].size());
+            record.WriteTo(records[r]);
         }
     }
 };
@@ -79,10 +78,11 @@ void ReportsInMemory(benchmark::State& state) {
 BENCHMARK(ReportsInMemory)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void ReportRun(benchmark::State& state) {
-    const auto quiet = [](std::string_view) {};
-    const pomu::ReportPaths paths = pomu::PrepareFileNames(Files().records[0], quiet);
+    const pomu::ReportPaths paths = pomu::PrepareFileNames(Files().records[0]);
     for (auto _ : state) {
-        if (pomu::WriteReports(paths, quiet) != 0) state.SkipWithError("report run failed");
+        if (pomu::WriteReports(paths) != pomu::Outcome::kSuccess) {
+            state.SkipWithError("report run failed");
+        }
     }
 }
 BENCHMARK(ReportRun)->Repetitions(5)->ReportAggregatesOnly(true);

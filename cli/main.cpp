@@ -13,11 +13,11 @@
 #include <io.h>
 #endif
 
-#include "cp932.h"
-#include "record_image.h"
-#include "record_view.h"
-#include "report_paths.h"
-#include "report_run.h"
+#include "record/record_file.h"
+#include "reports/record_view.h"
+#include "reports/report_paths.h"
+#include "reports/report_run.h"
+#include "text/cp932.h"
 
 namespace {
 
@@ -83,25 +83,20 @@ void PrintView(const pomu::RecordViewTexts& view, std::string& out) {
 
 // Runs the path step and then the report run or the view for one file; true on success.
 bool Process(const std::string& file, bool view, bool& printedView) {
-    std::string status;
-    const pomu::StatusLine setStatus = [&status](std::string_view text) { status = text; };
-    const pomu::ReportPaths paths = pomu::PrepareFileNames(std::filesystem::path(file), setStatus);
-    bool ok = false;
-    if (view) {
-        if (const auto image = pomu::LoadRecord(paths.input)) {
-            std::string out = printedView ? "\n" : "";
-            PrintView(pomu::BuildRecordView(*image), out);
-            std::cout << out;
-            printedView = true;
-            ok = true;
-        } else {
-            status = pomu::status_text::kRecordNotFound;
-        }
-    } else {
-        ok = pomu::WriteReports(paths, setStatus) == 0;
+    const pomu::ReportPaths paths = pomu::PrepareFileNames(std::filesystem::path(file));
+    pomu::Outcome outcome = pomu::Outcome::kRecordNotFound;
+    if (!view) {
+        outcome = pomu::WriteReports(paths);
+    } else if (const auto image = pomu::LoadRecord(paths.input)) {
+        std::string out = printedView ? "\n" : "";
+        PrintView(pomu::BuildRecordView(*image), out);
+        std::cout << out;
+        printedView = true;
+        outcome = pomu::Outcome::kSuccess;
     }
-    if (!ok) std::cerr << file << ": " << pomu::Cp932ToUtf8(status) << "\n";
-    return ok;
+    if (outcome == pomu::Outcome::kSuccess) return true;
+    std::cerr << file << ": " << pomu::Cp932ToUtf8(pomu::StatusText(outcome)) << "\n";
+    return false;
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "cp932.h"
-#include "record_image.h"
-#include "record_view.h"
-#include "report_run.h"
-#include "stock_report.h"
-#include "text_report_file.h"
+#include "record/record_file.h"
+#include "reports/record_view.h"
+#include "reports/report_run.h"
+#include "reports/stock_report.h"
+#include "reports/text_report_file.h"
+#include "text/cp932.h"
 
 namespace {
 

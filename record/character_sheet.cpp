@@ -1,6 +1,6 @@
-#include "character_sheet.h"
+#include "record/character_sheet.h"
 
-#include "tables.h"
+#include "record/tables.h"
 
 namespace pomu {
 
@@ -40,10 +40,10 @@ CharacterSheet DecodeCharacterSheet(const RecordImage& image, int character) {
     sheet.abilities[kDEF] = NibbleAbility(HighNibble(image[level + 2]), image[points + 4]);
     sheet.abilities[kSCT] = NibbleAbility(LowNibble(image[level + 3]), image[points + 5]);
 
-    sheet.loader = image[equip];
-    // Four slots of three bytes from +4: index, count, one byte not read.
+    sheet.loader = image[LoaderOffset(equip)];
     for (int slot = 0; slot < 4; ++slot) {
-        sheet.weapons[slot] = {image[equip + 4 + 3 * slot], image[equip + 5 + 3 * slot]};
+        sheet.weapons[slot] = {image[WeaponIndexOffset(equip, slot)],
+                               image[WeaponCountOffset(equip, slot)]};
     }
     return sheet;
 }

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "record_image.h"
+#include "record/record_image.h"
 
 namespace pomu {
 
@@ -32,6 +32,14 @@ struct CharacterSheet {
     std::array<WeaponSlot, 4> weapons;
     bool operator==(const CharacterSheet&) const = default;
 };
+
+// Where a character's equipment lies: the loader at the block's start, then four weapon slots
+// of three bytes from +4 (index, count, one byte not read).
+constexpr int LoaderOffset(int equipBase) { return equipBase; }
+constexpr int WeaponIndexOffset(int equipBase, int slot) { return equipBase + 4 + 3 * slot; }
+constexpr int WeaponCountOffset(int equipBase, int slot) {
+    return WeaponIndexOffset(equipBase, slot) + 1;
+}
 
 // Decodes character 0..20 from the image. Values are taken as they stand: nothing is
 // range-checked beyond the absent-level rules, and -1 of a short record passes through.

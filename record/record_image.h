@@ -2,10 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <istream>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,21 +13,10 @@ inline constexpr int kRecordSize = 9285;
 // One value per record byte: 0..255, or -1 where the file ended before that offset.
 using RecordImage = std::array<std::int32_t, kRecordSize>;
 
-// Opens a record for reading as raw bytes. Nothing when the path is empty, names a folder
-// or cannot be opened. The record is never opened for writing.
-std::optional<std::ifstream> OpenRecord(const std::filesystem::path& path);
-
-// Reads exactly the first 9285 bytes of the stream from its start; nothing past offset 9284
-// is read. A short file (or a read error, which counts as the end) leaves -1 from there on.
-RecordImage ReadRecordImage(std::istream& in);
-
-// OpenRecord and ReadRecordImage in one call; the file is closed again before it returns.
-std::optional<RecordImage> LoadRecord(const std::filesystem::path& path);
-
-// Builds an image from bytes in memory, with the same rules as ReadRecordImage.
+// Builds an image from a record's bytes: the first 9285 of them, then -1 where they end.
 RecordImage ImageFromBytes(std::string_view bytes);
 
-// The four readings of an image element.
+// The readings of an image element: the whole value, or one of its two nibbles.
 inline std::int32_t ByteValue(const RecordImage& image, int offset) { return image[offset]; }
 inline std::int32_t LowNibble(std::int32_t value) { return value & 15; }
 inline std::int32_t HighNibble(std::int32_t value) { return (value & 240) >> 4; }
@@ -44,6 +29,8 @@ inline constexpr int kOperationNameOffset = 4;
 inline constexpr int kOperationNameSize = 18;
 inline constexpr int kTurnCounterOffset = 28;
 inline constexpr int kPhaseFlagOffset = 30;
+inline constexpr int kStockFirstOffset = 8924;
+inline constexpr int kStockLastOffset = 8999;
 inline constexpr int kCommentOffset = 9204;
 inline constexpr int kCommentSize = 80;
 
@@ -58,10 +45,9 @@ inline std::int32_t TurnCounter(const RecordImage& image) {
     return ByteValue(image, kTurnCounterOffset);
 }
 // 0 means the formation stage; anything else (-1 of an empty file included) the battle stage.
-inline std::int32_t PhaseFlag(const RecordImage& image) {
-    return ByteValue(image, kPhaseFlagOffset);
+inline bool IsFormationStage(const RecordImage& image) {
+    return ByteValue(image, kPhaseFlagOffset) == 0;
 }
-inline bool IsFormationStage(const RecordImage& image) { return PhaseFlag(image) == 0; }
 // A stock counter is a plain byte value at its offset (8924..8999).
 inline std::int32_t StockCounter(const RecordImage& image, int offset) {
     return ByteValue(image, offset);

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace pomu {
@@ -86,13 +85,5 @@ constexpr std::int32_t CapOfLevel(std::int32_t level) {
     return level >= 0 && level < static_cast<std::int32_t>(LevelCaps.size()) ? LevelCaps[level]
                                                                              : 80 + 20 * level;
 }
-
-// The text shown for a loader index: "----" for 255, the table entry for 0..14, and for any
-// other index '?' and the decimal index, space-filled and cut to 4 bytes ("?200", "?-1 ").
-std::string LoaderText(std::int32_t index);
-
-// The text shown for a weapon index: "-------" for 255, the table entry for 0..58 (empty for
-// 57 and 58), and for any other index '?' and the decimal index, space-filled to 7 bytes.
-std::string WeaponText(std::int32_t index);
 
 }  // namespace pomu

@@ -1,8 +1,9 @@
-#include "character_lines.h"
+#include "reports/character_lines.h"
 
 #include <charconv>
 
-#include "tables.h"
+#include "record/tables.h"
+#include "reports/equipment_text.h"
 
 namespace pomu {
 

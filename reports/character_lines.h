@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "character_sheet.h"
+#include "record/character_sheet.h"
 
 namespace pomu {
 

@@ -1,9 +1,10 @@
-#include "record_view.h"
+#include "reports/record_view.h"
 
 #include <string_view>
 
-#include "character_sheet.h"
-#include "tables.h"
+#include "record/character_sheet.h"
+#include "record/tables.h"
+#include "reports/equipment_text.h"
 
 namespace pomu {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "record_image.h"
+#include "record/record_image.h"
 
 namespace pomu {
 

@@ -1,4 +1,4 @@
-#include "report_paths.h"
+#include "reports/report_paths.h"
 
 #include <algorithm>
 #include <system_error>
@@ -67,8 +67,7 @@ fs::path FindRecordIgnoringCase(const fs::path& wanted, const fs::path& chosen) 
 
 }  // namespace
 
-ReportPaths PrepareFileNames(const fs::path& chosen, const StatusLine& status) {
-    status("");
+ReportPaths PrepareFileNames(const fs::path& chosen) {
     if (chosen.empty()) return {};
     return {
         FindRecordIgnoringCase(WithExtension(chosen, "BIN"), chosen),

@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include "status_line.h"
-
 namespace pomu {
 
 // The record to load and the three reports beside it.
@@ -14,12 +12,12 @@ struct ReportPaths {
     std::filesystem::path stock;      // .ZST
 };
 
-// The path step: clears the status line and derives the four paths from the chosen file by
+// The path step: derives the four paths from the chosen file by
 // putting BIN, DAT, WPN and ZST in place of the first three characters of its extension.
 // The extension's dot is looked for in the file name only. A name without a dot gets the
 // extension appended; a shorter extension is replaced whole; characters after the third of a
 // longer one stay. When <name>.BIN does not exist but a file whose name differs only in letter
 // case does (record01.bin), that file is the record. An empty path gives empty paths.
-ReportPaths PrepareFileNames(const std::filesystem::path& chosen, const StatusLine& status);
+ReportPaths PrepareFileNames(const std::filesystem::path& chosen);
 
 }  // namespace pomu

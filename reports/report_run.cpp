@@ -1,12 +1,13 @@
-#include "report_run.h"
+#include "reports/report_run.h"
 
 #include <string_view>
 
-#include "character_lines.h"
-#include "character_sheet.h"
-#include "stock_report.h"
-#include "tables.h"
-#include "text_report_file.h"
+#include "record/character_sheet.h"
+#include "record/record_file.h"
+#include "record/tables.h"
+#include "reports/character_lines.h"
+#include "reports/stock_report.h"
+#include "reports/text_report_file.h"
 
 namespace pomu {
 
@@ -63,22 +64,15 @@ CharacterReports BuildCharacterReports(const RecordImage& image) {
     return reports;
 }
 
-int WriteReports(const ReportPaths& paths, const StatusLine& status) {
+Outcome WriteReports(const ReportPaths& paths) {
     auto record = OpenRecord(paths.input);
-    if (!record) {
-        status(status_text::kRecordNotFound);
-        return 1;
-    }
+    if (!record) return Outcome::kRecordNotFound;
     TextReportFile ability;
-    if (!ability.Create(paths.ability, paths.input)) {
-        status(status_text::kCannotCreate);
-        return 1;
-    }
+    if (!ability.Create(paths.ability, paths.input)) return Outcome::kCannotCreate;
     TextReportFile equipment;
     if (!equipment.Create(paths.equipment, paths.input)) {
         ability.Close();
-        status(status_text::kCannotCreate);
-        return 1;
+        return Outcome::kCannotCreate;
     }
     const RecordImage image = ReadRecordImage(*record);
     record->close();
@@ -88,11 +82,8 @@ int WriteReports(const ReportPaths& paths, const StatusLine& status) {
     equipment.Write(reports.equipment);
     const bool abilityClosed = ability.Close();
     const bool equipmentClosed = equipment.Close();
-    if (!abilityClosed || !equipmentClosed) {
-        status(status_text::kCannotClose);
-        return 1;
-    }
-    return WriteStockReport(image, paths.stock, status, paths.input);
+    if (!abilityClosed || !equipmentClosed) return Outcome::kCannotClose;
+    return WriteStockReport(image, paths.stock, paths.input);
 }
 
 }  // namespace pomu

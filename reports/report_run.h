@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "record_image.h"
-#include "report_paths.h"
-#include "status_line.h"
+#include "record/record_image.h"
+#include "reports/outcome.h"
+#include "reports/report_paths.h"
 
 namespace pomu {
 
@@ -18,14 +18,13 @@ struct CharacterReports {
 CharacterReports BuildCharacterReports(const RecordImage& image);
 
 // The report run: loads the record at paths.input and writes the ability, equipment and stock
-// reports. 0 when all three were written and closed; 1 after the first failure, whose message
-// then stands in the status line (success leaves the status line alone).
+// reports. Success when all three were written and closed; otherwise the first failure:
 //   record cannot be opened        -> no report is touched
 //   ability report not creatable   -> the other reports are not touched
 //   equipment report not creatable -> an empty ability report is left
 //   ability/equipment close fails  -> the stock report is not touched
 // A report path that names the record itself (a link to it) counts as not creatable, so that
 // the record is never written.
-int WriteReports(const ReportPaths& paths, const StatusLine& status);
+Outcome WriteReports(const ReportPaths& paths);
 
 }  // namespace pomu

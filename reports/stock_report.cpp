@@ -1,8 +1,8 @@
-#include "stock_report.h"
+#include "reports/stock_report.h"
 
 #include <string_view>
 
-#include "text_report_file.h"
+#include "reports/text_report_file.h"
 
 namespace pomu {
 
@@ -75,19 +75,12 @@ std::string StockReportText(const RecordImage& image) {
     return text;
 }
 
-int WriteStockReport(const RecordImage& image, const std::filesystem::path& path,
-                     const StatusLine& status, const std::filesystem::path& record) {
+Outcome WriteStockReport(const RecordImage& image, const std::filesystem::path& path,
+                         const std::filesystem::path& record) {
     TextReportFile file;
-    if (!file.Create(path, record)) {
-        status(status_text::kCannotCreate);
-        return 1;
-    }
+    if (!file.Create(path, record)) return Outcome::kCannotCreate;
     file.Write(StockReportText(image));
-    if (!file.Close()) {
-        status(status_text::kCannotClose);
-        return 1;
-    }
-    return 0;
+    return file.Close() ? Outcome::kSuccess : Outcome::kCannotClose;
 }
 
 }  // namespace pomu

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "record_image.h"
-#include "status_line.h"
+#include "record/record_image.h"
+#include "reports/outcome.h"
 
 namespace pomu {
 
@@ -12,10 +12,9 @@ namespace pomu {
 // and aircraft, each item label filled to 8 columns and followed by its counter.
 std::string StockReportText(const RecordImage& image);
 
-// Writes the stock report to `path` (CR LF line ends). 0 on success; 1 after a failure to
-// create or close it, whose message then stands in the status line. A `path` that names the
-// record itself (a link to it) cannot be created.
-int WriteStockReport(const RecordImage& image, const std::filesystem::path& path,
-                     const StatusLine& status, const std::filesystem::path& record);
+// Writes the stock report to `path` (CR LF line ends): success, or the failure to create or
+// close it. A `path` that names the record itself (a link to it) cannot be created.
+Outcome WriteStockReport(const RecordImage& image, const std::filesystem::path& path,
+                         const std::filesystem::path& record);
 
 }  // namespace pomu

@@ -1,4 +1,4 @@
-#include "text_report_file.h"
+#include "reports/text_report_file.h"
 
 #include <algorithm>
 #include <string>

@@ -6,6 +6,7 @@ BUILD_PACKAGES=(
 )
 TEST_PACKAGES=(
     libgtest-dev                    # core tests
+    python3                         # the check that the Shift-JIS table is as generated
     clang libclang-rt-14-dev        # the sanitizer build and the fuzzer (libFuzzer, ASan, UBSan)
     libbenchmark-dev                # the benchmarks, built and smoke-run by the tests
     xauth xvfb                      # screenshots under a virtual display

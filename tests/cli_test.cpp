@@ -7,14 +7,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "record_builder.h"
+#include "support/record_builder.h"
+#include "tests/test_files.h"
 
 namespace pomu {
 namespace {
 
 namespace fs = std::filesystem;
 using test::ReadFile;
-using test::RecordBuilder;
 using test::TempFolder;
 
 struct Result {

@@ -3,72 +3,65 @@
 // record exactly as it was.
 
 #include <gtest/gtest.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <random>
 
-#include "record_builder.h"
-#include "record_view.h"
-#include "report_paths.h"
-#include "report_run.h"
+#ifndef _WIN32
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include "record/record_file.h"
+#include "reports/record_view.h"
+#include "reports/report_paths.h"
+#include "reports/report_run.h"
+#include "support/record_builder.h"
+#include "tests/test_files.h"
 
 namespace pomu {
 namespace {
 
 namespace fs = std::filesystem;
 using test::ReadFile;
-using test::RecordBuilder;
 using test::TempFolder;
 
-const std::string kNotFound(status_text::kRecordNotFound);
-const std::string kCannotCreate(status_text::kCannotCreate);
-const std::string kCannotClose(status_text::kCannotClose);
+Outcome RunReports(const fs::path& chosen) { return WriteReports(PrepareFileNames(chosen)); }
 
-struct Outcome {
-    int result;
-    std::string status;
-};
-
-Outcome RunReports(const fs::path& chosen) {
-    Outcome outcome{-1, "untouched"};
-    const auto status = [&outcome](std::string_view text) { outcome.status = text; };
-    outcome.result = WriteReports(PrepareFileNames(chosen, status), status);
-    return outcome;
-}
-
+#ifdef _WIN32
+// Windows honours the read-only attribute even for administrators.
+Outcome RunReportsUnprivileged(const fs::path& chosen) { return RunReports(chosen); }
+#else
 // Runs the report run as an unprivileged user when the tests run as root, since root writes
-// through every permission bit; the child reports the result and the status line.
+// through every permission bit; the child reports the outcome through a pipe.
 Outcome RunReportsUnprivileged(const fs::path& chosen) {
     if (::geteuid() != 0) return RunReports(chosen);
     const passwd* nobody = ::getpwnam("nobody");
-    if (nobody == nullptr) return {-2, "no user nobody"};
     int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return {-2, "no pipe"};
+    if (nobody == nullptr || ::pipe(pipeFds) != 0) {
+        ADD_FAILURE() << "cannot run as user nobody";
+        return Outcome::kSuccess;
+    }
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeFds[0]);
         if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(99);
-        const Outcome outcome = RunReports(chosen);
-        const std::string message = std::to_string(outcome.result) + "\n" + outcome.status;
-        (void)!::write(pipeFds[1], message.data(), message.size());
+        const char code = static_cast<char>(RunReports(chosen));
+        (void)!::write(pipeFds[1], &code, 1);
         ::_exit(0);
     }
     ::close(pipeFds[1]);
-    std::string message;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
+    char code = -1;
+    const bool got = ::read(pipeFds[0], &code, 1) == 1;
     ::close(pipeFds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    const auto newline = message.find('\n');
-    if (newline == std::string::npos) return {-2, "child failed"};
-    return {std::stoi(message.substr(0, newline)), message.substr(newline + 1)};
+    if (!got) ADD_FAILURE() << "the unprivileged run reported nothing";
+    return got ? static_cast<Outcome>(code) : Outcome::kSuccess;
 }
+#endif
 
 // A record's bytes and modification time, to check that nothing wrote it.
 struct RecordState {
@@ -107,14 +100,13 @@ class FileSystemFaults : public ::testing::Test {
 };
 
 TEST_F(FileSystemFaults, MissingRecordOrARecordThatIsAFolder) {
-    EXPECT_EQ(RunReports(folder_ / "RECORD02.BIN").status, kNotFound);
+    EXPECT_EQ(RunReports(folder_ / "RECORD02.BIN"), Outcome::kRecordNotFound);
     fs::create_directory(folder_ / "RECORD03.BIN");
-    const Outcome outcome = RunReports(folder_ / "RECORD03.BIN");
-    EXPECT_EQ(outcome.result, 1);
-    EXPECT_EQ(outcome.status, kNotFound);
+    EXPECT_EQ(RunReports(folder_ / "RECORD03.BIN"), Outcome::kRecordNotFound);
     EXPECT_FALSE(fs::exists(folder_ / "RECORD03.DAT"));
 }
 
+#ifndef _WIN32  // a folder's read-only attribute does not stop new files on Windows
 TEST_F(FileSystemFaults, FolderNotWritable) {
     const RecordState before(record_);
     fs::permissions(folder_.Path(), fs::perms::owner_read | fs::perms::owner_exec |
@@ -122,11 +114,11 @@ TEST_F(FileSystemFaults, FolderNotWritable) {
                                         fs::perms::others_read | fs::perms::others_exec);
     const Outcome outcome = RunReportsUnprivileged(record_);
     fs::permissions(folder_.Path(), fs::perms::owner_all, fs::perm_options::add);
-    EXPECT_EQ(outcome.result, 1);
-    EXPECT_EQ(outcome.status, kCannotCreate);
+    EXPECT_EQ(outcome, Outcome::kCannotCreate);
     EXPECT_FALSE(fs::exists(folder_ / "RECORD01.DAT"));
     before.ExpectUnchanged();
 }
+#endif
 
 TEST_F(FileSystemFaults, ExistingReadOnlyReports) {
     const RecordState before(record_);
@@ -135,9 +127,7 @@ TEST_F(FileSystemFaults, ExistingReadOnlyReports) {
         test::WriteFile(folder_ / report, "old");
         fs::permissions(folder_ / report,
                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-        const Outcome outcome = RunReportsUnprivileged(record_);
-        EXPECT_EQ(outcome.result, 1) << report;
-        EXPECT_EQ(outcome.status, kCannotCreate) << report;
+        EXPECT_EQ(RunReportsUnprivileged(record_), Outcome::kCannotCreate) << report;
         EXPECT_EQ(ReadFile(folder_ / report), "old") << report;
         fs::permissions(folder_ / report, fs::perms::owner_all, fs::perm_options::add);
         fs::remove(folder_ / report);
@@ -153,12 +143,15 @@ TEST_F(FileSystemFaults, ReportNamesTakenByFoldersOrFailingOnClose) {
     struct Case {
         const char* report;
         bool fullDevice;
-        const std::string& message;
+        Outcome outcome;
     };
     const Case cases[] = {
-        {"RECORD01.DAT", false, kCannotCreate}, {"RECORD01.WPN", false, kCannotCreate},
-        {"RECORD01.ZST", false, kCannotCreate}, {"RECORD01.DAT", true, kCannotClose},
-        {"RECORD01.WPN", true, kCannotClose},   {"RECORD01.ZST", true, kCannotClose},
+        {"RECORD01.DAT", false, Outcome::kCannotCreate},
+        {"RECORD01.WPN", false, Outcome::kCannotCreate},
+        {"RECORD01.ZST", false, Outcome::kCannotCreate},
+        {"RECORD01.DAT", true, Outcome::kCannotClose},
+        {"RECORD01.WPN", true, Outcome::kCannotClose},
+        {"RECORD01.ZST", true, Outcome::kCannotClose},
     };
     for (const Case& c : cases) {
         if (c.fullDevice && !fs::exists("/dev/full")) continue;
@@ -170,9 +163,7 @@ TEST_F(FileSystemFaults, ReportNamesTakenByFoldersOrFailingOnClose) {
         } else {
             fs::create_directory(folder_ / c.report);
         }
-        const Outcome outcome = RunReports(record_);
-        EXPECT_EQ(outcome.result, 1) << c.report;
-        EXPECT_EQ(outcome.status, c.message) << c.report << " " << c.fullDevice;
+        EXPECT_EQ(RunReports(record_), c.outcome) << c.report << " " << c.fullDevice;
         fs::remove(folder_ / c.report);
     }
     before.ExpectUnchanged();
@@ -181,30 +172,29 @@ TEST_F(FileSystemFaults, ReportNamesTakenByFoldersOrFailingOnClose) {
 TEST_F(FileSystemFaults, UnusualButValidPaths) {
     const std::string longFolder = std::string(120, 'a') + "/" + std::string(120, 'b');
     const fs::path paths[] = {
-        folder_ / longFolder / "RECORD01.BIN",     // longer than 255 characters
-        folder_ / "save games" / "RECORD 01.BIN",  // spaces
-        folder_ / "セーブ" / "記録01.BIN",         // UTF-8 Japanese
-        folder_ / "v1.2.3" / "RECORD.01.old.BIN",  // several dots
+        folder_ / longFolder / "RECORD01.BIN",         // longer than 255 characters
+        folder_ / "save games" / "RECORD 01.BIN",      // spaces
+        folder_.Path() / u8"セーブ" / u8"記録01.BIN",  // Japanese
+        folder_ / "v1.2.3" / "RECORD.01.old.BIN",      // several dots
     };
     for (const fs::path& path : paths) {
         fs::create_directories(path.parent_path());
         RecordBuilder().Text(4, "OP").WriteTo(path);
         const RecordState before(path);
-        const Outcome outcome = RunReports(path);
-        EXPECT_EQ(outcome.result, 0) << path;
-        EXPECT_EQ(outcome.status, "") << path;
+        EXPECT_EQ(RunReports(path), Outcome::kSuccess) << path;
         ExpectCompleteReports(path);
         before.ExpectUnchanged();
     }
-    EXPECT_GT(paths[0].string().size(), 255u);
+    EXPECT_GT(paths[0].native().size(), 255u);
 }
 
 TEST_F(FileSystemFaults, RecordThatIsASymbolicLink) {
     const RecordState before(record_);
     fs::create_directory(folder_ / "links");
-    fs::create_symlink(record_, folder_ / "links" / "RECORD05.BIN");
-    const Outcome outcome = RunReports(folder_ / "links" / "RECORD05.BIN");
-    EXPECT_EQ(outcome.result, 0);
+    std::error_code error;
+    fs::create_symlink(record_, folder_ / "links" / "RECORD05.BIN", error);
+    if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
+    EXPECT_EQ(RunReports(folder_ / "links" / "RECORD05.BIN"), Outcome::kSuccess);
     ExpectCompleteReports(folder_ / "links" / "RECORD05.BIN");  // beside the link
     EXPECT_FALSE(fs::exists(folder_ / "RECORD01.DAT"));
     before.ExpectUnchanged();
@@ -235,8 +225,7 @@ TEST(HostileRecords, EveryOneGivesReportsAndAView) {
         TempFolder folder;
         test::WriteFile(folder / "RECORD01.BIN", bytes);
         const RecordState before(folder / "RECORD01.BIN");
-        const Outcome outcome = RunReports(folder / "RECORD01.BIN");
-        EXPECT_EQ(outcome.result, 0) << name;
+        EXPECT_EQ(RunReports(folder / "RECORD01.BIN"), Outcome::kSuccess) << name;
         ExpectCompleteReports(folder / "RECORD01.BIN");
         const auto image = LoadRecord(folder / "RECORD01.BIN");
         ASSERT_TRUE(image.has_value()) << name;

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "character_sheet.h"
-#include "record_builder.h"
-#include "record_image.h"
-#include "tables.h"
+#include "record/character_sheet.h"
+#include "record/record_file.h"
+#include "record/tables.h"
+#include "reports/equipment_text.h"
+#include "support/record_builder.h"
+#include "tests/test_files.h"
 
 namespace pomu {
 namespace {
 
-using test::RecordBuilder;
 using test::TempFolder;
 
 // --- Loading -------------------------------------------------------------------------------
@@ -57,15 +58,6 @@ TEST(Record, LoadingIsNeverAWrite) {
     ASSERT_TRUE(LoadRecord(path).has_value());
     EXPECT_EQ(std::filesystem::last_write_time(path), before);
     EXPECT_EQ(test::ReadFile(path), RecordBuilder().Text(4, "OP").Bytes());
-}
-
-TEST(Record, SecondLoadReplacesEveryElement) {
-    const RecordImage first = RecordBuilder().Byte(8924, 9).Byte(9284, 1).Image();
-    RecordImage image = first;
-    image = ImageFromBytes(std::string(100, '\x02'));
-    EXPECT_EQ(image[99], 2);
-    EXPECT_EQ(image[8924], -1);
-    EXPECT_EQ(image[9284], -1);
 }
 
 // --- Readings ------------------------------------------------------------------------------
@@ -165,10 +157,14 @@ TEST(Tables, LookupTextsForEveryKindOfIndex) {
 
 // --- Character sheet -----------------------------------------------------------------------
 
+struct LevelAndCap {
+    int level, cap;
+};
+
 struct LevelCase {
     const char* name;
     int ap, agAa, ccDef, sct;
-    Ability expected[kAbilityCount];
+    LevelAndCap expected[kAbilityCount];
 };
 
 class DecodeLevels : public ::testing::TestWithParam<LevelCase> {};
@@ -193,38 +189,33 @@ INSTANTIATE_TEST_SUITE_P(
                   0x2F,
                   0x4F,
                   0x53,
-                  {{-1, 0, 70}, {-1, 0, 70}, {2, 0, 120}, {-1, 0, 70}, {4, 0, 160}, {3, 0, 140}}},
+                  {{-1, 70}, {-1, 70}, {2, 120}, {-1, 70}, {4, 160}, {3, 140}}},
         LevelCase{"ap255",
                   255,
                   0x70,
                   0x00,
                   0x00,
-                  {{-1, 0, 70}, {0, 0, 80}, {7, 0, 220}, {0, 0, 80}, {0, 0, 80}, {0, 0, 80}}},
+                  {{-1, 70}, {0, 80}, {7, 220}, {0, 80}, {0, 80}, {0, 80}}},
         LevelCase{"ap14_is_its_own_cap",
                   14,
                   0x00,
                   0x00,
                   0xF0,
-                  {{14, 0, 14}, {0, 0, 80}, {0, 0, 80}, {0, 0, 80}, {0, 0, 80}, {0, 0, 80}}},
-        LevelCase{"ap0",
-                  0,
-                  0x11,
-                  0x22,
-                  0x07,
-                  {{0, 0, 0}, {1, 0, 100}, {1, 0, 100}, {2, 0, 120}, {2, 0, 120}, {7, 0, 220}}},
+                  {{14, 14}, {0, 80}, {0, 80}, {0, 80}, {0, 80}, {0, 80}}},
+        LevelCase{
+            "ap0", 0, 0x11, 0x22, 0x07, {{0, 0}, {1, 100}, {1, 100}, {2, 120}, {2, 120}, {7, 220}}},
         LevelCase{"ap200",
                   200,
                   0x00,
                   0x00,
                   0x00,
-                  {{200, 0, 200}, {0, 0, 80}, {0, 0, 80}, {0, 0, 80}, {0, 0, 80}, {0, 0, 80}}},
-        LevelCase{
-            "nibbles_8_to_15",
-            0,
-            0xF8,
-            0xFE,
-            0x0F,
-            {{0, 0, 0}, {8, 0, 240}, {15, 0, 380}, {14, 0, 360}, {15, 0, 380}, {15, 0, 380}}}),
+                  {{200, 200}, {0, 80}, {0, 80}, {0, 80}, {0, 80}, {0, 80}}},
+        LevelCase{"nibbles_8_to_15",
+                  0,
+                  0xF8,
+                  0xFE,
+                  0x0F,
+                  {{0, 0}, {8, 240}, {15, 380}, {14, 360}, {15, 380}, {15, 380}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sheet, PointsAndCountsAreTakenAsTheyStand) {

@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "character_lines.h"
-#include "record_builder.h"
-#include "report_paths.h"
-#include "report_run.h"
-#include "stock_report.h"
-#include "tables.h"
-#include "text_report_file.h"
+#include "record/tables.h"
+#include "reports/character_lines.h"
+#include "reports/report_paths.h"
+#include "reports/report_run.h"
+#include "reports/stock_report.h"
+#include "reports/text_report_file.h"
+#include "support/record_builder.h"
+#include "tests/test_files.h"
 
 namespace pomu {
 namespace {
 
 namespace fs = std::filesystem;
 using test::ReadFile;
-using test::RecordBuilder;
 using test::TempFolder;
 
 const std::string kName0 = "\xCD\xDE\xD9\xC5\xB6  ";   // ﾍﾞﾙﾅｶ, 7 bytes
@@ -219,50 +219,37 @@ TEST(PathStep, ReplacesTheExtensionOfTheFileNameOnly) {
         {"RECORD02.bin", "RECORD02.BIN", "RECORD02.DAT", "RECORD02.ZST"},
     };
     for (const auto& c : cases) {
-        int calls = 0;
-        std::string status = "old";
-        const ReportPaths paths = PrepareFileNames(c.chosen, [&](std::string_view text) {
-            status = text;
-            ++calls;
-        });
+        const ReportPaths paths = PrepareFileNames(c.chosen);
         EXPECT_EQ(paths.input, fs::path(c.input)) << c.chosen;
         EXPECT_EQ(paths.ability, fs::path(c.ability)) << c.chosen;
         EXPECT_EQ(paths.stock, fs::path(c.stock)) << c.chosen;
         EXPECT_EQ(paths.equipment.filename().extension().string().substr(0, 4), ".WPN");
-        EXPECT_EQ(calls, 1);
-        EXPECT_EQ(status, "");  // the path step clears the status line
     }
 }
 
 TEST(PathStep, LongPathsAreNeverCut) {
     const std::string folder = "/s/" + std::string(300, 'f');
-    const ReportPaths paths = PrepareFileNames(folder + "/RECORD01.BIN", [](std::string_view) {});
+    const ReportPaths paths = PrepareFileNames(folder + "/RECORD01.BIN");
     EXPECT_EQ(paths.ability, fs::path(folder + "/RECORD01.DAT"));
 }
 
 TEST(PathStep, FindsTheRecordWhoseNameDiffersInLetterCase) {
     TempFolder folder;
     RecordBuilder().WriteTo(folder / "record01.bin");
-    const auto noStatus = [](std::string_view) {};
-    EXPECT_EQ(PrepareFileNames(folder / "record01.bin", noStatus).input, folder / "record01.bin");
-    EXPECT_EQ(PrepareFileNames(folder / "record01.dat", noStatus).input, folder / "record01.bin");
-    const ReportPaths paths = PrepareFileNames(folder / "RECORD01.DAT", noStatus);
+    EXPECT_EQ(PrepareFileNames(folder / "record01.bin").input, folder / "record01.bin");
+    EXPECT_EQ(PrepareFileNames(folder / "record01.dat").input, folder / "record01.bin");
+    const ReportPaths paths = PrepareFileNames(folder / "RECORD01.DAT");
     EXPECT_EQ(paths.input, folder / "record01.bin");
     EXPECT_EQ(paths.ability, folder / "RECORD01.DAT");
-    EXPECT_EQ(PrepareFileNames(folder / "other.bin", noStatus).input, folder / "other.BIN");
+    EXPECT_EQ(PrepareFileNames(folder / "other.bin").input, folder / "other.BIN");
 }
 
 // --- Report run ----------------------------------------------------------------------------
 
 class ReportRun : public ::testing::Test {
   protected:
-    int Run(const fs::path& chosen) {
-        paths_ = PrepareFileNames(chosen, [this](std::string_view text) { status_ = text; });
-        return WriteReports(paths_, [this](std::string_view text) { status_ = text; });
-    }
+    Outcome Run(const fs::path& chosen) { return WriteReports(PrepareFileNames(chosen)); }
     TempFolder folder_;
-    ReportPaths paths_;
-    std::string status_ = "untouched";
 };
 
 TEST_F(ReportRun, WritesTheThreeReportsByteForByte) {
@@ -275,8 +262,7 @@ TEST_F(ReportRun, WritesTheThreeReportsByteForByte) {
         .Byte(8978, 5)
         .WriteTo(folder_ / "RECORD01.BIN");
 
-    ASSERT_EQ(Run(folder_ / "RECORD01.BIN"), 0);
-    EXPECT_EQ(status_, "");
+    ASSERT_EQ(Run(folder_ / "RECORD01.BIN"), Outcome::kSuccess);
 
     std::vector<std::string> ability = {"OPERATION\r\nX" + kFormation, kAbilityHeader};
     std::vector<std::string> equipment = {"OPERATION\r\nX" + kFormation, kEquipmentHeader};
@@ -297,15 +283,15 @@ TEST_F(ReportRun, WritesTheThreeReportsByteForByte) {
 
 TEST_F(ReportRun, OperationLineOfBattleAndOfEmptyRecords) {
     RecordBuilder().Text(4, "OP").Battle(4).WriteTo(folder_ / "RECORD01.BIN");
-    ASSERT_EQ(Run(folder_ / "RECORD01.BIN"), 0);
+    ASSERT_EQ(Run(folder_ / "RECORD01.BIN"), Outcome::kSuccess);
     EXPECT_EQ(ReadFile(folder_ / "RECORD01.WPN").substr(0, 15), "OP   5" + kTurnWord + "\r\n");
 
     RecordBuilder().Byte(4, 0).Text(5, "hidden").Battle(255).WriteTo(folder_ / "RECORD02.BIN");
-    ASSERT_EQ(Run(folder_ / "RECORD02.BIN"), 0);
+    ASSERT_EQ(Run(folder_ / "RECORD02.BIN"), Outcome::kSuccess);
     EXPECT_EQ(ReadFile(folder_ / "RECORD02.DAT").substr(0, 15), "   256" + kTurnWord + "\r\n");
 
     test::WriteFile(folder_ / "RECORD03.BIN", "");
-    ASSERT_EQ(Run(folder_ / "RECORD03.BIN"), 0);
+    ASSERT_EQ(Run(folder_ / "RECORD03.BIN"), Outcome::kSuccess);
     const std::string dat = ReadFile(folder_ / "RECORD03.DAT");
     EXPECT_EQ(dat.substr(0, 31), std::string(18, '\xFF') + "   0" + kTurnWord + "\r\n");
     // 26 lines; the comment is 80 bytes of 0xFF
@@ -317,7 +303,7 @@ TEST_F(ReportRun, OperationLineOfBattleAndOfEmptyRecords) {
 
 TEST_F(ReportRun, EmptyCommentStillEndsWithALineEnd) {
     RecordBuilder().Formation().WriteTo(folder_ / "RECORD01.BIN");
-    ASSERT_EQ(Run(folder_ / "RECORD01.BIN"), 0);
+    ASSERT_EQ(Run(folder_ / "RECORD01.BIN"), Outcome::kSuccess);
     const std::string dat = ReadFile(folder_ / "RECORD01.DAT");
     EXPECT_EQ(dat.substr(dat.size() - 10), "\r\n" + kCommentTitle + "\r\n\r\n");
 }
@@ -325,24 +311,24 @@ TEST_F(ReportRun, EmptyCommentStillEndsWithALineEnd) {
 TEST_F(ReportRun, RunningTwiceGivesTheSameBytesAndTruncatesOldReports) {
     WorkedExample(RecordBuilder()).WriteTo(folder_ / "RECORD01.BIN");
     test::WriteFile(folder_ / "RECORD01.DAT", std::string(10000, 'x'));
-    ASSERT_EQ(Run(folder_ / "RECORD01.BIN"), 0);
+    ASSERT_EQ(Run(folder_ / "RECORD01.BIN"), Outcome::kSuccess);
     const std::string first = ReadFile(folder_ / "RECORD01.DAT");
     EXPECT_EQ(first.find('x'), std::string::npos);
-    ASSERT_EQ(Run(folder_ / "RECORD01.BIN"), 0);
+    ASSERT_EQ(Run(folder_ / "RECORD01.BIN"), Outcome::kSuccess);
     EXPECT_EQ(ReadFile(folder_ / "RECORD01.DAT"), first);
 }
 
 TEST_F(ReportRun, ChosenReportNameLoadsTheRecordBesideIt) {
     RecordBuilder().Text(4, "FROM BIN").WriteTo(folder_ / "RECORD01.BIN");
     test::WriteFile(folder_ / "RECORD01.DAT", "old");
-    ASSERT_EQ(Run(folder_ / "RECORD01.DAT"), 0);
+    ASSERT_EQ(Run(folder_ / "RECORD01.DAT"), Outcome::kSuccess);
     EXPECT_EQ(ReadFile(folder_ / "RECORD01.DAT").substr(0, 8), "FROM BIN");
 }
 
 TEST_F(ReportRun, MissingRecordTouchesNoReport) {
     test::WriteFile(folder_ / "RECORD01.DAT", "old dat");
-    EXPECT_EQ(Run(folder_ / "RECORD01.DAT"), 1);
-    EXPECT_EQ(status_,
+    EXPECT_EQ(Run(folder_ / "RECORD01.DAT"), Outcome::kRecordNotFound);
+    EXPECT_EQ(StatusText(Outcome::kRecordNotFound),
               "\x83V\x83i\x83\x8A\x83I\x83t\x83@\x83"
               "C\x83\x8B\x82\xAA\x8C\xA9\x82\xC2"
               "\x82\xA9\x82\xE8\x82\xDC\x82\xB9\x82\xF1");
@@ -352,18 +338,13 @@ TEST_F(ReportRun, MissingRecordTouchesNoReport) {
 }
 
 TEST_F(ReportRun, EmptyPathFailsLikeAMissingRecord) {
-    EXPECT_EQ(Run(""), 1);
-    EXPECT_EQ(status_, status_text::kRecordNotFound);
+    EXPECT_EQ(Run(""), Outcome::kRecordNotFound);
 }
-
-const std::string kCannotCreate(status_text::kCannotCreate);
-const std::string kCannotClose(status_text::kCannotClose);
 
 TEST_F(ReportRun, AbilityReportNotCreatable) {
     RecordBuilder().WriteTo(folder_ / "RECORD01.BIN");
     fs::create_directory(folder_ / "RECORD01.DAT");
-    EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), 1);
-    EXPECT_EQ(status_, kCannotCreate);
+    EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), Outcome::kCannotCreate);
     EXPECT_FALSE(fs::exists(folder_ / "RECORD01.WPN"));
     EXPECT_FALSE(fs::exists(folder_ / "RECORD01.ZST"));
 }
@@ -372,8 +353,7 @@ TEST_F(ReportRun, EquipmentReportNotCreatableLeavesAnEmptyAbilityReport) {
     RecordBuilder().WriteTo(folder_ / "RECORD01.BIN");
     test::WriteFile(folder_ / "RECORD01.DAT", "old");
     fs::create_directory(folder_ / "RECORD01.WPN");
-    EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), 1);
-    EXPECT_EQ(status_, kCannotCreate);
+    EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), Outcome::kCannotCreate);
     EXPECT_EQ(ReadFile(folder_ / "RECORD01.DAT"), "");
     EXPECT_FALSE(fs::exists(folder_ / "RECORD01.ZST"));
 }
@@ -384,10 +364,7 @@ TEST_F(ReportRun, CloseFailureOfTheFirstReportsSkipsTheStockReport) {
         TempFolder folder;
         RecordBuilder().WriteTo(folder / "RECORD01.BIN");
         fs::create_symlink("/dev/full", folder / report);
-        paths_ = PrepareFileNames(folder / "RECORD01.BIN", [](std::string_view) {});
-        status_ = "untouched";
-        EXPECT_EQ(WriteReports(paths_, [this](std::string_view text) { status_ = text; }), 1);
-        EXPECT_EQ(status_, kCannotClose) << report;
+        EXPECT_EQ(Run(folder / "RECORD01.BIN"), Outcome::kCannotClose) << report;
         EXPECT_FALSE(fs::exists(folder / "RECORD01.ZST")) << report;
     }
 }
@@ -395,15 +372,13 @@ TEST_F(ReportRun, CloseFailureOfTheFirstReportsSkipsTheStockReport) {
 TEST_F(ReportRun, StockReportFailuresKeepTheOtherReports) {
     RecordBuilder().WriteTo(folder_ / "RECORD01.BIN");
     fs::create_directory(folder_ / "RECORD01.ZST");
-    EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), 1);
-    EXPECT_EQ(status_, kCannotCreate);
+    EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), Outcome::kCannotCreate);
     EXPECT_EQ(ReadFile(folder_ / "RECORD01.WPN").size(), 7u + 2 + 60 + 2 + 21 * 68);
 
     if (!fs::exists("/dev/full")) return;
     fs::remove(folder_ / "RECORD01.ZST");
     fs::create_symlink("/dev/full", folder_ / "RECORD01.ZST");
-    EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), 1);
-    EXPECT_EQ(status_, kCannotClose);
+    EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), Outcome::kCannotClose);
 }
 
 TEST_F(ReportRun, AReportLinkedToTheRecordNeverOverwritesIt) {
@@ -411,8 +386,7 @@ TEST_F(ReportRun, AReportLinkedToTheRecordNeverOverwritesIt) {
     test::WriteFile(folder_ / "RECORD01.BIN", bytes);
     for (const char* report : {"RECORD01.DAT", "RECORD01.WPN", "RECORD01.ZST"}) {
         fs::create_symlink(folder_ / "RECORD01.BIN", folder_ / report);
-        EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), 1) << report;
-        EXPECT_EQ(status_, kCannotCreate) << report;
+        EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), Outcome::kCannotCreate) << report;
         EXPECT_EQ(ReadFile(folder_ / "RECORD01.BIN"), bytes) << report;
         fs::remove(folder_ / report);
     }

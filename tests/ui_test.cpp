@@ -9,12 +9,13 @@
 #include <QtTest>
 #include <memory>
 
-#include "Unit1.h"
-#include "Unit2.h"
-#include "record_builder.h"
+#include "support/record_builder.h"
+#include "tests/test_files.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
+using pomu::RecordBuilder;
 using pomu::test::ReadFile;
-using pomu::test::RecordBuilder;
 using pomu::test::TempFolder;
 
 namespace {
@@ -306,6 +307,106 @@ class WindowTest : public QObject {
         QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));  // the view keeps the last record
         ClickItem("RECORD07.BIN");
         QCOMPARE(Form1->Edit2->text(), QString());
+    }
+
+    // The keyboard focus alone selects nothing: Tab into the list, then Enter, writes nothing.
+    void focusFromTheKeyboardIsNoSelection() {
+        for (int i = 0; i < 5; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->FileListBox1));
+        QCOMPARE(Form1->Edit2->text(), U(" 作戦名"));
+        QVERIFY(Form1->FileListBox1->FileName().empty());
+        QTest::keyClick(Form1->FileListBox1, Qt::Key_Return);
+        QCOMPARE(Status(), U("シナリオファイルが見つかりません"));
+        QVERIFY(!std::filesystem::exists(*folder_ / "RECORD01.DAT"));
+    }
+
+    void ctrlClickThatClearsTheSelectionLeavesNoFile() {
+        ClickItem("RECORD01.BIN");
+        const auto item = Form1->FileListBox1->findItems("RECORD01.BIN", Qt::MatchExactly).front();
+        QTest::mouseClick(Form1->FileListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          Form1->FileListBox1->visualItemRect(item).center());
+        QVERIFY(Form1->FileListBox1->selectedItems().isEmpty());
+        QVERIFY(Form1->FileListBox1->FileName().empty());
+        QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));  // no event ran
+        QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        QCOMPARE(Status(), U("シナリオファイルが見つかりません"));
+        QVERIFY(!std::filesystem::exists(*folder_ / "RECORD01.DAT"));
+    }
+
+    void tabMovesOnFromTheGrid() {
+        Form1->StringGrid1->setFocus();
+        QTest::keyClick(Form1->StringGrid1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->Edit2));
+        QTest::keyClick(Form1->Edit2, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->StringGrid1));
+        QTest::keyClick(Form1->StringGrid1, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->Edit1));
+    }
+
+    void longTextsShowFromTheirStart() {
+        RecordBuilder()
+            .OperationName("OPERATION-NAME-18B")
+            .Comment(std::string(80, 'W'))
+            .WriteTo(*folder_ / "RECORD03.BIN");
+        Form1->FileListBox1->ReadFolder();
+        ClickItem("RECORD03.BIN");
+        QCOMPARE(Form1->Edit4->text(), QString(80, QChar('W')));
+        QCOMPARE(Form1->Edit4->cursorPosition(), 0);
+        QCOMPARE(Form1->Edit2->cursorPosition(), 0);
+    }
+
+    void showModalGivesTheCloseResult_data() {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("close button") << true;
+        QTest::newRow("close box") << false;
+    }
+    void showModalGivesTheCloseResult() {
+        QFETCH(bool, byButton);
+        QTimer::singleShot(0, this, [byButton] {
+            if (byButton) {
+                QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
+            } else {
+                Form2->close();
+            }
+        });
+        QCOMPARE(Form2->ShowModal(), vcl::mrCancel);
+    }
+
+    // --- The lists follow the disk -----------------------------------------------------------
+
+    void listsFollowTheFolderAndKeepTheSelection() {
+        ClickItem("RECORD02.BIN");
+        Form1->SetStatusLine("marker");
+        auto* files = Form1->FileListBox1;
+        RecordBuilder().WriteTo(*folder_ / "RECORD05.BIN");
+        QTRY_COMPARE_WITH_TIMEOUT(files->count(), 3, 1000);
+        std::filesystem::rename(*folder_ / "RECORD01.BIN", *folder_ / "RECORD04.BIN");
+        QTRY_VERIFY_WITH_TIMEOUT(files->findItems("RECORD01.BIN", Qt::MatchExactly).isEmpty(),
+                                 1000);
+        QCOMPARE(files->findItems("RECORD04.BIN", Qt::MatchExactly).size(), 1);
+        std::filesystem::create_directory(*folder_ / "newer");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Form1->DirectoryListBox1->findItems("newer", Qt::MatchEndsWith).size(), 1, 1000);
+        // The selection and the view stay, and no event ran.
+        QCOMPARE(files->FileName(), *folder_ / "RECORD02.BIN");
+        QCOMPARE(Form1->Edit2->text(), U("SECOND"));
+        QCOMPARE(Status(), U("marker"));
+
+        std::filesystem::remove(*folder_ / "RECORD02.BIN");
+        QTRY_COMPARE_WITH_TIMEOUT(files->count(), 2, 1000);
+        QVERIFY(files->FileName().empty());
+        QCOMPARE(Status(), U("marker"));
+    }
+
+    void aFolderThatDisappearsGivesWayToItsParent() {
+        const auto deep = *folder_ / "a" / "b";
+        std::filesystem::create_directories(deep);
+        Form1->DirectoryListBox1->SetDirectory(Q(deep));
+        QCOMPARE(Form1->FileListBox1->count(), 0);
+        std::filesystem::remove_all(*folder_ / "a");
+        QTRY_COMPARE_WITH_TIMEOUT(Form1->DirectoryListBox1->Directory(), Q(folder_->Path()), 1000);
+        QCOMPARE(Form1->FileListBox1->Directory(), Q(folder_->Path()));
+        QCOMPARE(Form1->FileListBox1->count(), 2);
     }
 
     void screenshotOfARecord() {

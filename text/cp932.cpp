@@ -1,6 +1,6 @@
-#include "cp932.h"
+#include "text/cp932.h"
 
-#include "cp932_table.h"
+#include "text/cp932_table.h"
 
 namespace pomu {
 

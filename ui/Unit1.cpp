@@ -1,17 +1,16 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <algorithm>
-#include <iterator>
 #include <type_traits>
 
-#include "Unit2.h"
-#include "record_image.h"
-#include "record_view.h"
-#include "report_run.h"
+#include "record/record_file.h"
+#include "reports/record_view.h"
+#include "reports/report_run.h"
+#include "ui/Unit2.h"
 
 TForm1* Form1 = nullptr;
 
@@ -47,40 +46,32 @@ constexpr vcl::TControlLayout kLayout[] = {
 constexpr const char* kFilter = "TL1 For WIN |RECORD*.BIN|すべてのﾌｧｲﾙ (*.*)|*.*";
 constexpr const char* kFileMask = "RECORD*.BIN";
 
-// The events the layout connects, by control, event and handler name.
-struct EventBinding {
-    const char* control;
-    const char* event;
-    void (TForm1::*handler)();
-};
-constexpr EventBinding kEvents[] = {
-    {"FileListBox1", "OnClick", &TForm1::FileListBox1Click},
-    {"FileListBox1", "OnDblClick", &TForm1::BitBtn2Click},
-    {"BitBtn2", "OnClick", &TForm1::BitBtn2Click},
-    {"Button2", "OnClick", &TForm1::Button2Click},
-};
-
-const vcl::TControlLayout& LayoutOf(std::string_view name) {
-    return *std::find_if(std::begin(kLayout), std::end(kLayout),
-                         [name](const auto& entry) { return name == entry.name; });
+// A control's entry in the layout, found while compiling: a misspelt name does not compile.
+consteval const vcl::TControlLayout& LayoutOf(std::string_view name) {
+    for (const vcl::TControlLayout& entry : kLayout) {
+        if (name == entry.name) return entry;
+    }
+    throw "no control of that name in the layout";
 }
+
+// Every control in the tab order has a place of its own; -1 keeps a control out of it.
+consteval bool TabOrderIsSound() {
+    for (const auto& a : kLayout) {
+        if (a.tabOrder < -1) return false;
+        for (const auto& b : kLayout) {
+            if (&a != &b && a.tabOrder >= 0 && a.tabOrder == b.tabOrder) return false;
+        }
+    }
+    return true;
+}
+static_assert(TabOrderIsSound(), "two controls share a place in the tab order");
 
 QWidget* ControlNamed(QWidget* form, const char* name) {
     return form->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
-// The event property that a binding names.
-vcl::TNotifyEvent& EventOf(QWidget* form, const EventBinding& binding) {
-    QWidget* control = ControlNamed(form, binding.control);
-    if (auto* list = dynamic_cast<vcl::TFileListBox*>(control)) {
-        return std::string_view(binding.event) == "OnDblClick" ? list->OnDblClick : list->OnClick;
-    }
-    return dynamic_cast<vcl::TButton&>(*control).OnClick;
-}
-
 template <typename Control>
-Control* Place(Control* control, std::string_view name) {
-    const vcl::TControlLayout& layout = LayoutOf(name);
+Control* Place(Control* control, const vcl::TControlLayout& layout) {
     vcl::ApplyLayout(control, layout);
     if constexpr (std::is_base_of_v<QLineEdit, Control> ||
                   std::is_base_of_v<QAbstractButton, Control>) {
@@ -101,24 +92,24 @@ TForm1::TForm1() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
 
-    BitBtn1 = Place(new vcl::TBitBtn(this), "BitBtn1");
+    BitBtn1 = Place(new vcl::TBitBtn(this), LayoutOf("BitBtn1"));
     BitBtn1->SetKind(vcl::bkClose);
-    Button1 = Place(new vcl::TButton(this), "Button1");
-    Button2 = Place(new vcl::TButton(this), "Button2");
-    DriveComboBox1 = Place(new vcl::TDriveComboBox(this), "DriveComboBox1");
-    DirectoryListBox1 = Place(new vcl::TDirectoryListBox(this), "DirectoryListBox1");
-    FileListBox1 = Place(new vcl::TFileListBox(this), "FileListBox1");
-    FilterComboBox1 = Place(new vcl::TFilterComboBox(this), "FilterComboBox1");
-    BitBtn2 = Place(new vcl::TBitBtn(this), "BitBtn2");
+    Button1 = Place(new vcl::TButton(this), LayoutOf("Button1"));
+    Button2 = Place(new vcl::TButton(this), LayoutOf("Button2"));
+    DriveComboBox1 = Place(new vcl::TDriveComboBox(this), LayoutOf("DriveComboBox1"));
+    DirectoryListBox1 = Place(new vcl::TDirectoryListBox(this), LayoutOf("DirectoryListBox1"));
+    FileListBox1 = Place(new vcl::TFileListBox(this), LayoutOf("FileListBox1"));
+    FilterComboBox1 = Place(new vcl::TFilterComboBox(this), LayoutOf("FilterComboBox1"));
+    BitBtn2 = Place(new vcl::TBitBtn(this), LayoutOf("BitBtn2"));
     BitBtn2->SetKind(vcl::bkOK);
-    BitBtn3 = Place(new vcl::TBitBtn(this), "BitBtn3");
+    BitBtn3 = Place(new vcl::TBitBtn(this), LayoutOf("BitBtn3"));
     BitBtn3->SetKind(vcl::bkCancel);
-    Edit1 = Place(new vcl::TEdit(this), "Edit1");
-    StringGrid1 = Place(new vcl::TStringGrid(this, 12, 22), "StringGrid1");
-    Edit2 = Place(new vcl::TEdit(this), "Edit2");
-    Edit3 = Place(new vcl::TEdit(this), "Edit3");
+    Edit1 = Place(new vcl::TEdit(this), LayoutOf("Edit1"));
+    StringGrid1 = Place(new vcl::TStringGrid(this, 12, 22), LayoutOf("StringGrid1"));
+    Edit2 = Place(new vcl::TEdit(this), LayoutOf("Edit2"));
+    Edit3 = Place(new vcl::TEdit(this), LayoutOf("Edit3"));
     Edit3->SetCtl3D(false);
-    Edit4 = Place(new vcl::TEdit(this), "Edit4");
+    Edit4 = Place(new vcl::TEdit(this), LayoutOf("Edit4"));
     SetDefaultButton(BitBtn2);
     SetCancelButton(BitBtn3);
 
@@ -132,14 +123,20 @@ TForm1::TForm1() {
     DriveComboBox1->SelectDriveOf(current);
     DirectoryListBox1->SetDirectory(current);
 
-    for (const EventBinding& binding : kEvents) {
-        const auto handler = binding.handler;
-        EventOf(this, binding) = [this, handler] { (this->*handler)(); };
-    }
+    FileListBox1->OnClick = [this] { FileListBox1Click(); };
+    FileListBox1->OnDblClick = [this] { BitBtn2Click(); };
+    BitBtn2->OnClick = [this] { BitBtn2Click(); };
+    Button2->OnClick = [this] { Button2Click(); };
 
-    // The tab order of the layout.
+    // The tab order of the layout; a control outside it still takes the focus by a click.
     std::vector<const vcl::TControlLayout*> byTab;
-    for (const auto& entry : kLayout) byTab.push_back(&entry);
+    for (const auto& entry : kLayout) {
+        if (entry.tabOrder >= 0) {
+            byTab.push_back(&entry);
+        } else {
+            ControlNamed(this, entry.name)->setFocusPolicy(Qt::ClickFocus);
+        }
+    }
     std::sort(byTab.begin(), byTab.end(), [](auto a, auto b) { return a->tabOrder < b->tabOrder; });
     for (std::size_t i = 0; i + 1 < byTab.size(); ++i) {
         setTabOrder(ControlNamed(this, byTab[i]->name), ControlNamed(this, byTab[i + 1]->name));
@@ -153,25 +150,25 @@ void TForm1::FormCreate() {
     setAcceptDrops(true);
 }
 
-void TForm1::SetStatusLine(std::string_view shiftJis) { Edit1->SetText(shiftJis); }
+void TForm1::SetStatusLine(std::string_view shiftJis) { Edit1->SetShiftJisText(shiftJis); }
 
-pomu::StatusLine TForm1::StatusLine() {
-    return [this](std::string_view text) { SetStatusLine(text); };
+pomu::ReportPaths TForm1::PrepareFileNames(const std::filesystem::path& chosen) {
+    SetStatusLine("");
+    return pomu::PrepareFileNames(chosen);
 }
 
-void TForm1::PrepareFileNames(const std::filesystem::path& chosen) {
-    paths_ = pomu::PrepareFileNames(chosen, StatusLine());
+pomu::Outcome TForm1::WriteReports(const pomu::ReportPaths& paths) {
+    const pomu::Outcome outcome = pomu::WriteReports(paths);
+    if (outcome != pomu::Outcome::kSuccess) SetStatusLine(pomu::StatusText(outcome));
+    return outcome;
 }
 
-void TForm1::FileListBox1Click() {
-    PrepareFileNames(FileListBox1->FileName());
-    ShowRecord();
-}
+void TForm1::FileListBox1Click() { ShowRecord(PrepareFileNames(FileListBox1->FileName())); }
 
 void TForm1::BitBtn2Click() {
-    PrepareFileNames(FileListBox1->FileName());
+    const pomu::ReportPaths paths = PrepareFileNames(FileListBox1->FileName());
     SetStatusLine(pomu::status_text::kStarting);
-    if (pomu::WriteReports(paths_, StatusLine()) == 0) SetStatusLine(pomu::status_text::kDone);
+    if (WriteReports(paths) == pomu::Outcome::kSuccess) SetStatusLine(pomu::status_text::kDone);
 }
 
 void TForm1::Button2Click() {
@@ -184,21 +181,20 @@ void TForm1::Button2Click() {
 
 void TForm1::WMDropFiles(const QList<QUrl>& items) {
     if (items.size() != 1 || !items.front().isLocalFile()) return;
-    PrepareFileNames(vcl::ToPath(items.front().toLocalFile()));
-    pomu::WriteReports(paths_, StatusLine());
+    WriteReports(PrepareFileNames(vcl::ToPath(items.front().toLocalFile())));
 }
 
-int TForm1::ShowRecord() {
-    const auto image = pomu::LoadRecord(paths_.input);
+int TForm1::ShowRecord(const pomu::ReportPaths& paths) {
+    const auto image = pomu::LoadRecord(paths.input);
     if (!image) {
-        SetStatusLine(pomu::status_text::kRecordNotFound);
+        SetStatusLine(pomu::StatusText(pomu::Outcome::kRecordNotFound));
         return 1;
     }
     const pomu::RecordViewTexts view = pomu::BuildRecordView(*image);
-    Edit2->SetText(view.operationName);
-    Edit3->SetText(view.turnOrFormation);
+    Edit2->SetShiftJisText(view.operationName);
+    Edit3->SetShiftJisText(view.turnOrFormation);
     for (int row = 0; row < pomu::kGridRows; ++row) ShowCharacterRow(row, view.cells[row]);
-    Edit4->SetText(view.comment);
+    Edit4->SetShiftJisText(view.comment);
     return 0;
 }
 

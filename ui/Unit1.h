@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "report_paths.h"
-#include "vcl/FileCtrl.h"
-#include "vcl/Forms.h"
-#include "vcl/Grids.h"
-#include "vcl/StdCtrls.h"
+#include "reports/outcome.h"
+#include "reports/report_paths.h"
+#include "ui/vcl/FileCtrl.h"
+#include "ui/vcl/Forms.h"
+#include "ui/vcl/Grids.h"
+#include "ui/vcl/StdCtrls.h"
 
 // The main window: the file selectors, the three record boxes, the character grid, the status
 // line and the buttons. Its handlers run the path step, the record view and the report run.
@@ -33,7 +34,7 @@ class TForm1 : public vcl::TForm {
     vcl::TEdit* Edit3;
     vcl::TEdit* Edit4;
 
-    // Handlers named in the stored layout.
+    // The handlers of the controls' events.
     void FormCreate();
     void Button2Click();
     void FileListBox1Click();
@@ -41,13 +42,11 @@ class TForm1 : public vcl::TForm {
     // Items dropped onto the window: exactly one local file runs the report run for it.
     void WMDropFiles(const QList<QUrl>& items);
 
-    // The record view of the record at the input path: 0 when shown, 1 when it cannot be
+    // The record view of the record at `paths.input`: 0 when shown, 1 when it cannot be
     // opened (the view then keeps what it showed).
-    int ShowRecord();
+    int ShowRecord(const pomu::ReportPaths& paths);
     // Replaces the whole text of the status line (Shift-JIS bytes).
     void SetStatusLine(std::string_view shiftJis);
-
-    const pomu::ReportPaths& Paths() const { return paths_; }
 
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -55,12 +54,13 @@ class TForm1 : public vcl::TForm {
     void dropEvent(QDropEvent* event) override;
 
   private:
-    // The status line as the core reports through it.
-    pomu::StatusLine StatusLine();
-    void PrepareFileNames(const std::filesystem::path& chosen);
+    // The path step: clears the status line and derives the record's and the reports' paths
+    // from the chosen file.
+    pomu::ReportPaths PrepareFileNames(const std::filesystem::path& chosen);
+    // The report run; a failure's message goes to the status line.
+    pomu::Outcome WriteReports(const pomu::ReportPaths& paths);
     void ShowCharacterRow(int row, const std::array<std::string, 12>& cells);
 
-    pomu::ReportPaths paths_;  // written only by the path step
     bool acceptsDrops_ = false;
 };
 

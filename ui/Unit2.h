@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vcl/Forms.h"
-#include "vcl/StdCtrls.h"
+#include "ui/vcl/Forms.h"
+#include "ui/vcl/StdCtrls.h"
 
 // The password dialog: one masked text box and a button that closes the dialog. The text is
 // never examined.

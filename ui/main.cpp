@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "Unit1.h"
-#include "Unit2.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Controls.h"
+#include "ui/vcl/Controls.h"
 
 #include <QFile>
 #include <QFont>
@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "cp932.h"
+#include "text/cp932.h"
 
 namespace vcl {
 

@@ -1,7 +1,8 @@
-#include "FileCtrl.h"
+#include "ui/vcl/FileCtrl.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QStorageInfo>
 #include <algorithm>
 
@@ -19,23 +20,25 @@ QString CleanFolder(const QString& directory) {
 
 TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
-        if (!updating_ && current != nullptr) RunEvent(OnClick);
+    // The selection, not Qt's current item: the list makes its first item current when it gets
+    // the focus from the keyboard, with nothing selected.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!updating_ && !selectedItems().isEmpty()) RunEvent(OnClick);
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { RunEvent(OnDblClick); });
 }
 
 void TFileListBox::SetDirectory(const QString& directory) {
     directory_ = CleanFolder(directory);
-    Update();
+    ReadFolder();
 }
 
 void TFileListBox::SetMask(const QString& mask) {
     mask_ = mask;
-    Update();
+    ReadFolder();
 }
 
-void TFileListBox::Update() {
+void TFileListBox::ReadFolder() {
     updating_ = true;
     clear();
     if (!directory_.isEmpty()) {
@@ -51,10 +54,24 @@ void TFileListBox::Update() {
     updating_ = false;
 }
 
+void TFileListBox::FollowFolder() {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    const QString name = selected.isEmpty() ? QString() : selected.front()->text();
+    const int scroll = verticalScrollBar()->value();
+    ReadFolder();
+    updating_ = true;
+    if (!name.isEmpty()) {
+        const QList<QListWidgetItem*> found = findItems(name, Qt::MatchExactly);
+        if (!found.isEmpty()) setCurrentItem(found.front());
+    }
+    verticalScrollBar()->setValue(scroll);
+    updating_ = false;
+}
+
 std::filesystem::path TFileListBox::FileName() const {
-    const QListWidgetItem* item = currentItem();
-    if (item == nullptr) return {};
-    return ToPath(QDir(directory_).filePath(item->text()));
+    const QList<QListWidgetItem*> selected = selectedItems();
+    if (selected.isEmpty()) return {};
+    return ToPath(QDir(directory_).filePath(selected.front()->text()));
 }
 
 // --- TDirectoryListBox -----------------------------------------------------------------------
@@ -63,6 +80,14 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         RunEvent([this, item] { SetDirectory(item->data(Qt::UserRole).toString()); });
     });
+    settle_.setSingleShot(true);
+    settle_.setInterval(100);
+    // The parent is watched too: while the folder is the process's current folder, the system
+    // tells its removal only to its parent.
+    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this](const QString& path) {
+        if (path == directory_ || !QDir(directory_).exists()) settle_.start();
+    });
+    connect(&settle_, &QTimer::timeout, this, [this] { RunEvent([this] { FollowFolder(); }); });
 }
 
 void TDirectoryListBox::SetDirectory(const QString& directory) {
@@ -73,7 +98,39 @@ void TDirectoryListBox::SetDirectory(const QString& directory) {
     }
     directory_ = folder;
     QDir::setCurrent(folder);  // the process's current folder follows the choice
+    ListFolder(folder);
+    Watch(folder);
+    if (FileList != nullptr) FileList->SetDirectory(folder);
+}
 
+void TDirectoryListBox::Watch(const QString& folder) {
+    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
+    QStringList paths{folder};
+    if (const QString parent = QFileInfo(folder).path(); parent != folder) paths << parent;
+    watcher_.addPaths(paths);
+}
+
+void TDirectoryListBox::FollowFolder() {
+    if (QDir(directory_).exists()) {
+        const int scroll = verticalScrollBar()->value();
+        ListFolder(directory_);
+        verticalScrollBar()->setValue(scroll);
+        if (FileList != nullptr) FileList->FollowFolder();
+        Watch(directory_);  // a folder that was replaced is watched anew
+        return;
+    }
+    // The folder is gone: its nearest existing parent takes its place.
+    QString folder = directory_;
+    while (!QDir(folder).exists()) {
+        const QString parent = QFileInfo(folder).path();
+        if (parent == folder) break;
+        folder = parent;
+    }
+    SetDirectory(folder);
+}
+
+void TDirectoryListBox::ListFolder(const QString& folder) {
+    const QDir dir(folder);
     clear();
     QStringList chain;  // the folder and its ancestors, root last
     for (QDir up(folder);;) {
@@ -96,7 +153,6 @@ void TDirectoryListBox::SetDirectory(const QString& directory) {
         auto* item = new QListWidgetItem(closedIcon, QString(depth * 2, QChar(' ')) + sub, this);
         item->setData(Qt::UserRole, dir.filePath(sub));
     }
-    if (FileList != nullptr) FileList->SetDirectory(folder);
 }
 
 // --- TDriveComboBox --------------------------------------------------------------------------

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFileSystemWatcher>
 #include <QListWidget>
+#include <QTimer>
 #include <filesystem>
 
-#include "Controls.h"
+#include "ui/vcl/Controls.h"
 
 namespace vcl {
 
@@ -12,8 +14,8 @@ class TFileListBox;
 class TDirectoryListBox;
 
 // The files of one folder whose names match a mask (letter case ignored), no folders, at most
-// one selected. OnClick runs whenever the user changes the selection (mouse or keyboard),
-// OnDblClick on a double-click on an item.
+// one selected. OnClick runs whenever the user selects another item (mouse or keyboard), never
+// for the keyboard focus alone; OnDblClick on a double-click on an item.
 class TFileListBox : public QListWidget {
   public:
     explicit TFileListBox(QWidget* parent);
@@ -24,7 +26,10 @@ class TFileListBox : public QListWidget {
     // The folder, a separator and the selected item; empty when nothing is selected.
     std::filesystem::path FileName() const;
     // Reads the folder again; no item is selected afterwards.
-    void Update();
+    void ReadFolder();
+    // Reads the folder again after a change on the disk, keeping the selected item (when it is
+    // still there) and the scroll position, and running no event.
+    void FollowFolder();
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -37,6 +42,9 @@ class TFileListBox : public QListWidget {
 
 // The folders from the root down to the current one, then the current folder's subfolders.
 // Opening one (double-click) makes it the current folder and the linked file list's folder.
+// Both lists follow the disk: entries that appear, disappear or are renamed in the current
+// folder show shortly after, and a current folder that disappears gives way to its nearest
+// existing parent.
 class TDirectoryListBox : public QListWidget {
   public:
     explicit TDirectoryListBox(QWidget* parent);
@@ -46,7 +54,13 @@ class TDirectoryListBox : public QListWidget {
     TFileListBox* FileList = nullptr;
 
   private:
+    void ListFolder(const QString& folder);
+    void Watch(const QString& folder);
+    void FollowFolder();
+
     QString directory_;
+    QFileSystemWatcher watcher_;
+    QTimer settle_;  // gathers the changes of one write into one reading
 };
 
 // The drives (Windows) or mounted file systems (elsewhere, the root first). Choosing one

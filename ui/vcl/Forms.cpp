@@ -1,11 +1,11 @@
-#include "Forms.h"
+#include "ui/vcl/Forms.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 
-#include "StdCtrls.h"
+#include "ui/vcl/StdCtrls.h"
 
 namespace vcl {
 
@@ -58,9 +58,10 @@ void TForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
-    // Closing a modal window ends its loop with the result mrCancel; no question is asked.
-    setResult(mrCancel);
-    QDialog::closeEvent(event);
+    // Closing ends a modal loop with the result mrCancel; no question is asked. QDialog's own
+    // close handling would end it with Rejected (0) instead.
+    event->accept();
+    done(mrCancel);
 }
 
 TApplication::TApplication(int& argc, char** argv) {

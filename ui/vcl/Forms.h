@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Controls.h"
+#include "ui/vcl/Controls.h"
 
 namespace vcl {
 

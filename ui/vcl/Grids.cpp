@@ -1,4 +1,4 @@
-#include "Grids.h"
+#include "ui/vcl/Grids.h"
 
 #include <QHeaderView>
 
@@ -41,6 +41,8 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab moves on to the next control instead of walking the cells.
+    setTabKeyNavigation(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);

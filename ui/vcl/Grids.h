@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Controls.h"
+#include "ui/vcl/Controls.h"
 
 namespace vcl {
 
@@ -31,7 +31,8 @@ class TStringGridCells : public QAbstractTableModel {
 };
 
 // A grid of text cells with no fixed rows or columns, cells 64 x 24, grid lines, scroll bars
-// where the cells do not fit, no editing.
+// where the cells do not fit, no editing. Tab and Shift+Tab move the focus to the next or the
+// previous control; the arrow keys move between cells.
 class TStringGrid : public QTableView {
   public:
     TStringGrid(QWidget* parent, int colCount, int rowCount);

@@ -1,4 +1,4 @@
-#include "StdCtrls.h"
+#include "ui/vcl/StdCtrls.h"
 
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -9,7 +9,11 @@ namespace vcl {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
-void TEdit::SetText(std::string_view shiftJis) { setText(FromShiftJis(shiftJis)); }
+void TEdit::SetShiftJisText(std::string_view shiftJis) {
+    setText(FromShiftJis(shiftJis));
+    // Qt leaves the cursor at the end, which scrolls a long text to its end.
+    setCursorPosition(0);
+}
 
 void TEdit::SetCtl3D(bool ctl3d) {
     setStyleSheet(ctl3d ? QString()

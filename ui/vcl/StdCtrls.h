@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <string_view>
 
-#include "Controls.h"
+#include "ui/vcl/Controls.h"
 
 namespace vcl {
 
@@ -12,8 +12,8 @@ namespace vcl {
 class TEdit : public QLineEdit {
   public:
     explicit TEdit(QWidget* parent);
-    // Replaces the whole text with Shift-JIS bytes.
-    void SetText(std::string_view shiftJis);
+    // Replaces the whole text with Shift-JIS bytes, shown from its start.
+    void SetShiftJisText(std::string_view shiftJis);
     // Ctl3D false: a flat one-pixel border instead of the sunken frame.
     void SetCtl3D(bool ctl3d);
 };

@@ -1,15 +1,19 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 namespace pomu {
 
-// Sets the whole text of the status line (Shift-JIS bytes). The window puts it into its status
-// box; the command line prints it.
-using StatusLine = std::function<void(std::string_view)>;
+// What a report run, or one of its steps, came to. The core only says what happened; the window
+// puts the text into its status line and the command line prints it.
+enum class Outcome {
+    kSuccess,
+    kRecordNotFound,  // the record cannot be opened
+    kCannotCreate,    // a report cannot be created
+    kCannotClose,     // a report cannot be closed (or not all of it reached the file)
+};
 
-// The texts written to the status line, as Shift-JIS bytes.
+// The texts of the status line, as Shift-JIS bytes.
 namespace status_text {
 // シナリオファイルが見つかりません: the record cannot be opened.
 inline constexpr std::string_view kRecordNotFound =
@@ -35,5 +39,21 @@ inline constexpr std::string_view kDone =
     "\x83t\x83@\x83"
     "C\x83\x8B\x8D\xEC\x90\xAC\x8A\xAE\x97\xB9";
 }  // namespace status_text
+
+// The status line's text for a failure; success has no text of its own (the save sequence
+// follows it with kDone, a drop with nothing).
+constexpr std::string_view StatusText(Outcome outcome) {
+    switch (outcome) {
+        case Outcome::kRecordNotFound:
+            return status_text::kRecordNotFound;
+        case Outcome::kCannotCreate:
+            return status_text::kCannotCreate;
+        case Outcome::kCannotClose:
+            return status_text::kCannotClose;
+        case Outcome::kSuccess:
+            break;
+    }
+    return {};
+}
 
 }  // namespace pomu

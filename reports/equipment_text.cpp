@@ -1,4 +1,6 @@
-#include "tables.h"
+#include "reports/equipment_text.h"
+
+#include "record/tables.h"
 
 namespace pomu {
 
