@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds pomu with its tests and runs every test: first the whole suite built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (clang) together with a bounded fuzz run,
-# then the plain build's suite.
+# then the Windows build of the core and pomu-report (MinGW-w64) under Wine, then the plain
+# build's suite, which also compares the Linux and the Windows pomu-report.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -11,12 +12,28 @@ jobs=$(nproc)
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DPOMU_FUZZ=ON >/dev/null
 cmake --build build/sanitize -j"$jobs"
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOMU_BUILD_BENCH=ON >/dev/null
+
+# Windows: Wine gets a prefix of the build's own, ended with the run.
+windows=$PWD/build/windows
+export WINEPREFIX=$windows/wine WINEDEBUG=-all
+wine=$(command -v /usr/lib/wine/wine64 || command -v wine64)
+wineserver=$(command -v /usr/lib/wine/wineserver64 || command -v wineserver)
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
+cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DPOMU_BUILD_UI=OFF \
+    -DCMAKE_BUILD_TYPE=Release >/dev/null
+"$wine" wineboot --init  # the prefix, made once before the tests start Wine side by side
+"$wineserver" -w
+cmake --build build/windows -j"$jobs"
+
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOMU_BUILD_BENCH=ON \
+    -DPOMU_WINDOWS_REPORT="$windows/cli/pomu-report.exe" -DPOMU_WINEPREFIX="$WINEPREFIX" >/dev/null
 cmake --build build/test -j"$jobs"
 
 export QT_QPA_PLATFORM=offscreen
 echo "== Sanitizer build and bounded fuzz run =="
 (cd build/sanitize && ctest --output-on-failure -j"$jobs")
+echo "== Windows build under Wine =="
+(cd build/windows && ctest --output-on-failure -j"$jobs")
 echo "== Tests =="
 cd build/test
 ctest --output-on-failure -j"$jobs"

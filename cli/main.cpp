@@ -1,18 +1,12 @@
 // pomu-report: writes the three reports of each record named on the command line, or prints
 // what the window would show of it (--view).
 
-#include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
-
+#include "cli/console.h"
 #include "record/record_file.h"
 #include "reports/record_view.h"
 #include "reports/report_paths.h"
@@ -35,17 +29,23 @@ constexpr std::string_view kUsage =
     "\n"
     "Exit status: 0 when every file succeeded, 1 when any failed, 2 on a usage error.\n";
 
+namespace fs = std::filesystem;
+
 struct Options {
     bool view = false;
-    std::vector<std::string> files;
+    std::vector<fs::path> files;
 };
 
 enum class Parse { kRun, kHelp, kVersion, kUsageError };
 
-Parse ParseArguments(int argc, char** argv, Options& options) {
+void UsageError(std::string_view message) {
+    pomu::WriteText(pomu::Stream::kErr, "pomu-report: " + std::string(message) + "\n");
+}
+
+Parse ParseArguments(const std::vector<fs::path>& arguments, Options& options) {
     bool onlyFiles = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
+    for (const fs::path& argument : arguments) {
+        const std::string arg = pomu::Utf8(argument);
         if (!onlyFiles && arg == "--") {
             onlyFiles = true;
         } else if (!onlyFiles && arg == "--view") {
@@ -55,14 +55,14 @@ Parse ParseArguments(int argc, char** argv, Options& options) {
         } else if (!onlyFiles && arg == "--version") {
             return Parse::kVersion;
         } else if (!onlyFiles && arg.size() > 1 && arg.front() == '-') {
-            std::cerr << "pomu-report: unknown option " << arg << "\n";
+            UsageError("unknown option " + arg);
             return Parse::kUsageError;
         } else {
-            options.files.emplace_back(arg);
+            options.files.push_back(argument);
         }
     }
     if (options.files.empty()) {
-        std::cerr << "pomu-report: no record given\n";
+        UsageError("no record given");
         return Parse::kUsageError;
     }
     return Parse::kRun;
@@ -82,50 +82,52 @@ void PrintView(const pomu::RecordViewTexts& view, std::string& out) {
 }
 
 // Runs the path step and then the report run or the view for one file; true on success.
-bool Process(const std::string& file, bool view, bool& printedView) {
-    const pomu::ReportPaths paths = pomu::PrepareFileNames(std::filesystem::path(file));
+bool Process(const fs::path& file, bool view, bool& printedView) {
+    const pomu::ReportPaths paths = pomu::PrepareFileNames(file);
     pomu::Outcome outcome = pomu::Outcome::kRecordNotFound;
     if (!view) {
         outcome = pomu::WriteReports(paths);
     } else if (const auto image = pomu::LoadRecord(paths.input)) {
         std::string out = printedView ? "\n" : "";
         PrintView(pomu::BuildRecordView(*image), out);
-        std::cout << out;
+        pomu::WriteText(pomu::Stream::kOut, out);
         printedView = true;
         outcome = pomu::Outcome::kSuccess;
     }
     if (outcome == pomu::Outcome::kSuccess) return true;
-    std::cerr << file << ": " << pomu::Cp932ToUtf8(pomu::StatusText(outcome)) << "\n";
+    pomu::WriteText(pomu::Stream::kErr, pomu::Utf8(file) + ": " +
+                                            pomu::Cp932ToUtf8(pomu::StatusText(outcome)) + "\n");
     return false;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-#ifdef _WIN32
-    // The view is UTF-8 with "\n" line ends on every platform.
-    _setmode(_fileno(stdout), _O_BINARY);
-#endif
-    std::ios::sync_with_stdio(false);
+int Run(const std::vector<fs::path>& arguments) {
     Options options;
-    switch (ParseArguments(argc, argv, options)) {
+    switch (ParseArguments(arguments, options)) {
         case Parse::kHelp:
-            std::cout << kUsage;
+            pomu::WriteText(pomu::Stream::kOut, kUsage);
             return 0;
         case Parse::kVersion:
-            std::cout << "pomu-report " POMU_VERSION "\n";
+            pomu::WriteText(pomu::Stream::kOut, "pomu-report " POMU_VERSION "\n");
             return 0;
         case Parse::kUsageError:
-            std::cerr << kUsage;
+            pomu::WriteText(pomu::Stream::kErr, kUsage);
             return 2;
         case Parse::kRun:
             break;
     }
     bool allSucceeded = true;
     bool printedView = false;
-    for (const std::string& file : options.files) {
+    for (const fs::path& file : options.files) {
         allSucceeded = Process(file, options.view, printedView) && allSucceeded;
     }
-    std::cout.flush();
     return allSucceeded ? 0 : 1;
 }
+
+}  // namespace
+
+// Arguments arrive as the platform's own file names: UTF-16 on Windows, bytes elsewhere.
+#ifdef _WIN32
+int wmain(int argc, wchar_t** argv) { return Run({argv + 1, argv + argc}); }
+#else
+int main(int argc, char** argv) { return Run({argv + 1, argv + argc}); }
+#endif

@@ -10,4 +10,6 @@ TEST_PACKAGES=(
     clang libclang-rt-14-dev        # the sanitizer build and the fuzzer (libFuzzer, ASan, UBSan)
     libbenchmark-dev                # the benchmarks, built and smoke-run by the tests
     xauth xvfb                      # screenshots under a virtual display
+    g++-mingw-w64-x86-64-posix      # the Windows build of the core and pomu-report
+    wine wine64                     # runs the Windows tests
 )

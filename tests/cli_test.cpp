@@ -1,11 +1,15 @@
 // Runs the pomu-report executable and checks its exit codes, messages and output.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 #include "support/record_builder.h"
 #include "tests/test_files.h"
@@ -23,29 +27,52 @@ struct Result {
     std::string err;
 };
 
+std::string Utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+// Runs pomu-report through the platform's shell with the given arguments (options or paths),
+// standard output and error going to files and nothing on standard input.
 class CommandLine : public ::testing::Test {
   protected:
-    Result Run(const std::string& arguments) {
+    Result Run(const std::vector<fs::path>& arguments) {
         const fs::path out = folder_ / "stdout.txt", err = folder_ / "stderr.txt";
-        const std::string command = std::string("'") + POMU_REPORT_EXE + "' " + arguments + " >'" +
-                                    out.string() + "' 2>'" + err.string() + "' </dev/null";
+#ifdef _WIN32
+        // cmd.exe takes the line between the first and the last quote: quote it all once more.
+        std::wstring command = L"\"" + Quote(fs::path(POMU_REPORT_EXE));
+        for (const fs::path& argument : arguments) command += L" " + Quote(argument);
+        command += L" >" + Quote(out) + L" 2>" + Quote(err) + L" <NUL\"";
+        const int exitCode = _wsystem(command.c_str());
+#else
+        std::string command = Quote(fs::path(POMU_REPORT_EXE));
+        for (const fs::path& argument : arguments) command += " " + Quote(argument);
+        command += " >" + Quote(out) + " 2>" + Quote(err) + " </dev/null";
         const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+        const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+        return {exitCode, ReadFile(out), ReadFile(err)};
     }
-    std::string Quoted(const std::string& name) { return "'" + (folder_ / name).string() + "'"; }
+    static fs::path::string_type Quote(const fs::path& path) {
+#ifdef _WIN32
+        return L"\"" + path.native() + L"\"";
+#else
+        return "'" + path.native() + "'";
+#endif
+    }
 
     TempFolder folder_;
 };
 
 TEST_F(CommandLine, UsageHelpAndVersion) {
-    EXPECT_EQ(Run("").exitCode, 2);
-    const Result unknown = Run("--frobnicate x");
+    EXPECT_EQ(Run({}).exitCode, 2);
+    const Result unknown = Run({"--frobnicate", "x"});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_NE(unknown.err.find("unknown option --frobnicate"), std::string::npos);
-    const Result help = Run("--help");
+    const Result help = Run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Usage: pomu-report"), std::string::npos);
-    const Result version = Run("--version");
+    const Result version = Run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("pomu-report ", 0), 0u);
 }
@@ -53,17 +80,29 @@ TEST_F(CommandLine, UsageHelpAndVersion) {
 TEST_F(CommandLine, WritesReportsAndGoesOnAfterAFailure) {
     RecordBuilder().Text(4, "OP").Formation().WriteTo(folder_ / "RECORD01.BIN");
     RecordBuilder().Text(4, "OQ").Battle(1).WriteTo(folder_ / "RECORD03.BIN");
-    const Result result =
-        Run(Quoted("RECORD01.BIN") + " " + Quoted("RECORD02.BIN") + " " + Quoted("RECORD03.BIN"));
+    const Result result = Run(
+        {folder_ / "RECORD01.BIN", folder_ / "RECORD02.BIN", folder_ / "RECORD03.BIN"});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, (folder_ / "RECORD02.BIN").string() +
+    EXPECT_EQ(result.err, Utf8(folder_ / "RECORD02.BIN") +
                               ": \xE3\x82\xB7\xE3\x83\x8A\xE3\x83\xAA\xE3\x82\xAA\xE3\x83\x95\xE3"
                               "\x82\xA1\xE3\x82\xA4\xE3\x83\xAB\xE3\x81\x8C\xE8\xA6\x8B\xE3\x81\xA4"
                               "\xE3\x81\x8B\xE3\x82\x8A\xE3\x81\xBE\xE3\x81\x9B\xE3\x82\x93\n");
     EXPECT_EQ(ReadFile(folder_ / "RECORD01.DAT").substr(0, 9), "OP   \x95\xD2\x90\xAC");
     EXPECT_EQ(ReadFile(folder_ / "RECORD03.WPN").substr(0, 6), "OQ   2");
     EXPECT_TRUE(fs::exists(folder_ / "RECORD03.ZST"));
-    EXPECT_EQ(Run(Quoted("RECORD01.BIN")).exitCode, 0);
+    EXPECT_EQ(Run({folder_ / "RECORD01.BIN"}).exitCode, 0);
+}
+
+TEST_F(CommandLine, JapaneseFolderNamesWithSpaces) {
+    const fs::path folder = folder_.Path() / u8"セーブ データ";
+    fs::create_directories(folder);
+    RecordBuilder().OperationName("OP").Formation().WriteTo(folder / "RECORD01.BIN");
+    const Result result = Run({folder / "RECORD01.BIN", folder / "RECORD02.BIN"});
+    EXPECT_EQ(result.exitCode, 1);
+    const std::string prefix = Utf8(folder / "RECORD02.BIN") + ": ";
+    EXPECT_EQ(result.err.substr(0, prefix.size()), prefix);
+    EXPECT_EQ(ReadFile(folder / "RECORD01.DAT").substr(0, 9), "OP   \x95\xD2\x90\xAC");
+    EXPECT_TRUE(fs::exists(folder / "RECORD01.ZST"));
 }
 
 TEST_F(CommandLine, ViewPrintsTheWindowsTextsAsUtf8) {
@@ -77,7 +116,7 @@ TEST_F(CommandLine, ViewPrintsTheWindowsTextsAsUtf8) {
         .Weapon(0, 2, 57, 1)
         .WriteTo(folder_ / "RECORD01.BIN");
     RecordBuilder().Formation().WriteTo(folder_ / "RECORD02.BIN");
-    const Result result = Run("--view " + Quoted("RECORD01.DAT") + " " + Quoted("RECORD02.BIN"));
+    const Result result = Run({"--view", folder_ / "RECORD01.DAT", folder_ / "RECORD02.BIN"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_FALSE(fs::exists(folder_ / "RECORD01.DAT"));  // --view writes nothing
@@ -101,7 +140,7 @@ TEST_F(CommandLine, ViewPrintsTheWindowsTextsAsUtf8) {
 }
 
 TEST_F(CommandLine, ViewOfAMissingRecordFails) {
-    const Result result = Run("--view " + Quoted("RECORD09.BIN"));
+    const Result result = Run({"--view", folder_ / "RECORD09.BIN"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find("RECORD09.BIN: "), std::string::npos);

@@ -31,8 +31,19 @@ using test::TempFolder;
 Outcome RunReports(const fs::path& chosen) { return WriteReports(PrepareFileNames(chosen)); }
 
 #ifdef _WIN32
-// Windows honours the read-only attribute even for administrators.
+// Windows honours the read-only attribute even for administrators. Wine run by root on Linux
+// does not: there the check cannot be made.
 Outcome RunReportsUnprivileged(const fs::path& chosen) { return RunReports(chosen); }
+
+bool ReadOnlyFilesCanBeWritten(const fs::path& folder) {
+    const fs::path probe = folder / "read-only probe";
+    test::WriteFile(probe, "x");
+    fs::permissions(probe, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const bool writable = std::ofstream(probe, std::ios::app).is_open();
+    fs::permissions(probe, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove(probe);
+    return writable;
+}
 #else
 // Runs the report run as an unprivileged user when the tests run as root, since root writes
 // through every permission bit; the child reports the outcome through a pipe.
@@ -121,6 +132,11 @@ TEST_F(FileSystemFaults, FolderNotWritable) {
 #endif
 
 TEST_F(FileSystemFaults, ExistingReadOnlyReports) {
+#ifdef _WIN32
+    if (ReadOnlyFilesCanBeWritten(folder_.Path())) {
+        GTEST_SKIP() << "this system writes read-only files (Wine run by root)";
+    }
+#endif
     const RecordState before(record_);
     fs::permissions(folder_.Path(), fs::perms::all);  // writable for everyone
     for (const char* report : {"RECORD01.DAT", "RECORD01.WPN", "RECORD01.ZST"}) {
@@ -247,6 +263,9 @@ long long BytesReadSoFar() {
 }
 
 TEST(HostileRecords, ATenMegabyteFileIsReadOnlyAsFarAsTheImage) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the count of bytes read comes from Linux's /proc/self/io";
+#endif
     TempFolder folder;
     test::WriteFile(folder / "RECORD01.BIN", std::string(10 * 1024 * 1024, '\x33'));
     // Reading /proc/self/io counts too: measure what one look costs, then the load.

@@ -236,11 +236,14 @@ TEST(PathStep, LongPathsAreNeverCut) {
 TEST(PathStep, FindsTheRecordWhoseNameDiffersInLetterCase) {
     TempFolder folder;
     RecordBuilder().WriteTo(folder / "record01.bin");
-    EXPECT_EQ(PrepareFileNames(folder / "record01.bin").input, folder / "record01.bin");
-    EXPECT_EQ(PrepareFileNames(folder / "record01.dat").input, folder / "record01.bin");
-    const ReportPaths paths = PrepareFileNames(folder / "RECORD01.DAT");
-    EXPECT_EQ(paths.input, folder / "record01.bin");
-    EXPECT_EQ(paths.ability, folder / "RECORD01.DAT");
+    // Which file is found, not how its name is spelt: Windows finds it under either spelling.
+    const auto findsTheRecord = [&](const char* chosen) {
+        return fs::equivalent(PrepareFileNames(folder / chosen).input, folder / "record01.bin");
+    };
+    EXPECT_TRUE(findsTheRecord("record01.bin"));
+    EXPECT_TRUE(findsTheRecord("record01.dat"));
+    EXPECT_TRUE(findsTheRecord("RECORD01.DAT"));
+    EXPECT_EQ(PrepareFileNames(folder / "RECORD01.DAT").ability, folder / "RECORD01.DAT");
     EXPECT_EQ(PrepareFileNames(folder / "other.bin").input, folder / "other.BIN");
 }
 
@@ -384,12 +387,23 @@ TEST_F(ReportRun, StockReportFailuresKeepTheOtherReports) {
 TEST_F(ReportRun, AReportLinkedToTheRecordNeverOverwritesIt) {
     const std::string bytes = WorkedExample(RecordBuilder()).Bytes();
     test::WriteFile(folder_ / "RECORD01.BIN", bytes);
-    for (const char* report : {"RECORD01.DAT", "RECORD01.WPN", "RECORD01.ZST"}) {
-        fs::create_symlink(folder_ / "RECORD01.BIN", folder_ / report);
-        EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), Outcome::kCannotCreate) << report;
-        EXPECT_EQ(ReadFile(folder_ / "RECORD01.BIN"), bytes) << report;
-        fs::remove(folder_ / report);
+    int linked = 0;
+    for (const bool symbolic : {true, false}) {
+        for (const char* report : {"RECORD01.DAT", "RECORD01.WPN", "RECORD01.ZST"}) {
+            std::error_code error;
+            if (symbolic) {
+                fs::create_symlink(folder_ / "RECORD01.BIN", folder_ / report, error);
+            } else {
+                fs::create_hard_link(folder_ / "RECORD01.BIN", folder_ / report, error);
+            }
+            if (error) continue;  // Windows programs built with MinGW make no symbolic links
+            ++linked;
+            EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), Outcome::kCannotCreate) << report;
+            EXPECT_EQ(ReadFile(folder_ / "RECORD01.BIN"), bytes) << report;
+            fs::remove(folder_ / report);
+        }
     }
+    EXPECT_GE(linked, 3);
 }
 
 }  // namespace

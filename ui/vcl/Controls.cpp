@@ -72,8 +72,11 @@ std::filesystem::path ToPath(const QString& path) {
 
 QFont WindowFont() {
     QFont font;
-    // "ＭＳ Ｐゴシック" first, then proportional Japanese gothic faces found on Linux.
+    // "ＭＳ Ｐゴシック" first, then the Japanese faces that Windows ships, then proportional
+    // Japanese gothic faces found on Linux.
     font.setFamilies({QString::fromUtf8("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+                      QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"),
+                      QStringLiteral("MS UI Gothic"),
                       QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
                       QStringLiteral("VL PGothic"), QStringLiteral("IPAGothic"),
                       QStringLiteral("Noto Sans JP"), QStringLiteral("Droid Sans Japanese")});
