@@ -15,7 +15,8 @@ namespace {
 
 // The console handle behind a stream, or nothing when the stream is redirected.
 HANDLE ConsoleOf(Stream stream) {
-    const HANDLE handle = GetStdHandle(stream == Stream::kOut ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    const HANDLE handle =
+        GetStdHandle(stream == Stream::kOut ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
     DWORD mode = 0;
     return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
 }
@@ -26,8 +27,8 @@ bool WriteToConsole(HANDLE console, std::string_view utf8) {
     std::wstring wide(static_cast<std::size_t>(size), L'\0');
     const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), size);
     DWORD written = 0;
-    return length > 0 && WriteConsoleW(console, wide.data(), static_cast<DWORD>(length), &written,
-                                       nullptr);
+    return length > 0 &&
+           WriteConsoleW(console, wide.data(), static_cast<DWORD>(length), &written, nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/console.h"
+#include "cli/program.h"
 #include "record/record_file.h"
 #include "reports/record_view.h"
 #include "reports/report_paths.h"
@@ -95,12 +96,14 @@ bool Process(const fs::path& file, bool view, bool& printedView) {
         outcome = pomu::Outcome::kSuccess;
     }
     if (outcome == pomu::Outcome::kSuccess) return true;
-    pomu::WriteText(pomu::Stream::kErr, pomu::Utf8(file) + ": " +
-                                            pomu::Cp932ToUtf8(pomu::StatusText(outcome)) + "\n");
+    pomu::WriteText(pomu::Stream::kErr,
+                    pomu::Utf8(file) + ": " + pomu::Cp932ToUtf8(pomu::StatusText(outcome)) + "\n");
     return false;
 }
 
-int Run(const std::vector<fs::path>& arguments) {
+}  // namespace
+
+int RunProgram(const std::vector<fs::path>& arguments) {
     Options options;
     switch (ParseArguments(arguments, options)) {
         case Parse::kHelp:
@@ -122,12 +125,3 @@ int Run(const std::vector<fs::path>& arguments) {
     }
     return allSucceeded ? 0 : 1;
 }
-
-}  // namespace
-
-// Arguments arrive as the platform's own file names: UTF-16 on Windows, bytes elsewhere.
-#ifdef _WIN32
-int wmain(int argc, wchar_t** argv) { return Run({argv + 1, argv + argc}); }
-#else
-int main(int argc, char** argv) { return Run({argv + 1, argv + argc}); }
-#endif

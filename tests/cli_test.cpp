@@ -80,8 +80,8 @@ TEST_F(CommandLine, UsageHelpAndVersion) {
 TEST_F(CommandLine, WritesReportsAndGoesOnAfterAFailure) {
     RecordBuilder().Text(4, "OP").Formation().WriteTo(folder_ / "RECORD01.BIN");
     RecordBuilder().Text(4, "OQ").Battle(1).WriteTo(folder_ / "RECORD03.BIN");
-    const Result result = Run(
-        {folder_ / "RECORD01.BIN", folder_ / "RECORD02.BIN", folder_ / "RECORD03.BIN"});
+    const Result result =
+        Run({folder_ / "RECORD01.BIN", folder_ / "RECORD02.BIN", folder_ / "RECORD03.BIN"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, Utf8(folder_ / "RECORD02.BIN") +
                               ": \xE3\x82\xB7\xE3\x83\x8A\xE3\x83\xAA\xE3\x82\xAA\xE3\x83\x95\xE3"

@@ -3,10 +3,11 @@
 // abilities) and RECORD03.BIN (a late battle with high levels). Usage: pomu-make-examples DIR
 
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/console.h"
+#include "cli/program.h"
 #include "record/record_image.h"
 #include "support/record_builder.h"
 
@@ -94,9 +95,11 @@ RecordBuilder LateBattle() {
     return r;
 }
 
-int Run(const std::vector<std::filesystem::path>& arguments) {
+}  // namespace
+
+int RunProgram(const std::vector<std::filesystem::path>& arguments) {
     if (arguments.size() != 1) {
-        std::cerr << "Usage: pomu-make-examples DIR\n";
+        pomu::WriteText(pomu::Stream::kErr, "Usage: pomu-make-examples DIR\n");
         return 2;
     }
     const std::filesystem::path& folder = arguments.front();
@@ -106,19 +109,9 @@ int Run(const std::vector<std::filesystem::path>& arguments) {
                     Battle().WriteTo(folder / "RECORD02.BIN") &&
                     LateBattle().WriteTo(folder / "RECORD03.BIN");
     if (!ok) {
-        const auto name = folder.u8string();
-        std::cerr << "pomu-make-examples: cannot write into "
-                  << std::string(name.begin(), name.end()) << "\n";
+        pomu::WriteText(pomu::Stream::kErr,
+                        "pomu-make-examples: cannot write into " + pomu::Utf8(folder) + "\n");
         return 1;
     }
     return 0;
 }
-
-}  // namespace
-
-// Arguments arrive as the platform's own file names: UTF-16 on Windows, bytes elsewhere.
-#ifdef _WIN32
-int wmain(int argc, wchar_t** argv) { return Run({argv + 1, argv + argc}); }
-#else
-int main(int argc, char** argv) { return Run({argv + 1, argv + argc}); }
-#endif

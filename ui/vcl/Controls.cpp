@@ -76,10 +76,10 @@ QFont WindowFont() {
     // Japanese gothic faces found on Linux.
     font.setFamilies({QString::fromUtf8("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
                       QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"),
-                      QStringLiteral("MS UI Gothic"),
-                      QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
-                      QStringLiteral("VL PGothic"), QStringLiteral("IPAGothic"),
-                      QStringLiteral("Noto Sans JP"), QStringLiteral("Droid Sans Japanese")});
+                      QStringLiteral("MS UI Gothic"), QStringLiteral("IPAPGothic"),
+                      QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
+                      QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans JP"),
+                      QStringLiteral("Droid Sans Japanese")});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(Scaled(15));
     return font;
