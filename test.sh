@@ -2,12 +2,18 @@
 # Builds pomu with its tests and runs every test: first the whole suite built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (clang) together with a bounded fuzz run,
 # then the Windows build of the core and pomu-report (MinGW-w64) under Wine, then the plain
-# build's suite, which also compares the Linux and the Windows pomu-report.
+# build's suite, which also compares the Linux and the Windows pomu-report and tests the
+# browser page in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 scripts/deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+command -v npm >/dev/null || scripts/deps.sh npm
 jobs=$(nproc)
+
+# The browser page and the tools of its tests (the versions locked in web/package-lock.json).
+web/build.sh build/web-page
+npm ci --prefix web --no-audit --no-fund --loglevel=error
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DPOMU_FUZZ=ON >/dev/null
@@ -26,7 +32,8 @@ cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DPOMU_
 cmake --build build/windows -j"$jobs"
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOMU_BUILD_BENCH=ON \
-    -DPOMU_WINDOWS_REPORT="$windows/cli/pomu-report.exe" -DPOMU_WINEPREFIX="$WINEPREFIX" >/dev/null
+    -DPOMU_WINDOWS_REPORT="$windows/cli/pomu-report.exe" -DPOMU_WINEPREFIX="$WINEPREFIX" \
+    -DPOMU_WEB_PAGE="$PWD/build/web-page" >/dev/null
 cmake --build build/test -j"$jobs"
 
 export QT_QPA_PLATFORM=offscreen

@@ -13,6 +13,7 @@
 #include "reports/report_paths.h"
 #include "reports/report_run.h"
 #include "text/cp932.h"
+#include "text/view_utf8.h"
 
 namespace {
 
@@ -69,19 +70,6 @@ Parse ParseArguments(const std::vector<fs::path>& arguments, Options& options) {
     return Parse::kRun;
 }
 
-void PrintView(const pomu::RecordViewTexts& view, std::string& out) {
-    out += pomu::Cp932ToUtf8(view.operationName) + '\n';
-    out += pomu::Cp932ToUtf8(view.turnOrFormation) + '\n';
-    out += pomu::Cp932ToUtf8(view.comment) + '\n';
-    for (const auto& row : view.cells) {
-        for (std::size_t column = 0; column < row.size(); ++column) {
-            if (column > 0) out += '\t';
-            out += pomu::Cp932ToUtf8(row[column]);
-        }
-        out += '\n';
-    }
-}
-
 // Runs the path step and then the report run or the view for one file; true on success.
 bool Process(const fs::path& file, bool view, bool& printedView) {
     const pomu::ReportPaths paths = pomu::PrepareFileNames(file);
@@ -90,7 +78,7 @@ bool Process(const fs::path& file, bool view, bool& printedView) {
         outcome = pomu::WriteReports(paths);
     } else if (const auto image = pomu::LoadRecord(paths.input)) {
         std::string out = printedView ? "\n" : "";
-        PrintView(pomu::BuildRecordView(*image), out);
+        out += pomu::ViewAsUtf8(pomu::BuildRecordView(*image), pomu::kViewLines);
         pomu::WriteText(pomu::Stream::kOut, out);
         printedView = true;
         outcome = pomu::Outcome::kSuccess;

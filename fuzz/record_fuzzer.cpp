@@ -1,6 +1,7 @@
 // libFuzzer target: arbitrary bytes of any length as a save record, through everything the
 // tool does with a record short of touching files: the image, every character, the three
-// reports, the view texts and their display decoding. Checks the reports' line structure.
+// reports, the view texts and their display decoding, and what the browser page gets (the same
+// bytes also as a file name). Checks the reports' line structure.
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "reports/stock_report.h"
 #include "reports/text_report_file.h"
 #include "text/cp932.h"
+#include "web/page_texts.h"
 
 namespace {
 
@@ -51,5 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& cell : row) decoded += pomu::Cp932ToUtf8(cell).size();
     }
     Check(decoded > 0);
+
+    // What the browser page gets: the view's fields, the report files, and report names made
+    // from the bytes taken as a file name.
+    const std::string fields = pomu::web::ViewFields(bytes);
+    Check(std::count(fields.begin(), fields.end(), '\0') == 3 + 264);
+    const auto files = pomu::web::ReportFiles(bytes);
+    Check(files[2] == pomu::ToCrLf(stock));
+    for (int report = 0; report < 3; ++report) {
+        const std::string name = pomu::web::ReportName(bytes, report);
+        Check(bytes.empty() == name.empty());
+    }
     return 0;
 }

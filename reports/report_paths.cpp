@@ -67,14 +67,20 @@ fs::path FindRecordIgnoringCase(const fs::path& wanted, const fs::path& chosen) 
 
 }  // namespace
 
-ReportPaths PrepareFileNames(const fs::path& chosen) {
+ReportPaths DerivePaths(const fs::path& chosen) {
     if (chosen.empty()) return {};
     return {
-        FindRecordIgnoringCase(WithExtension(chosen, "BIN"), chosen),
+        WithExtension(chosen, "BIN"),
         WithExtension(chosen, "DAT"),
         WithExtension(chosen, "WPN"),
         WithExtension(chosen, "ZST"),
     };
+}
+
+ReportPaths PrepareFileNames(const fs::path& chosen) {
+    ReportPaths paths = DerivePaths(chosen);
+    if (!paths.input.empty()) paths.input = FindRecordIgnoringCase(paths.input, chosen);
+    return paths;
 }
 
 }  // namespace pomu

@@ -12,6 +12,10 @@ struct ReportPaths {
     std::filesystem::path stock;      // .ZST
 };
 
+// The four paths from the chosen file's name alone, without looking at the disk: BIN, DAT, WPN
+// and ZST in place of the first three characters of its extension, as below.
+ReportPaths DerivePaths(const std::filesystem::path& chosen);
+
 // The path step: derives the four paths from the chosen file by
 // putting BIN, DAT, WPN and ZST in place of the first three characters of its extension.
 // The extension's dot is looked for in the file name only. A name without a dot gets the

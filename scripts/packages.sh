@@ -12,4 +12,6 @@ TEST_PACKAGES=(
     xauth xvfb                      # screenshots under a virtual display
     g++-mingw-w64-x86-64-posix      # the Windows build of the core and pomu-report
     wine wine64                     # runs the Windows tests
+    emscripten                      # the browser page's core in WebAssembly
+    nodejs chromium                 # the browser tests (Playwright drives Chromium)
 )

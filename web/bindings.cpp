@@ -1,0 +1,40 @@
+// The page's way into the core (WebAssembly): each call leaves its result in one buffer, which
+// JavaScript reads through ResultData and ResultSize before its next call.
+
+#include <emscripten.h>
+
+#include <string>
+#include <string_view>
+
+#include "web/page_texts.h"
+
+namespace {
+
+std::string result;
+
+std::string_view Bytes(const char* data, int size) {
+    return size > 0 ? std::string_view(data, static_cast<std::size_t>(size)) : std::string_view();
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* ResultData() { return result.data(); }
+EMSCRIPTEN_KEEPALIVE int ResultSize() { return static_cast<int>(result.size()); }
+
+EMSCRIPTEN_KEEPALIVE void View(const char* record, int size) {
+    result = pomu::web::ViewFields(Bytes(record, size));
+}
+
+EMSCRIPTEN_KEEPALIVE void Report(const char* record, int size, int report) {
+    result = pomu::web::ReportFiles(Bytes(record, size))[report < 0 || report > 2 ? 0 : report];
+}
+
+EMSCRIPTEN_KEEPALIVE void ReportName(const char* name, int size, int report) {
+    result = pomu::web::ReportName(Bytes(name, size), report);
+}
+
+EMSCRIPTEN_KEEPALIVE void StatusLine(int which) { result = pomu::web::StatusLineText(which); }
+
+}  // extern "C"
