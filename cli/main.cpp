@@ -71,8 +71,8 @@ Parse ParseArguments(const std::vector<fs::path>& arguments, Options& options) {
 }
 
 // Runs the path step and then the report run or the view for one file; true on success.
-bool Process(const fs::path& file, bool view, bool& printedView) {
-    const pomu::ReportPaths paths = pomu::PrepareFileNames(file);
+bool Process(const fs::path& file, bool view, bool& printedView, pomu::FolderNames& known) {
+    const pomu::ReportPaths paths = pomu::PrepareFileNames(file, &known);
     pomu::Outcome outcome = pomu::Outcome::kRecordNotFound;
     if (!view) {
         outcome = pomu::WriteReports(paths);
@@ -108,8 +108,9 @@ int RunProgram(const std::vector<fs::path>& arguments) {
     }
     bool allSucceeded = true;
     bool printedView = false;
+    pomu::FolderNames known;  // each folder is read at most once for the letter-case lookup
     for (const fs::path& file : options.files) {
-        allSucceeded = Process(file, options.view, printedView) && allSucceeded;
+        allSucceeded = Process(file, options.view, printedView, known) && allSucceeded;
     }
     return allSucceeded ? 0 : 1;
 }

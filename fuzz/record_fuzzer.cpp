@@ -5,11 +5,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <string_view>
 
-#include "record/record_file.h"
+#include "record/record_image.h"
 #include "reports/record_view.h"
 #include "reports/report_run.h"
 #include "reports/stock_report.h"
@@ -29,9 +28,7 @@ void Check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    std::istringstream stream(bytes);
-    const pomu::RecordImage image = pomu::ReadRecordImage(stream);
-    Check(image == pomu::ImageFromBytes(bytes));
+    const pomu::RecordImage image = pomu::ImageFromBytes(bytes);
 
     const pomu::CharacterReports reports = pomu::BuildCharacterReports(image);
     const std::string stock = pomu::StockReportText(image);

@@ -1,21 +1,21 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
-#include <istream>
 #include <optional>
 
 #include "record/record_image.h"
+#include "record/system_file.h"
 
 namespace pomu {
 
-// Opens a record for reading as raw bytes. Nothing when the path is empty, names a folder
-// or cannot be opened. The record is never opened for writing.
-std::optional<std::ifstream> OpenRecord(const std::filesystem::path& path);
+// Opens a record for reading as raw bytes. Nothing when the path is empty or names anything but
+// a regular file (a folder, a FIFO, a socket, a device), or it cannot be opened; opening never
+// waits. The record is never opened for writing.
+std::optional<SystemFile> OpenRecord(const std::filesystem::path& path);
 
-// Reads exactly the first 9285 bytes of the stream from its start; nothing past offset 9284
-// is read. A short file (or a read error, which counts as the end) leaves -1 from there on.
-RecordImage ReadRecordImage(std::istream& in);
+// Reads exactly the first 9285 bytes of the file; nothing past offset 9284 is read. A short
+// file (or a read error, which counts as the end) leaves -1 from there on.
+RecordImage ReadRecordImage(SystemFile& record);
 
 // OpenRecord and ReadRecordImage in one call; the file is closed again before it returns.
 std::optional<RecordImage> LoadRecord(const std::filesystem::path& path);

@@ -44,28 +44,56 @@ bool IsFile(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+NativeString FoldedName(NativeString name) {
+    std::transform(name.begin(), name.end(), name.begin(), FoldAscii);
+    return name;
+}
+
+std::vector<NativeString> ReadNames(const fs::path& folder) {
+    std::vector<NativeString> names;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        names.push_back(it->path().filename().native());
+    }
+    return names;
+}
+
 // On a case-sensitive file system, finds the record whose name differs from `wanted` only in
 // letter case: the chosen file itself when it is one, else the first such name in order.
-fs::path FindRecordIgnoringCase(const fs::path& wanted, const fs::path& chosen) {
+fs::path FindRecordIgnoringCase(const fs::path& wanted, const fs::path& chosen,
+                                FolderNames& known) {
     std::error_code error;
     if (fs::exists(wanted, error)) return wanted;
     const NativeString name = wanted.filename().native();
     if (EqualIgnoringAsciiCase(chosen.filename().native(), name) && IsFile(chosen)) return chosen;
 
     const fs::path folder = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
-    fs::path best;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const fs::path& candidate = it->path();
-        if (EqualIgnoringAsciiCase(candidate.filename().native(), name) &&
-            (best.empty() || candidate.filename() < best.filename())) {
-            best = candidate;
-        }
-    }
-    if (best.empty()) return wanted;
-    return wanted.has_parent_path() ? wanted.parent_path() / best.filename() : best.filename();
+    const NativeString found = known.Find(folder, name);
+    if (found.empty()) return wanted;
+    return wanted.has_parent_path() ? wanted.parent_path() / found : fs::path(found);
 }
 
 }  // namespace
+
+FolderNames::Folded FolderNames::Fold(const std::vector<Name>& names) {
+    Folded folded;
+    for (const Name& name : names) {
+        auto [entry, added] = folded.try_emplace(FoldedName(name), name);
+        if (!added && name < entry->second) entry->second = name;
+    }
+    return folded;
+}
+
+FolderNames::Name FolderNames::Find(const fs::path& folder, const Name& name) {
+    auto entry = folders_.find(folder);
+    if (entry == folders_.end()) entry = folders_.emplace(folder, Fold(ReadNames(folder))).first;
+    const auto found = entry->second.find(FoldedName(name));
+    return found == entry->second.end() ? Name() : found->second;
+}
+
+void FolderNames::Know(const fs::path& folder, const std::vector<Name>& names) {
+    folders_.insert_or_assign(folder, Fold(names));
+}
 
 ReportPaths DerivePaths(const fs::path& chosen) {
     if (chosen.empty()) return {};
@@ -77,9 +105,11 @@ ReportPaths DerivePaths(const fs::path& chosen) {
     };
 }
 
-ReportPaths PrepareFileNames(const fs::path& chosen) {
+ReportPaths PrepareFileNames(const fs::path& chosen, FolderNames* known) {
     ReportPaths paths = DerivePaths(chosen);
-    if (!paths.input.empty()) paths.input = FindRecordIgnoringCase(paths.input, chosen);
+    if (paths.input.empty()) return paths;
+    FolderNames once;
+    paths.input = FindRecordIgnoringCase(paths.input, chosen, known != nullptr ? *known : once);
     return paths;
 }
 

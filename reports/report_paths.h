@@ -1,6 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace pomu {
 
@@ -16,12 +20,32 @@ struct ReportPaths {
 // and ZST in place of the first three characters of its extension, as below.
 ReportPaths DerivePaths(const std::filesystem::path& chosen);
 
+// The names of the folders that the letter-case lookup has read, so that a batch of records
+// reads each folder at most once, and the window can hand over what its listing knows.
+class FolderNames {
+  public:
+    using Name = std::filesystem::path::string_type;
+
+    // The first name in order in `folder` that equals `name` but for ASCII letter case; empty
+    // when there is none. Reads the folder the first time it is asked about.
+    Name Find(const std::filesystem::path& folder, const Name& name);
+    // Takes the names of a folder read elsewhere, in place of anything known of it.
+    void Know(const std::filesystem::path& folder, const std::vector<Name>& names);
+
+  private:
+    using Folded = std::unordered_map<Name, Name>;  // upper-case name -> first such name
+    static Folded Fold(const std::vector<Name>& names);
+    std::map<std::filesystem::path, Folded> folders_;
+};
+
 // The path step: derives the four paths from the chosen file by
 // putting BIN, DAT, WPN and ZST in place of the first three characters of its extension.
 // The extension's dot is looked for in the file name only. A name without a dot gets the
 // extension appended; a shorter extension is replaced whole; characters after the third of a
 // longer one stay. When <name>.BIN does not exist but a file whose name differs only in letter
-// case does (record01.bin), that file is the record. An empty path gives empty paths.
-ReportPaths PrepareFileNames(const std::filesystem::path& chosen);
+// case does (record01.bin), that file is the record: the chosen file itself when it is one, else
+// the first such name in order, found through `known` (a folder is then read once only) or by
+// reading the folder. An empty path gives empty paths.
+ReportPaths PrepareFileNames(const std::filesystem::path& chosen, FolderNames* known = nullptr);
 
 }  // namespace pomu

@@ -68,14 +68,15 @@ Outcome WriteReports(const ReportPaths& paths) {
     auto record = OpenRecord(paths.input);
     if (!record) return Outcome::kRecordNotFound;
     TextReportFile ability;
-    if (!ability.Create(paths.ability, paths.input)) return Outcome::kCannotCreate;
+    if (!ability.Create(paths.ability, record->Identity())) return Outcome::kCannotCreate;
     TextReportFile equipment;
-    if (!equipment.Create(paths.equipment, paths.input)) {
+    if (!equipment.Create(paths.equipment, record->Identity())) {
         ability.Close();
         return Outcome::kCannotCreate;
     }
     const RecordImage image = ReadRecordImage(*record);
-    record->close();
+    const FileIdentity identity = record->Identity();
+    record->Close();  // its result is of no interest
 
     const CharacterReports reports = BuildCharacterReports(image);
     ability.Write(reports.ability);
@@ -83,7 +84,7 @@ Outcome WriteReports(const ReportPaths& paths) {
     const bool abilityClosed = ability.Close();
     const bool equipmentClosed = equipment.Close();
     if (!abilityClosed || !equipmentClosed) return Outcome::kCannotClose;
-    return WriteStockReport(image, paths.stock, paths.input);
+    return WriteStockReport(image, paths.stock, identity);
 }
 
 }  // namespace pomu

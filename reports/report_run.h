@@ -23,8 +23,9 @@ CharacterReports BuildCharacterReports(const RecordImage& image);
 //   ability report not creatable   -> the other reports are not touched
 //   equipment report not creatable -> an empty ability report is left
 //   ability/equipment close fails  -> the stock report is not touched
-// A report path that names the record itself (a link to it) counts as not creatable, so that
-// the record is never written.
+// A record that is no regular file (a FIFO, a socket, a device) cannot be opened, and a report
+// path that is none, or that leads to the record itself (a link to it), is not creatable: the
+// run never waits on such a file, and the record is never written.
 Outcome WriteReports(const ReportPaths& paths);
 
 }  // namespace pomu

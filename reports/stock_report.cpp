@@ -76,7 +76,7 @@ std::string StockReportText(const RecordImage& image) {
 }
 
 Outcome WriteStockReport(const RecordImage& image, const std::filesystem::path& path,
-                         const std::filesystem::path& record) {
+                         const FileIdentity& record) {
     TextReportFile file;
     if (!file.Create(path, record)) return Outcome::kCannotCreate;
     file.Write(StockReportText(image));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "record/record_image.h"
+#include "record/system_file.h"
 #include "reports/outcome.h"
 
 namespace pomu {
@@ -13,8 +14,8 @@ namespace pomu {
 std::string StockReportText(const RecordImage& image);
 
 // Writes the stock report to `path` (CR LF line ends): success, or the failure to create or
-// close it. A `path` that names the record itself (a link to it) cannot be created.
+// close it. A `path` that leads to the record itself (a link to it) cannot be created.
 Outcome WriteStockReport(const RecordImage& image, const std::filesystem::path& path,
-                         const std::filesystem::path& record);
+                         const FileIdentity& record);
 
 }  // namespace pomu

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <system_error>
 
 namespace pomu {
 
@@ -19,24 +18,23 @@ std::string ToCrLf(std::string_view text) {
     return converted;
 }
 
-bool TextReportFile::Create(const std::filesystem::path& path,
-                            const std::filesystem::path& record) {
-    std::error_code ignored;
-    if (path.empty() || std::filesystem::equivalent(path, record, ignored)) return false;
-    out_.open(path, std::ios::out | std::ios::binary | std::ios::trunc);
-    return out_.is_open();
+bool TextReportFile::Create(const std::filesystem::path& path, const FileIdentity& record) {
+    file_ = SystemFile::OpenRegular(path, SystemFile::Access::kWrite);
+    // Opened without truncating, so that the record behind a link to it stays whole.
+    if (file_ && file_->Identity() != record && file_->Truncate()) return true;
+    file_.reset();
+    return false;
 }
 
 void TextReportFile::Write(std::string_view text) {
-    const std::string bytes = ToCrLf(text);
-    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    written_ = file_->WriteAll(ToCrLf(text)) && written_;
 }
 
 bool TextReportFile::Close() {
-    if (!out_.is_open()) return true;
-    const bool written = out_.good();
-    out_.close();
-    return written && !out_.fail();
+    if (!file_) return true;
+    const bool closed = file_->Close();
+    file_.reset();
+    return written_ && closed;
 }
 
 }  // namespace pomu

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "record/system_file.h"
 
 namespace pomu {
 
@@ -15,15 +17,17 @@ std::string ToCrLf(std::string_view text);
 // line end reaching the file as CR LF, nothing added after the last line.
 class TextReportFile {
   public:
-    // False when the file cannot be created (a folder of that name, no permission, ...), or
-    // when it already exists as `record` itself (a link to it): a report never overwrites it.
-    bool Create(const std::filesystem::path& path, const std::filesystem::path& record);
+    // False when the file cannot be created (a folder of that name, no permission, ...), when
+    // it is no regular file (a FIFO, a device), or when it is the record itself (a link to it):
+    // a report never overwrites the record, and nothing is written then.
+    bool Create(const std::filesystem::path& path, const FileIdentity& record);
     void Write(std::string_view text);
     // False when anything written did not reach the file or the close itself failed.
     bool Close();
 
   private:
-    std::ofstream out_;
+    std::optional<SystemFile> file_;
+    bool written_ = true;
 };
 
 }  // namespace pomu

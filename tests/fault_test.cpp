@@ -9,9 +9,17 @@
 #include <random>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <future>
 #endif
 
 #include "record/record_file.h"
@@ -45,20 +53,18 @@ bool ReadOnlyFilesCanBeWritten(const fs::path& folder) {
     return writable;
 }
 #else
-// Runs the report run as an unprivileged user when the tests run as root, since root writes
-// through every permission bit; the child reports the outcome through a pipe.
-Outcome RunReportsUnprivileged(const fs::path& chosen) {
-    if (::geteuid() != 0) return RunReports(chosen);
-    const passwd* nobody = ::getpwnam("nobody");
+// Runs the report run in a child process prepared by `prepare` (which gives false when it
+// cannot); the child reports the outcome through a pipe.
+Outcome RunReportsInChild(const fs::path& chosen, bool (*prepare)()) {
     int pipeFds[2];
-    if (nobody == nullptr || ::pipe(pipeFds) != 0) {
-        ADD_FAILURE() << "cannot run as user nobody";
+    if (::pipe(pipeFds) != 0) {
+        ADD_FAILURE() << "no pipe";
         return Outcome::kSuccess;
     }
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeFds[0]);
-        if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(99);
+        if (!prepare()) ::_exit(99);
         const char code = static_cast<char>(RunReports(chosen));
         (void)!::write(pipeFds[1], &code, 1);
         ::_exit(0);
@@ -69,8 +75,39 @@ Outcome RunReportsUnprivileged(const fs::path& chosen) {
     ::close(pipeFds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (!got) ADD_FAILURE() << "the unprivileged run reported nothing";
+    if (!got) ADD_FAILURE() << "the child process reported nothing";
     return got ? static_cast<Outcome>(code) : Outcome::kSuccess;
+}
+
+// As an unprivileged user when the tests run as root, since root writes through every
+// permission bit.
+Outcome RunReportsUnprivileged(const fs::path& chosen) {
+    if (::geteuid() != 0) return RunReports(chosen);
+    return RunReportsInChild(chosen, [] {
+        const passwd* nobody = ::getpwnam("nobody");
+        return nobody != nullptr && ::setgid(nobody->pw_gid) == 0 && ::setuid(nobody->pw_uid) == 0;
+    });
+}
+
+// With files limited to 1000 bytes: the character reports' writes fail, as on a full disk.
+Outcome RunReportsOnAFullDisk(const fs::path& chosen) {
+    return RunReportsInChild(chosen, [] {
+        const rlimit limit{1000, 1000};
+        return ::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    });
+}
+
+// Runs `run`, which must not wait on `fifo`; should it wait, a writer releases it after a few
+// seconds and the test fails instead of hanging.
+template <typename Run>
+void ExpectNoWaitOn(const fs::path& fifo, Run run) {
+    auto done = std::async(std::launch::async, run);
+    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return done.get();
+    ADD_FAILURE() << "waited on the FIFO " << fifo;
+    const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    (void)!::write(writer, "x", 1);
+    done.wait();
+    ::close(writer);
 }
 #endif
 
@@ -154,36 +191,71 @@ TEST_F(FileSystemFaults, ExistingReadOnlyReports) {
     before.ExpectUnchanged();
 }
 
-TEST_F(FileSystemFaults, ReportNamesTakenByFoldersOrFailingOnClose) {
+TEST_F(FileSystemFaults, ReportNamesTakenByFoldersDevicesOrFifos) {
     const RecordState before(record_);
-    struct Case {
-        const char* report;
-        bool fullDevice;
-        Outcome outcome;
-    };
-    const Case cases[] = {
-        {"RECORD01.DAT", false, Outcome::kCannotCreate},
-        {"RECORD01.WPN", false, Outcome::kCannotCreate},
-        {"RECORD01.ZST", false, Outcome::kCannotCreate},
-        {"RECORD01.DAT", true, Outcome::kCannotClose},
-        {"RECORD01.WPN", true, Outcome::kCannotClose},
-        {"RECORD01.ZST", true, Outcome::kCannotClose},
-    };
-    for (const Case& c : cases) {
-        if (c.fullDevice && !fs::exists("/dev/full")) continue;
-        for (const char* old : {"RECORD01.DAT", "RECORD01.WPN", "RECORD01.ZST"}) {
-            fs::remove(folder_ / old);
+    enum Kind { kFolder, kDevice, kFifo };
+    for (const Kind kind : {kFolder, kDevice, kFifo}) {
+#ifdef _WIN32
+        if (kind != kFolder) continue;
+#endif
+        for (const char* report : {"RECORD01.DAT", "RECORD01.WPN", "RECORD01.ZST"}) {
+            for (const char* old : {"RECORD01.DAT", "RECORD01.WPN", "RECORD01.ZST"}) {
+                fs::remove(folder_ / old);
+            }
+            const fs::path path = folder_ / report;
+            if (kind == kFolder) fs::create_directory(path);
+#ifndef _WIN32
+            if (kind == kDevice) fs::create_symlink("/dev/full", path);
+            if (kind == kFifo) ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+#endif
+            EXPECT_EQ(RunReports(record_), Outcome::kCannotCreate) << report << " " << kind;
+            fs::remove(path);
         }
-        if (c.fullDevice) {
-            fs::create_symlink("/dev/full", folder_ / c.report);
-        } else {
-            fs::create_directory(folder_ / c.report);
-        }
-        EXPECT_EQ(RunReports(record_), c.outcome) << c.report << " " << c.fullDevice;
-        fs::remove(folder_ / c.report);
     }
     before.ExpectUnchanged();
 }
+
+#ifndef _WIN32
+TEST_F(FileSystemFaults, ReportsThatCannotBeWrittenWholeFailOnClose) {
+    const RecordState before(record_);
+    EXPECT_EQ(RunReportsOnAFullDisk(record_), Outcome::kCannotClose);
+    EXPECT_EQ(ReadFile(folder_ / "RECORD01.DAT").size(), 1000u);  // as much as the disk took
+    EXPECT_FALSE(fs::exists(folder_ / "RECORD01.ZST"));           // the stock report not touched
+    before.ExpectUnchanged();
+}
+
+TEST_F(FileSystemFaults, RecordsThatAreFifosOrSocketsAreNotFoundAtOnce) {
+    const fs::path fifo = folder_ / "RECORD02.BIN";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    test::WriteFile(folder_ / "RECORD02.DAT", "old");
+    ExpectNoWaitOn(fifo, [&] {
+        EXPECT_EQ(RunReports(folder_ / "RECORD02.DAT"), Outcome::kRecordNotFound);
+        EXPECT_FALSE(LoadRecord(fifo).has_value());
+    });
+    EXPECT_EQ(ReadFile(folder_ / "RECORD02.DAT"), "old");
+
+    const fs::path socketPath = folder_ / "RECORD03.BIN";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.native().size(), sizeof address.sun_path);
+    std::copy(socketPath.native().begin(), socketPath.native().end(), address.sun_path);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(RunReports(socketPath), Outcome::kRecordNotFound);
+    ::close(listener);
+}
+
+TEST_F(FileSystemFaults, AReportThatIsAFifoWithAReaderIsStillNotWritten) {
+    const fs::path fifo = folder_ / "RECORD01.WPN";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ExpectNoWaitOn(fifo, [&] { EXPECT_EQ(RunReports(record_), Outcome::kCannotCreate); });
+    char byte;
+    EXPECT_LE(::read(reader, &byte, 1), 0);  // nothing reached the reader
+    ::close(reader);
+    EXPECT_EQ(ReadFile(folder_ / "RECORD01.DAT"), "");
+}
+#endif
 
 TEST_F(FileSystemFaults, UnusualButValidPaths) {
     const std::string longFolder = std::string(120, 'a') + "/" + std::string(120, 'b');

@@ -247,6 +247,24 @@ TEST(PathStep, FindsTheRecordWhoseNameDiffersInLetterCase) {
     EXPECT_EQ(PrepareFileNames(folder / "other.bin").input, folder / "other.BIN");
 }
 
+#ifndef _WIN32  // Windows finds a name under any letter case without reading the folder
+TEST(PathStep, TheLetterCaseLookupReadsAFolderOnceAndTakesWhatItIsTold) {
+    TempFolder folder;
+    RecordBuilder().WriteTo(folder / "record01.bin");
+    FolderNames known;
+    const auto input = [&](const char* chosen) {
+        return PrepareFileNames(folder / chosen, &known).input.filename().string();
+    };
+    EXPECT_EQ(input("RECORD01.DAT"), "record01.bin");
+    RecordBuilder().WriteTo(folder / "record02.bin");  // after the folder was read
+    EXPECT_EQ(input("RECORD02.DAT"), "RECORD02.BIN");
+    EXPECT_EQ(PrepareFileNames(folder / "RECORD02.DAT").input, folder / "record02.bin");
+    known.Know(folder.Path(), {"Record02.bin", "record02.bin", "RECORD03.bin"});
+    EXPECT_EQ(input("RECORD02.DAT"), "Record02.bin");  // the first in order
+    EXPECT_EQ(input("RECORD03.DAT"), "RECORD03.bin");
+}
+#endif
+
 // --- Report run ----------------------------------------------------------------------------
 
 class ReportRun : public ::testing::Test {
@@ -361,27 +379,11 @@ TEST_F(ReportRun, EquipmentReportNotCreatableLeavesAnEmptyAbilityReport) {
     EXPECT_FALSE(fs::exists(folder_ / "RECORD01.ZST"));
 }
 
-TEST_F(ReportRun, CloseFailureOfTheFirstReportsSkipsTheStockReport) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    for (const char* report : {"RECORD01.DAT", "RECORD01.WPN"}) {
-        TempFolder folder;
-        RecordBuilder().WriteTo(folder / "RECORD01.BIN");
-        fs::create_symlink("/dev/full", folder / report);
-        EXPECT_EQ(Run(folder / "RECORD01.BIN"), Outcome::kCannotClose) << report;
-        EXPECT_FALSE(fs::exists(folder / "RECORD01.ZST")) << report;
-    }
-}
-
 TEST_F(ReportRun, StockReportFailuresKeepTheOtherReports) {
     RecordBuilder().WriteTo(folder_ / "RECORD01.BIN");
     fs::create_directory(folder_ / "RECORD01.ZST");
     EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), Outcome::kCannotCreate);
     EXPECT_EQ(ReadFile(folder_ / "RECORD01.WPN").size(), 7u + 2 + 60 + 2 + 21 * 68);
-
-    if (!fs::exists("/dev/full")) return;
-    fs::remove(folder_ / "RECORD01.ZST");
-    fs::create_symlink("/dev/full", folder_ / "RECORD01.ZST");
-    EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), Outcome::kCannotClose);
 }
 
 TEST_F(ReportRun, AReportLinkedToTheRecordNeverOverwritesIt) {

@@ -5,6 +5,7 @@
 set -euo pipefail
 out=${1:?Usage: web/build.sh OUTDIR}
 root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/deps.sh" emscripten
 # Debian's emscripten finds Debian's acorn module only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
