@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # pomu-report over 10,000 generated records in one process, against the floor program over the
-# same files: runs alternate between the two (the file system's own background work then falls
-# on both alike), the median of 5 each is reported. Usage: bench/batch.sh [BUILD_DIR]
-# (default build/bench)
+# same files, twice: with the reports created fresh (none there before each run) and with the
+# reports of the run before in place. Runs alternate between the two programs (the file
+# system's own background work then falls on both alike); the median of 5 each is reported.
+# Usage: bench/batch.sh [BUILD_DIR] (default build/bench)
 set -euo pipefail
 build=${1:-build/bench}
 count=10000
@@ -13,15 +14,22 @@ trap 'rm -rf "$work"' EXIT
 mapfile -t files < <(find "$work" -name 'RECORD*.BIN' | sort)
 pomu=("$build/cli/pomu-report" "${files[@]}")
 floor=("$build/bench/pomu-floor-batch" "${files[@]}")
-"${pomu[@]}" && "${floor[@]}"  # both now find their reports in place
-pomu_ms=() floor_ms=()
-for _ in $(seq $runs); do
-    read -r ms _ < <("$build/bench/pomu-measure" 1 "${pomu[@]}") && pomu_ms+=("$ms")
-    read -r ms _ < <("$build/bench/pomu-measure" 1 "${floor[@]}") && floor_ms+=("$ms")
-done
+"${pomu[@]}" && "${floor[@]}"  # warm the file cache
+remove_reports() { find "$work" \( -name '*.DAT' -o -name '*.WPN' -o -name '*.ZST' \) -delete; sync; }
 median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
-awk -v n="$count" -v p="$(median "${pomu_ms[@]}")" -v f="$(median "${floor_ms[@]}")" 'BEGIN {
-    printf "pomu-report: %d records in %.0f ms, %.0f records/s\n", n, p, n * 1000 / p
-    printf "floor:       %d records in %.0f ms, %.0f records/s\n", n, f, n * 1000 / f
-    printf "ratio:       %.2f x the floor\n", p / f
-}'
+
+for mode in fresh existing; do
+    pomu_ms=() floor_ms=()
+    for _ in $(seq $runs); do
+        if [ "$mode" = fresh ]; then remove_reports; fi
+        read -r ms _ < <("$build/bench/pomu-measure" 1 "${pomu[@]}") && pomu_ms+=("$ms")
+        if [ "$mode" = fresh ]; then remove_reports; fi
+        read -r ms _ < <("$build/bench/pomu-measure" 1 "${floor[@]}") && floor_ms+=("$ms")
+    done
+    awk -v mode="$mode" -v n="$count" -v p="$(median "${pomu_ms[@]}")" -v f="$(median "${floor_ms[@]}")" 'BEGIN {
+        printf "reports %s:\n", mode
+        printf "  pomu-report: %d records in %.0f ms, %.0f records/s\n", n, p, n * 1000 / p
+        printf "  floor:       %d records in %.0f ms, %.0f records/s\n", n, f, n * 1000 / f
+        printf "  ratio:       %.2f x the floor\n", p / f
+    }'
+done

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QTableWidget>
 #include <cstdio>
 #include <filesystem>
@@ -118,15 +117,14 @@ void RecordView(benchmark::State& state) {
     QDir::setCurrent(QString::fromStdString(Files().folder.string()));
     TForm1 form;
     form.show();
-    QApplication::processEvents();
+    while (form.DirectoryListBox1->Reading() || form.FileListBox1->Reading()) {
+        QApplication::processEvents();  // the lists fill after the window is shown
+    }
     // The selection in the list is made outside the measured time: the view is measured.
     int next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        {
-            const QSignalBlocker quiet(form.FileListBox1);
-            form.FileListBox1->setCurrentRow(next);
-        }
+        form.FileListBox1->SelectRow(next);
         state.ResumeTiming();
         form.FileListBox1Click();
         next = 1 - next;

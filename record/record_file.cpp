@@ -4,8 +4,8 @@
 
 namespace pomu {
 
-std::optional<SystemFile> OpenRecord(const std::filesystem::path& path) {
-    return SystemFile::OpenRegular(path, SystemFile::Access::kRead);
+std::optional<SystemFile> OpenRecord(const std::filesystem::path& path, std::error_code* error) {
+    return SystemFile::OpenRegular(path, SystemFile::Access::kRead, error);
 }
 
 RecordImage ReadRecordImage(SystemFile& record) {

@@ -11,7 +11,8 @@ namespace pomu {
 // Opens a record for reading as raw bytes. Nothing when the path is empty or names anything but
 // a regular file (a folder, a FIFO, a socket, a device), or it cannot be opened; opening never
 // waits. The record is never opened for writing.
-std::optional<SystemFile> OpenRecord(const std::filesystem::path& path);
+std::optional<SystemFile> OpenRecord(const std::filesystem::path& path,
+                                     std::error_code* error = nullptr);
 
 // Reads exactly the first 9285 bytes of the file; nothing past offset 9284 is read. A short
 // file (or a read error, which counts as the end) leaves -1 from there on.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <utility>
 
 #ifdef _WIN32
@@ -23,13 +24,14 @@ int OpenDescriptor(const std::filesystem::path& path, SystemFile::Access access)
 }
 
 // Regular files are disk files on Windows; consoles, pipes and devices are not.
-std::optional<FileIdentity> RegularFileIdentity(int descriptor) {
+std::optional<FileIdentity> RegularFileIdentity(int descriptor, bool& empty) {
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
     BY_HANDLE_FILE_INFORMATION info;
     if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info) ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return std::nullopt;
     }
+    empty = info.nFileSizeHigh == 0 && info.nFileSizeLow == 0;
     return FileIdentity{info.dwVolumeSerialNumber,
                         (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
 }
@@ -44,16 +46,16 @@ bool TruncateDescriptor(int descriptor) { return _chsize_s(descriptor, 0) == 0; 
 int CloseDescriptor(int descriptor) { return _close(descriptor); }
 #else
 int OpenDescriptor(const std::filesystem::path& path, SystemFile::Access access) {
-    // O_NONBLOCK: opening a FIFO without a writer (or without a reader) must not wait.
+    // O_NONBLOCK: opening a FIFO without a writer (or without a reader) must not wait. Only
+    // regular files are kept, whose reads and writes the flag does not change.
     const int flags = access == SystemFile::Access::kRead ? O_RDONLY : O_WRONLY | O_CREAT;
-    const int descriptor = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
-    if (descriptor >= 0) ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-    return descriptor;
+    return ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
 }
 
-std::optional<FileIdentity> RegularFileIdentity(int descriptor) {
+std::optional<FileIdentity> RegularFileIdentity(int descriptor, bool& empty) {
     struct stat status;
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    empty = status.st_size == 0;
     return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
                         static_cast<std::uint64_t>(status.st_ino)};
 }
@@ -68,29 +70,39 @@ bool TruncateDescriptor(int descriptor) { return ::ftruncate(descriptor, 0) == 0
 int CloseDescriptor(int descriptor) { return ::close(descriptor); }
 #endif
 
+std::error_code LastError() { return std::error_code(errno, std::generic_category()); }
+
 }  // namespace
 
-std::optional<SystemFile> SystemFile::OpenRegular(const std::filesystem::path& path,
-                                                  Access access) {
+std::optional<SystemFile> SystemFile::OpenRegular(const std::filesystem::path& path, Access access,
+                                                  std::error_code* error) {
+    if (error != nullptr) error->clear();
     if (path.empty()) return std::nullopt;
     const int descriptor = OpenDescriptor(path, access);
-    if (descriptor < 0) return std::nullopt;
-    const std::optional<FileIdentity> identity = RegularFileIdentity(descriptor);
+    if (descriptor < 0) {
+        if (error != nullptr) *error = LastError();
+        return std::nullopt;
+    }
+    bool empty = false;
+    const std::optional<FileIdentity> identity = RegularFileIdentity(descriptor, empty);
     if (!identity) {
         CloseDescriptor(descriptor);
         return std::nullopt;
     }
-    return SystemFile(descriptor, *identity);
+    return SystemFile(descriptor, *identity, empty);
 }
 
 SystemFile::SystemFile(SystemFile&& other) noexcept
-    : descriptor_(std::exchange(other.descriptor_, -1)), identity_(other.identity_) {}
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      identity_(other.identity_),
+      empty_(other.empty_) {}
 
 SystemFile& SystemFile::operator=(SystemFile&& other) noexcept {
     if (this != &other) {
         Close();
         descriptor_ = std::exchange(other.descriptor_, -1);
         identity_ = other.identity_;
+        empty_ = other.empty_;
     }
     return *this;
 }
@@ -107,12 +119,19 @@ std::size_t SystemFile::Read(char* buffer, std::size_t size) {
     return got;
 }
 
-bool SystemFile::Truncate() { return TruncateDescriptor(descriptor_); }
+bool SystemFile::Truncate() {
+    if (empty_ || TruncateDescriptor(descriptor_)) return true;
+    error_ = LastError();
+    return false;
+}
 
 bool SystemFile::WriteAll(std::string_view bytes) {
     while (!bytes.empty()) {
         const auto n = WriteSome(descriptor_, bytes.data(), bytes.size());
-        if (n <= 0) return false;
+        if (n <= 0) {
+            error_ = n < 0 ? LastError() : std::make_error_code(std::errc::no_space_on_device);
+            return false;
+        }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return true;
@@ -120,7 +139,9 @@ bool SystemFile::WriteAll(std::string_view bytes) {
 
 bool SystemFile::Close() {
     if (descriptor_ < 0) return true;
-    return CloseDescriptor(std::exchange(descriptor_, -1)) == 0;
+    if (CloseDescriptor(std::exchange(descriptor_, -1)) == 0) return true;
+    error_ = LastError();
+    return false;
 }
 
 }  // namespace pomu

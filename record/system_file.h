@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace pomu {
 
@@ -25,7 +26,10 @@ class SystemFile {
         kWrite,  // created when missing; an existing file keeps its bytes until Truncate
     };
 
-    static std::optional<SystemFile> OpenRegular(const std::filesystem::path& path, Access access);
+    // Nothing when the file cannot be opened, with the system's reason in `error` (none for a
+    // file that opened but is not a regular file).
+    static std::optional<SystemFile> OpenRegular(const std::filesystem::path& path, Access access,
+                                                 std::error_code* error = nullptr);
 
     SystemFile(SystemFile&& other) noexcept;
     SystemFile& operator=(SystemFile&& other) noexcept;
@@ -37,16 +41,19 @@ class SystemFile {
     // Reads up to `size` bytes, fewer only at the end of the file or on an error.
     std::size_t Read(char* buffer, std::size_t size);
     bool Truncate();
-    // False when not every byte reached the file.
+    // False when not every byte reached the file; Error() then says why.
     bool WriteAll(std::string_view bytes);
-    // False when the system reports a failure on closing.
+    // False when the system reports a failure on closing; Error() then says why.
     bool Close();
+    std::error_code Error() const { return error_; }
 
   private:
-    SystemFile(int descriptor, FileIdentity identity)
-        : descriptor_(descriptor), identity_(identity) {}
+    SystemFile(int descriptor, FileIdentity identity, bool empty)
+        : descriptor_(descriptor), identity_(identity), empty_(empty) {}
     int descriptor_ = -1;
     FileIdentity identity_;
+    bool empty_ = false;  // when opened: a new file has nothing to truncate
+    std::error_code error_;
 };
 
 }  // namespace pomu

@@ -75,24 +75,49 @@ fs::path FindRecordIgnoringCase(const fs::path& wanted, const fs::path& chosen,
 
 }  // namespace
 
-FolderNames::Folded FolderNames::Fold(const std::vector<Name>& names) {
-    Folded folded;
+FolderNames::Folder FolderNames::Gather(const std::vector<Name>& names) {
+    Folder gathered;
     for (const Name& name : names) {
-        auto [entry, added] = folded.try_emplace(FoldedName(name), name);
-        if (!added && name < entry->second) entry->second = name;
+        gathered.names += name;
+        gathered.names += NativeChar('\0');
     }
-    return folded;
+    gathered.folded = FoldedName(gathered.names);
+    return gathered;
 }
 
 FolderNames::Name FolderNames::Find(const fs::path& folder, const Name& name) {
+    std::vector<Name> read;
+    if (!Knows(folder)) read = ReadNames(folder);  // outside the lock: it may take long
+    const std::lock_guard lock(mutex_);
     auto entry = folders_.find(folder);
-    if (entry == folders_.end()) entry = folders_.emplace(folder, Fold(ReadNames(folder))).first;
-    const auto found = entry->second.find(FoldedName(name));
-    return found == entry->second.end() ? Name() : found->second;
+    if (entry == folders_.end()) entry = folders_.emplace(folder, Gather(read)).first;
+    Folder& known = entry->second;
+    auto [index, unindexed] = known.byLength.try_emplace(name.size());
+    if (unindexed) {
+        for (std::size_t start = 0; start < known.names.size();) {
+            const std::size_t end = known.names.find(NativeChar('\0'), start);
+            if (end - start == name.size()) {
+                const NameView original(known.names.data() + start, end - start);
+                const NameView folded(known.folded.data() + start, end - start);
+                auto [first, added] = index->second.try_emplace(folded, original);
+                if (!added && original < first->second) first->second = original;
+            }
+            start = end + 1;
+        }
+    }
+    const auto found = index->second.find(FoldedName(name));
+    return found == index->second.end() ? Name() : Name(found->second);
 }
 
 void FolderNames::Know(const fs::path& folder, const std::vector<Name>& names) {
-    folders_.insert_or_assign(folder, Fold(names));
+    Folder gathered = Gather(names);
+    const std::lock_guard lock(mutex_);
+    folders_.insert_or_assign(folder, std::move(gathered));
+}
+
+bool FolderNames::Knows(const fs::path& folder) const {
+    const std::lock_guard lock(mutex_);
+    return folders_.contains(folder);
 }
 
 ReportPaths DerivePaths(const fs::path& chosen) {

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +24,7 @@ ReportPaths DerivePaths(const std::filesystem::path& chosen);
 
 // The names of the folders that the letter-case lookup has read, so that a batch of records
 // reads each folder at most once, and the window can hand over what its listing knows.
+// Safe to use from several threads at once.
 class FolderNames {
   public:
     using Name = std::filesystem::path::string_type;
@@ -31,11 +34,22 @@ class FolderNames {
     Name Find(const std::filesystem::path& folder, const Name& name);
     // Takes the names of a folder read elsewhere, in place of anything known of it.
     void Know(const std::filesystem::path& folder, const std::vector<Name>& names);
+    // Whether the folder's names are known, so that Find reads nothing.
+    bool Knows(const std::filesystem::path& folder) const;
 
   private:
-    using Folded = std::unordered_map<Name, Name>;  // upper-case name -> first such name
-    static Folded Fold(const std::vector<Name>& names);
-    std::map<std::filesystem::path, Folded> folders_;
+    using NameView = std::basic_string_view<Name::value_type>;
+    // A folder's names in two buffers, each name ended by a NUL: as they are, and upper-cased.
+    // The names of one length are indexed the first time a name of that length is looked for,
+    // so that a folder of many entries costs one pass, not a table of all of them.
+    struct Folder {
+        Name names;
+        Name folded;
+        std::unordered_map<std::size_t, std::unordered_map<NameView, NameView>> byLength;
+    };
+    static Folder Gather(const std::vector<Name>& names);
+    mutable std::mutex mutex_;
+    std::map<std::filesystem::path, Folder> folders_;
 };
 
 // The path step: derives the four paths from the chosen file by

@@ -64,13 +64,20 @@ CharacterReports BuildCharacterReports(const RecordImage& image) {
     return reports;
 }
 
-Outcome WriteReports(const ReportPaths& paths) {
-    auto record = OpenRecord(paths.input);
+Outcome WriteReports(const ReportPaths& paths, std::error_code* reason) {
+    std::error_code ignored;
+    std::error_code& why = reason != nullptr ? *reason : ignored;
+    why.clear();
+    auto record = OpenRecord(paths.input, &why);
     if (!record) return Outcome::kRecordNotFound;
     TextReportFile ability;
-    if (!ability.Create(paths.ability, record->Identity())) return Outcome::kCannotCreate;
+    if (!ability.Create(paths.ability, record->Identity())) {
+        why = ability.Error();
+        return Outcome::kCannotCreate;
+    }
     TextReportFile equipment;
     if (!equipment.Create(paths.equipment, record->Identity())) {
+        why = equipment.Error();
         ability.Close();
         return Outcome::kCannotCreate;
     }
@@ -83,8 +90,11 @@ Outcome WriteReports(const ReportPaths& paths) {
     equipment.Write(reports.equipment);
     const bool abilityClosed = ability.Close();
     const bool equipmentClosed = equipment.Close();
-    if (!abilityClosed || !equipmentClosed) return Outcome::kCannotClose;
-    return WriteStockReport(image, paths.stock, identity);
+    if (!abilityClosed || !equipmentClosed) {
+        why = !abilityClosed ? ability.Error() : equipment.Error();
+        return Outcome::kCannotClose;
+    }
+    return WriteStockReport(image, paths.stock, identity, &why);
 }
 
 }  // namespace pomu

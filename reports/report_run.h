@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 
 #include "record/record_image.h"
 #include "reports/outcome.h"
@@ -26,6 +27,7 @@ CharacterReports BuildCharacterReports(const RecordImage& image);
 // A record that is no regular file (a FIFO, a socket, a device) cannot be opened, and a report
 // path that is none, or that leads to the record itself (a link to it), is not creatable: the
 // run never waits on such a file, and the record is never written.
-Outcome WriteReports(const ReportPaths& paths);
+// `reason`, when given, gets the system's reason for a failure where it gave one.
+Outcome WriteReports(const ReportPaths& paths, std::error_code* reason = nullptr);
 
 }  // namespace pomu

@@ -19,20 +19,25 @@ std::string ToCrLf(std::string_view text) {
 }
 
 bool TextReportFile::Create(const std::filesystem::path& path, const FileIdentity& record) {
-    file_ = SystemFile::OpenRegular(path, SystemFile::Access::kWrite);
+    file_ = SystemFile::OpenRegular(path, SystemFile::Access::kWrite, &error_);
     // Opened without truncating, so that the record behind a link to it stays whole.
     if (file_ && file_->Identity() != record && file_->Truncate()) return true;
+    if (file_) error_ = file_->Error();
     file_.reset();
     return false;
 }
 
 void TextReportFile::Write(std::string_view text) {
-    written_ = file_->WriteAll(ToCrLf(text)) && written_;
+    if (!file_->WriteAll(ToCrLf(text)) && written_) {
+        written_ = false;
+        error_ = file_->Error();
+    }
 }
 
 bool TextReportFile::Close() {
     if (!file_) return true;
     const bool closed = file_->Close();
+    if (!closed && written_) error_ = file_->Error();
     file_.reset();
     return written_ && closed;
 }

@@ -24,10 +24,13 @@ class TextReportFile {
     void Write(std::string_view text);
     // False when anything written did not reach the file or the close itself failed.
     bool Close();
+    // Why creating or closing failed, where the system said.
+    std::error_code Error() const { return error_; }
 
   private:
     std::optional<SystemFile> file_;
     bool written_ = true;
+    std::error_code error_;
 };
 
 }  // namespace pomu

@@ -8,6 +8,7 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <sys/wait.h>
 #endif
 
@@ -45,7 +46,8 @@ class CommandLine : public ::testing::Test {
         command += L" >" + Quote(out) + L" 2>" + Quote(err) + L" <NUL\"";
         const int exitCode = _wsystem(command.c_str());
 #else
-        std::string command = Quote(fs::path(POMU_REPORT_EXE));
+        // Bounded, so that a run that waits for good fails instead of holding up the tests.
+        std::string command = "timeout 30 " + Quote(fs::path(POMU_REPORT_EXE));
         for (const fs::path& argument : arguments) command += " " + Quote(argument);
         command += " >" + Quote(out) + " 2>" + Quote(err) + " </dev/null";
         const int status = std::system(command.c_str());
@@ -138,6 +140,23 @@ TEST_F(CommandLine, ViewPrintsTheWindowsTextsAsUtf8) {
     EXPECT_EQ(result.out.substr(blank + 2, 1 + second.size()), "\n" + second);
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 51);
 }
+
+#ifndef _WIN32
+TEST_F(CommandLine, AFifoNamedLikeARecordDoesNotHoldUpTheBatch) {
+    ASSERT_EQ(::mkfifo((folder_ / "RECORD01.BIN").c_str(), 0600), 0);
+    RecordBuilder().OperationName("OP").WriteTo(folder_ / "RECORD02.BIN");
+    for (const bool view : {false, true}) {
+        std::vector<fs::path> arguments = {folder_ / "RECORD01.BIN", folder_ / "RECORD02.BIN"};
+        if (view) arguments.insert(arguments.begin(), "--view");
+        const Result result = Run(arguments);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err.substr(0, (folder_ / "RECORD01.BIN").native().size() + 2),
+                  (folder_ / "RECORD01.BIN").native() + ": ");
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+    }
+    EXPECT_TRUE(fs::exists(folder_ / "RECORD02.ZST"));
+}
+#endif
 
 TEST_F(CommandLine, ViewOfAMissingRecordFails) {
     const Result result = Run({"--view", folder_ / "RECORD09.BIN"});

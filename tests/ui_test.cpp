@@ -2,12 +2,18 @@
 
 #include <QDir>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <mutex>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "support/record_builder.h"
 #include "tests/test_files.h"
@@ -49,9 +55,9 @@ class WindowTest : public QObject {
     QString previousFolder_;
 
     void ClickItem(const QString& name) {
-        const auto items = Form1->FileListBox1->findItems(name, Qt::MatchExactly);
-        QVERIFY2(items.size() == 1, qPrintable(name));
-        const QRect rect = Form1->FileListBox1->visualItemRect(items.front());
+        const int row = Form1->FileListBox1->Row(name);
+        QVERIFY2(row >= 0, qPrintable(name));
+        const QRect rect = Form1->FileListBox1->ItemRect(row);
         QTest::mouseClick(Form1->FileListBox1->viewport(), Qt::LeftButton, {}, rect.center());
     }
     void Drop(const QList<QUrl>& urls) {
@@ -65,9 +71,15 @@ class WindowTest : public QObject {
         QApplication::sendEvent(Form1, &drop);
     }
     QString Status() const { return Form1->Edit1->text(); }
+    // The window paints first and lists its folder after.
+    static void WaitForTheLists() {
+        QTRY_VERIFY(!Form1->DirectoryListBox1->Reading() && !Form1->FileListBox1->Reading());
+    }
 
   private slots:
     void init() {
+        // A busy test machine must not turn the file system's answers into late ones.
+        vcl::SetFileSystemPatience(std::chrono::seconds(5));
         folder_ = std::make_unique<TempFolder>();
         SampleRecord().WriteTo(*folder_ / "RECORD01.BIN");
         RecordBuilder().Formation().Text(4, "SECOND").WriteTo(*folder_ / "RECORD02.BIN");
@@ -82,6 +94,7 @@ class WindowTest : public QObject {
         application_->CreateForm(Form2);
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        WaitForTheLists();
     }
 
     void cleanup() {
@@ -173,8 +186,8 @@ class WindowTest : public QObject {
 
     void doubleClickShowsThenSaves() {
         // A double-click is a click that selects the item, then the second press.
-        const auto item = Form1->FileListBox1->findItems("RECORD02.BIN", Qt::MatchExactly).front();
-        const QPoint center = Form1->FileListBox1->visualItemRect(item).center();
+        const QPoint center =
+            Form1->FileListBox1->ItemRect(Form1->FileListBox1->Row("RECORD02.BIN")).center();
         QTest::mouseClick(Form1->FileListBox1->viewport(), Qt::LeftButton, {}, center);
         QTest::mouseDClick(Form1->FileListBox1->viewport(), Qt::LeftButton, {}, center);
         QCOMPARE(Form1->Edit2->text(), U("SECOND"));
@@ -322,10 +335,10 @@ class WindowTest : public QObject {
 
     void ctrlClickThatClearsTheSelectionLeavesNoFile() {
         ClickItem("RECORD01.BIN");
-        const auto item = Form1->FileListBox1->findItems("RECORD01.BIN", Qt::MatchExactly).front();
+        const QRect rect = Form1->FileListBox1->ItemRect(Form1->FileListBox1->Row("RECORD01.BIN"));
         QTest::mouseClick(Form1->FileListBox1->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                          Form1->FileListBox1->visualItemRect(item).center());
-        QVERIFY(Form1->FileListBox1->selectedItems().isEmpty());
+                          rect.center());
+        QCOMPARE(Form1->FileListBox1->SelectedRow(), -1);
         QVERIFY(Form1->FileListBox1->FileName().empty());
         QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));  // no event ran
         QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
@@ -381,9 +394,8 @@ class WindowTest : public QObject {
         RecordBuilder().WriteTo(*folder_ / "RECORD05.BIN");
         QTRY_COMPARE_WITH_TIMEOUT(files->count(), 3, 1000);
         std::filesystem::rename(*folder_ / "RECORD01.BIN", *folder_ / "RECORD04.BIN");
-        QTRY_VERIFY_WITH_TIMEOUT(files->findItems("RECORD01.BIN", Qt::MatchExactly).isEmpty(),
-                                 1000);
-        QCOMPARE(files->findItems("RECORD04.BIN", Qt::MatchExactly).size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(files->Row("RECORD01.BIN") < 0, 1000);
+        QVERIFY(files->Row("RECORD04.BIN") >= 0);
         std::filesystem::create_directory(*folder_ / "newer");
         QTRY_COMPARE_WITH_TIMEOUT(
             Form1->DirectoryListBox1->findItems("newer", Qt::MatchEndsWith).size(), 1, 1000);
@@ -407,6 +419,81 @@ class WindowTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(Form1->DirectoryListBox1->Directory(), Q(folder_->Path()), 1000);
         QCOMPARE(Form1->FileListBox1->Directory(), Q(folder_->Path()));
         QCOMPARE(Form1->FileListBox1->count(), 2);
+    }
+
+    // --- Never waiting on the file system ---------------------------------------------------
+
+    void aFifoNamedLikeARecordIsNotFoundAtOnce() {
+#ifdef _WIN32
+        QSKIP("no FIFOs on Windows");
+#else
+        const auto fifo = *folder_ / "RECORD04.BIN";
+        QCOMPARE(::mkfifo(fifo.c_str(), 0600), 0);
+        pomu::test::WriteFile(*folder_ / "RECORD04.DAT", "old");
+        auto* filter = Form1->FilterComboBox1;
+        filter->setCurrentIndex(1);  // every file
+        emit filter->activated(1);
+        WaitForTheLists();
+        ClickItem("RECORD04.DAT");
+        QCOMPARE(Status(), U("シナリオファイルが見つかりません"));  // at once, not later
+        QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        QCOMPARE(Status(), U("シナリオファイルが見つかりません"));
+        QCOMPARE(pomu::test::ReadFile(*folder_ / "RECORD04.DAT"), std::string("old"));
+#endif
+    }
+
+    // A folder whose file system does not answer (until the test lets it) leaves the window
+    // answering: another folder can be chosen, and the late answer changes nothing.
+    void aFolderThatDoesNotAnswerLeavesTheWindowUsable() {
+        std::filesystem::create_directories(*folder_ / "stuck");
+        std::filesystem::create_directories(*folder_ / "other");
+        RecordBuilder().WriteTo(*folder_ / "other" / "RECORD08.BIN");
+        std::mutex gate;
+        std::unique_lock closed(gate);
+        vcl::SetFolderReadingHook([&gate](const QString& folder) {
+            if (folder.endsWith(QStringLiteral("/stuck"))) const std::lock_guard wait(gate);
+        });
+        vcl::SetFileSystemPatience(std::chrono::milliseconds(40));
+        QElapsedTimer clock;
+        clock.start();
+        Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "stuck"));
+        QVERIFY(clock.elapsed() < 2000);
+        vcl::SetFileSystemPatience(std::chrono::seconds(5));
+        QVERIFY(Form1->DirectoryListBox1->Reading());
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        ticker.start(10);
+        QTRY_VERIFY(ticks >= 5);  // the window goes on handling events
+        ClickItem("RECORD01.BIN");
+        QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));
+
+        Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "other"));
+        WaitForTheLists();
+        QCOMPARE(Form1->FileListBox1->Directory(), Q(*folder_ / "other"));
+        closed.unlock();  // the stuck folder answers at last: too late to count
+        QTest::qWait(300);
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), Q(*folder_ / "other"));
+        QCOMPARE(Form1->FileListBox1->count(), 1);
+        vcl::SetFolderReadingHook({});
+    }
+
+    void aLargeFolderIsListedAPartAtATime() {
+        const auto large = *folder_ / "large";
+        std::filesystem::create_directories(large);
+        for (int n = 0; n < 5000; ++n) {
+            pomu::test::WriteFile(large / ("RECORD" + std::to_string(10000 + n) + ".BIN"), "");
+        }
+        Form1->DirectoryListBox1->SetDirectory(Q(large));
+        WaitForTheLists();
+        QCOMPARE(Form1->FileListBox1->count(), 5000);
+        QCOMPARE(Form1->FileListBox1->Item(4999), U("RECORD14999.BIN"));
+        QVERIFY(Form1->FileListBox1->FileName().empty());
+        // Laid out a part at a time: the last part is reached only after a few turns.
+        Form1->FileListBox1->scrollToBottom();
+        QTRY_VERIFY(Form1->FileListBox1->ItemRect(4999).isValid());
+        ClickItem("RECORD14999.BIN");
+        QCOMPARE(Form1->FileListBox1->FileName(), large / "RECORD14999.BIN");
     }
 
     void screenshotOfARecord() {

@@ -11,6 +11,7 @@
 #include "reports/record_view.h"
 #include "reports/report_run.h"
 #include "ui/Unit2.h"
+#include "ui/vcl/Background.h"
 
 TForm1* Form1 = nullptr;
 
@@ -121,7 +122,9 @@ TForm1::TForm1() {
     FileListBox1->SetMask(QString::fromUtf8(kFileMask));
     const QString current = QDir::currentPath();
     DriveComboBox1->SelectDriveOf(current);
-    DirectoryListBox1->SetDirectory(current);
+    // The window paints first; the lists fill when the folder has been read.
+    DirectoryListBox1->SetDirectory(current, std::chrono::milliseconds(0),
+                                    [this](const std::string& why) { StartInHomeFolder(why); });
 
     FileListBox1->OnClick = [this] { FileListBox1Click(); };
     FileListBox1->OnDblClick = [this] { BitBtn2Click(); };
@@ -152,23 +155,57 @@ void TForm1::FormCreate() {
 
 void TForm1::SetStatusLine(std::string_view shiftJis) { Edit1->SetShiftJisText(shiftJis); }
 
-pomu::ReportPaths TForm1::PrepareFileNames(const std::filesystem::path& chosen) {
-    SetStatusLine("");
-    return pomu::PrepareFileNames(chosen);
+namespace {
+
+// The path step, with what the file list knows of the record's folder when it knows it.
+pomu::ReportPaths PathsOf(const std::filesystem::path& chosen,
+                          const std::shared_ptr<pomu::FolderNames>& known) {
+    const bool knowsFolder = known && known->Knows(chosen.parent_path());
+    return pomu::PrepareFileNames(chosen, knowsFolder ? known.get() : nullptr);
 }
 
-pomu::Outcome TForm1::WriteReports(const pomu::ReportPaths& paths) {
-    const pomu::Outcome outcome = pomu::WriteReports(paths);
-    if (outcome != pomu::Outcome::kSuccess) SetStatusLine(pomu::StatusText(outcome));
-    return outcome;
-}
+}  // namespace
 
-void TForm1::FileListBox1Click() { ShowRecord(PrepareFileNames(FileListBox1->FileName())); }
+void TForm1::FileListBox1Click() {
+    const std::filesystem::path chosen = FileListBox1->FileName();
+    const auto known = FileListBox1->Known();
+    SetStatusLine("");  // the path step's first act
+    const int request = ++request_;
+    vcl::RunOffThread<std::optional<pomu::RecordImage>>(
+        this, [chosen, known] { return pomu::LoadRecord(PathsOf(chosen, known).input); },
+        [this, request](std::optional<pomu::RecordImage> image) {
+            if (request == request_) ShowRecord(image);
+        },
+        vcl::FileSystemPatience());
+}
 
 void TForm1::BitBtn2Click() {
-    const pomu::ReportPaths paths = PrepareFileNames(FileListBox1->FileName());
+    const std::filesystem::path chosen = FileListBox1->FileName();
+    SetStatusLine("");
     SetStatusLine(pomu::status_text::kStarting);
-    if (WriteReports(paths) == pomu::Outcome::kSuccess) SetStatusLine(pomu::status_text::kDone);
+    WriteReportsFor(chosen, true);
+}
+
+void TForm1::WriteReportsFor(const std::filesystem::path& chosen, bool sayDone) {
+    const auto known = FileListBox1->Known();
+    const int request = ++request_;
+    vcl::RunOffThread<pomu::Outcome>(
+        this, [chosen, known] { return pomu::WriteReports(PathsOf(chosen, known)); },
+        [this, request, sayDone](pomu::Outcome outcome) {
+            if (request != request_) return;
+            if (outcome != pomu::Outcome::kSuccess) {
+                SetStatusLine(pomu::StatusText(outcome));
+            } else if (sayDone) {
+                SetStatusLine(pomu::status_text::kDone);
+            }
+        },
+        vcl::FileSystemPatience());
+}
+
+void TForm1::StartInHomeFolder(const std::string& why) {
+    DirectoryListBox1->SetDirectory(QDir::homePath());
+    DriveComboBox1->SelectDriveOf(QDir::homePath());
+    Edit1->setText(QString::fromUtf8(why) + QStringLiteral(": ホームフォルダで始めます"));
 }
 
 void TForm1::Button2Click() {
@@ -181,11 +218,11 @@ void TForm1::Button2Click() {
 
 void TForm1::WMDropFiles(const QList<QUrl>& items) {
     if (items.size() != 1 || !items.front().isLocalFile()) return;
-    WriteReports(PrepareFileNames(vcl::ToPath(items.front().toLocalFile())));
+    SetStatusLine("");
+    WriteReportsFor(vcl::ToPath(items.front().toLocalFile()), false);
 }
 
-int TForm1::ShowRecord(const pomu::ReportPaths& paths) {
-    const auto image = pomu::LoadRecord(paths.input);
+int TForm1::ShowRecord(const std::optional<pomu::RecordImage>& image) {
     if (!image) {
         SetStatusLine(pomu::StatusText(pomu::Outcome::kRecordNotFound));
         return 1;

@@ -3,9 +3,11 @@
 #include <QList>
 #include <QUrl>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "record/record_image.h"
 #include "reports/outcome.h"
 #include "reports/report_paths.h"
 #include "ui/vcl/FileCtrl.h"
@@ -42,9 +44,9 @@ class TForm1 : public vcl::TForm {
     // Items dropped onto the window: exactly one local file runs the report run for it.
     void WMDropFiles(const QList<QUrl>& items);
 
-    // The record view of the record at `paths.input`: 0 when shown, 1 when it cannot be
-    // opened (the view then keeps what it showed).
-    int ShowRecord(const pomu::ReportPaths& paths);
+    // The record view of a loaded record: 0 when shown; 1 when it could not be opened (nothing
+    // given), which the status line then says, the view keeping what it showed.
+    int ShowRecord(const std::optional<pomu::RecordImage>& image);
     // Replaces the whole text of the status line (Shift-JIS bytes).
     void SetStatusLine(std::string_view shiftJis);
 
@@ -54,14 +56,15 @@ class TForm1 : public vcl::TForm {
     void dropEvent(QDropEvent* event) override;
 
   private:
-    // The path step: clears the status line and derives the record's and the reports' paths
-    // from the chosen file.
-    pomu::ReportPaths PrepareFileNames(const std::filesystem::path& chosen);
-    // The report run; a failure's message goes to the status line.
-    pomu::Outcome WriteReports(const pomu::ReportPaths& paths);
+    // The path step and the report run for the chosen file, off the window's thread; then a
+    // failure's message, or with `sayDone` "ファイル作成完了", in the status line.
+    void WriteReportsFor(const std::filesystem::path& chosen, bool sayDone);
     void ShowCharacterRow(int row, const std::array<std::string, 12>& cells);
+    // Where the window starts when its start folder cannot be read.
+    void StartInHomeFolder(const std::string& why);
 
     bool acceptsDrops_ = false;
+    int request_ = 0;  // the latest view or report run; an older one's late answer is dropped
 };
 
 extern TForm1* Form1;

@@ -1,7 +1,8 @@
 // pomu: the desktop window.
 //
 // POMU_QUIT_AFTER_FIRST_PAINT=1 ends the program right after the main window's first paint
-// (for measuring start-up); POMU_SCREENSHOT=FILE.png saves that first paint to FILE.png too.
+// (for measuring start-up); POMU_SCREENSHOT=FILE.png ends it once the lists are filled, which
+// they are after the first paint, saving the window to FILE.png.
 
 #include <QEvent>
 #include <QTimer>
@@ -32,22 +33,32 @@ void ReportFatal(QtMsgType type, const QMessageLogContext&, const QString& messa
 
 class FirstPaintExit : public QObject {
   public:
-    explicit FirstPaintExit(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    explicit FirstPaintExit(TForm1* window) : window_(window) { window->installEventFilter(this); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Paint && !done_) {
             done_ = true;
-            QTimer::singleShot(0, window_, [this] {
-                if (const char* file = std::getenv("POMU_SCREENSHOT")) window_->grab().save(file);
-                QApplication::quit();
-            });
+            QTimer::singleShot(0, window_, [this] { Finish(); });
         }
         return false;
     }
 
   private:
-    QWidget* window_;
+    // A screenshot waits until the lists are filled, which they are after the first paint.
+    void Finish() {
+        const char* file = std::getenv("POMU_SCREENSHOT");
+        if (file == nullptr) {
+            QApplication::quit();
+        } else if (window_->DirectoryListBox1->Reading() || window_->FileListBox1->Reading()) {
+            QTimer::singleShot(10, window_, [this] { Finish(); });
+        } else {
+            window_->grab().save(file);
+            QApplication::quit();
+        }
+    }
+
+    TForm1* window_;
     bool done_ = false;
 };
 

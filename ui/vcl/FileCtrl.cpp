@@ -1,36 +1,138 @@
 #include "ui/vcl/FileCtrl.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QStorageInfo>
 #include <algorithm>
+#include <utility>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include "ui/vcl/Background.h"
 
 namespace vcl {
 
 namespace {
 
+// A long list is added this many items at a time, the window answering between the parts.
+constexpr int kListPart = 2000;
+
 QString CleanFolder(const QString& directory) {
     return QDir::cleanPath(QFileInfo(directory).absoluteFilePath());
 }
 
+// What a long listing that was left still holds is let go of off the window's thread (freeing
+// hundreds of thousands of names takes long), and the memory given back to the system.
+template <typename Held>
+void LetGoOf(Held&& held) {
+    FileSystemThreads().start([held = std::forward<Held>(held)]() mutable {
+        held = std::decay_t<Held>();
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+    });
+}
+
+#if defined(__linux__)
+// "\040" and the like in /proc/self/mounts stand for the bytes of the mount point.
+QByteArray Unescaped(const QByteArray& field) {
+    QByteArray bytes;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            bool ok = false;
+            const int value = field.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                bytes += static_cast<char>(value);
+                i += 3;
+                continue;
+            }
+        }
+        bytes += field[i];
+    }
+    return bytes;
+}
+
+// The mount points, read from the kernel's own list: nothing is asked of the mounts themselves.
+QStringList MountPoints() {
+    static const QStringList kPseudo = {
+        "proc",       "sysfs",     "devtmpfs",  "devpts",      "cgroup",   "cgroup2",
+        "securityfs", "pstore",    "debugfs",   "tracefs",     "configfs", "fusectl",
+        "mqueue",     "hugetlbfs", "bpf",       "binfmt_misc", "autofs",   "rpc_pipefs",
+        "nsfs",       "efivarfs",  "selinuxfs", "ramfs",
+    };
+    QStringList roots;
+    QFile mounts(QStringLiteral("/proc/self/mounts"));
+    if (!mounts.open(QIODevice::ReadOnly)) return {QStringLiteral("/")};
+    for (const QByteArray& line : mounts.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() < 3 || kPseudo.contains(QString::fromLatin1(fields[2]))) continue;
+        const QString root = QFile::decodeName(Unescaped(fields[1]));
+        if (root.startsWith(QStringLiteral("/proc/")) || root.startsWith(QStringLiteral("/sys/")) ||
+            root.startsWith(QStringLiteral("/dev/")) || root == QStringLiteral("/dev")) {
+            continue;
+        }
+        roots << root;
+    }
+    return roots;
+}
+#endif
+
+std::function<void(const QString&)>& FolderReadingHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+void BeforeReading(const QString& folder) {
+    if (const auto& hook = FolderReadingHook()) hook(folder);
+}
+
 }  // namespace
+
+void SetFolderReadingHook(std::function<void(const QString& folder)> hook) {
+    FolderReadingHook() = std::move(hook);
+}
 
 // --- TFileListBox ----------------------------------------------------------------------------
 
-TFileListBox::TFileListBox(QWidget* parent) : QListWidget(parent) {
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    // The selection, not Qt's current item: the list makes its first item current when it gets
-    // the focus from the keyboard, with nothing selected.
-    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!updating_ && !selectedItems().isEmpty()) RunEvent(OnClick);
-    });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this] { RunEvent(OnDblClick); });
+int TFileNames::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(names_.size());
 }
 
-void TFileListBox::SetDirectory(const QString& directory) {
+QVariant TFileNames::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || role != Qt::DisplayRole) return {};
+    return names_[index.row()];
+}
+
+QStringList TFileNames::Replace(QStringList names) {
+    beginResetModel();
+    std::swap(names_, names);
+    endResetModel();
+    return names;
+}
+
+TFileListBox::TFileListBox(QWidget* parent) : QListView(parent) {
+    setModel(&names_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A long list is laid out a part at a time, the window answering between the parts.
+    setUniformItemSizes(true);
+    setLayoutMode(QListView::Batched);
+    setBatchSize(kListPart);
+    // The selection, not Qt's current item: the list makes its first item current when it gets
+    // the focus from the keyboard, with nothing selected.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!updating_ && SelectedRow() >= 0) RunEvent(OnClick);
+    });
+    connect(this, &QListView::doubleClicked, this, [this] { RunEvent(OnDblClick); });
+}
+
+void TFileListBox::SetDirectory(const QString& directory, std::chrono::milliseconds patience) {
     directory_ = CleanFolder(directory);
-    ReadFolder();
+    ReadFolder(patience);
 }
 
 void TFileListBox::SetMask(const QString& mask) {
@@ -38,121 +140,202 @@ void TFileListBox::SetMask(const QString& mask) {
     ReadFolder();
 }
 
-void TFileListBox::ReadFolder() {
-    updating_ = true;
-    clear();
-    if (!directory_.isEmpty()) {
-        // "*.*" means every file, with or without a dot in its name.
-        const QString pattern = mask_ == QStringLiteral("*.*") ? QStringLiteral("*") : mask_;
-        const QStringList names = QDir(directory_)
-                                      .entryList({pattern}, QDir::Files | QDir::NoDotAndDotDot,
-                                                 QDir::Name | QDir::IgnoreCase);
-        addItems(names);
-    }
-    setCurrentItem(nullptr);
-    clearSelection();
-    updating_ = false;
+void TFileListBox::ReadFolder(std::chrono::milliseconds patience) { StartReading(false, patience); }
+
+void TFileListBox::FollowFolder() { StartReading(true, FileSystemPatience()); }
+
+TFileListBox::Listing TFileListBox::List(const QString& folder, const QString& mask) {
+    BeforeReading(folder);
+    Listing listing;
+    // "*.*" means every file, with or without a dot in its name.
+    const QString pattern = mask == QStringLiteral("*.*") ? QStringLiteral("*") : mask;
+    listing.names = QDir(folder).entryList({pattern}, QDir::Files | QDir::NoDotAndDotDot,
+                                           QDir::Name | QDir::IgnoreCase);
+    std::vector<pomu::FolderNames::Name> names;
+    names.reserve(static_cast<std::size_t>(listing.names.size()));
+    for (const QString& name : listing.names) names.push_back(ToPath(name).native());
+    listing.known = std::make_shared<pomu::FolderNames>();
+    listing.known->Know(ToPath(folder), names);
+    return listing;
 }
 
-void TFileListBox::FollowFolder() {
-    const QList<QListWidgetItem*> selected = selectedItems();
-    const QString name = selected.isEmpty() ? QString() : selected.front()->text();
-    const int scroll = verticalScrollBar()->value();
-    ReadFolder();
-    updating_ = true;
-    if (!name.isEmpty()) {
-        const QList<QListWidgetItem*> found = findItems(name, Qt::MatchExactly);
-        if (!found.isEmpty()) setCurrentItem(found.front());
+void TFileListBox::StartReading(bool keepSelection, std::chrono::milliseconds patience) {
+    const int generation = ++generation_;
+    reading_ = true;
+    setCursor(Qt::BusyCursor);
+    if (directory_.isEmpty()) {
+        Show({}, keepSelection);
+        return;
     }
-    verticalScrollBar()->setValue(scroll);
+    RunOffThread<Listing>(
+        this, [folder = directory_, mask = mask_] { return List(folder, mask); },
+        [this, keepSelection, generation](Listing listing) {
+            if (generation == generation_) Show(std::move(listing), keepSelection);
+        },
+        patience);
+}
+
+void TFileListBox::Show(Listing listing, bool keepSelection) {
+    const int selected = SelectedRow();
+    const QString selectedName = selected >= 0 ? Item(selected) : QString();
+    const int scroll = verticalScrollBar()->value();
+    updating_ = true;
+    QStringList left = names_.Replace(std::move(listing.names));
+    auto leftKnown = std::exchange(known_, std::move(listing.known));
+    if (left.size() > kListPart) LetGoOf(std::make_pair(std::move(left), std::move(leftKnown)));
+    clearSelection();
+    setCurrentIndex(QModelIndex());
+    if (keepSelection) {
+        if (const int row = Row(selectedName); row >= 0) setCurrentIndex(names_.index(row));
+        verticalScrollBar()->setValue(scroll);
+    }
+    updating_ = false;
+    reading_ = false;
+    unsetCursor();
+}
+
+int TFileListBox::Row(const QString& name) const {
+    for (int row = 0; row < count(); ++row) {
+        if (names_.Name(row) == name) return row;
+    }
+    return -1;
+}
+
+int TFileListBox::SelectedRow() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
+}
+
+void TFileListBox::SelectRow(int row) {
+    updating_ = true;
+    if (row < 0) {
+        clearSelection();
+    } else {
+        setCurrentIndex(names_.index(row));
+    }
     updating_ = false;
 }
 
 std::filesystem::path TFileListBox::FileName() const {
-    const QList<QListWidgetItem*> selected = selectedItems();
-    if (selected.isEmpty()) return {};
-    return ToPath(QDir(directory_).filePath(selected.front()->text()));
+    const int row = SelectedRow();
+    if (row < 0) return {};
+    return ToPath(QDir(directory_).filePath(Item(row)));
 }
 
 // --- TDirectoryListBox -----------------------------------------------------------------------
 
-TDirectoryListBox::TDirectoryListBox(QWidget* parent) : QListWidget(parent) {
+TDirectoryListBox::TDirectoryListBox(QWidget* parent)
+    : QListWidget(parent),
+      // The parent is watched too: while the folder is some process's current folder, the
+      // system tells its removal only to its parent.
+      watch_(this, [this](const QString& folder) {
+          if (folder == directory_ || !QFileInfo::exists(directory_)) settle_.start();
+      }) {
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         RunEvent([this, item] { SetDirectory(item->data(Qt::UserRole).toString()); });
     });
     settle_.setSingleShot(true);
     settle_.setInterval(100);
-    // The parent is watched too: while the folder is the process's current folder, the system
-    // tells its removal only to its parent.
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this](const QString& path) {
-        if (path == directory_ || !QDir(directory_).exists()) settle_.start();
-    });
     connect(&settle_, &QTimer::timeout, this, [this] { RunEvent([this] { FollowFolder(); }); });
 }
 
-void TDirectoryListBox::SetDirectory(const QString& directory) {
-    const QString folder = CleanFolder(directory);
-    QDir dir(folder);
-    if (!dir.exists() || !dir.isReadable()) {
-        throw Exception("Cannot open the folder " + QDir::toNativeSeparators(folder).toStdString());
+TDirectoryListBox::FolderRead TDirectoryListBox::Read(const QString& folder, bool orNearestParent) {
+    BeforeReading(folder);
+    FolderRead read{folder, false, {}};
+    while (orNearestParent && !QDir(read.folder).exists()) {
+        const QString parent = QFileInfo(read.folder).path();
+        if (parent == read.folder) break;
+        read.folder = parent;
     }
-    directory_ = folder;
-    QDir::setCurrent(folder);  // the process's current folder follows the choice
-    ListFolder(folder);
-    Watch(folder);
-    if (FileList != nullptr) FileList->SetDirectory(folder);
+    const QDir dir(read.folder);
+    read.readable = dir.exists() && dir.isReadable();
+    if (read.readable) {
+        read.subfolders =
+            dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    }
+    return read;
 }
 
-void TDirectoryListBox::Watch(const QString& folder) {
-    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
-    QStringList paths{folder};
-    if (const QString parent = QFileInfo(folder).path(); parent != folder) paths << parent;
-    watcher_.addPaths(paths);
+void TDirectoryListBox::SetDirectory(const QString& directory, std::chrono::milliseconds patience,
+                                     std::function<void(const std::string& why)> failed) {
+    const QString folder = CleanFolder(directory);
+    const int generation = ++generation_;
+    reading_ = true;
+    setCursor(Qt::BusyCursor);
+    RunOffThread<FolderRead>(
+        this, [folder] { return Read(folder, false); },
+        [this, generation, patience, failed](FolderRead read) {
+            if (generation != generation_) return;  // another folder was chosen meanwhile
+            reading_ = false;
+            unsetCursor();
+            RunEvent([&] {
+                if (!read.readable) {
+                    const std::string why = "Cannot open the folder " +
+                                            QDir::toNativeSeparators(read.folder).toStdString();
+                    if (!failed) throw Exception(why);
+                    failed(why);
+                    return;
+                }
+                Show(read);
+                if (FileList != nullptr) FileList->SetDirectory(read.folder, patience);
+            });
+        },
+        patience);
 }
 
 void TDirectoryListBox::FollowFolder() {
-    if (QDir(directory_).exists()) {
-        const int scroll = verticalScrollBar()->value();
-        ListFolder(directory_);
-        verticalScrollBar()->setValue(scroll);
-        if (FileList != nullptr) FileList->FollowFolder();
-        Watch(directory_);  // a folder that was replaced is watched anew
-        return;
-    }
-    // The folder is gone: its nearest existing parent takes its place.
-    QString folder = directory_;
-    while (!QDir(folder).exists()) {
-        const QString parent = QFileInfo(folder).path();
-        if (parent == folder) break;
-        folder = parent;
-    }
-    SetDirectory(folder);
+    const int generation = ++generation_;
+    RunOffThread<FolderRead>(
+        this, [folder = directory_] { return Read(folder, true); },
+        [this, generation](FolderRead read) {
+            if (generation != generation_ || !read.readable) return;
+            if (read.folder != directory_) {  // the folder is gone
+                Show(read);
+                if (FileList != nullptr) FileList->SetDirectory(read.folder);
+                return;
+            }
+            const int scroll = verticalScrollBar()->value();
+            Show(read);
+            verticalScrollBar()->setValue(scroll);
+            if (FileList != nullptr) FileList->FollowFolder();
+        },
+        FileSystemPatience());
 }
 
-void TDirectoryListBox::ListFolder(const QString& folder) {
-    const QDir dir(folder);
+void TDirectoryListBox::Watch(const QString& folder) {
+    QStringList folders{folder};
+    if (const QString parent = QFileInfo(folder).path(); parent != folder) folders << parent;
+    watch_.Watch(folders);
+}
+
+void TDirectoryListBox::Show(const FolderRead& read) {
+    directory_ = read.folder;
     clear();
     QStringList chain;  // the folder and its ancestors, root last
-    for (QDir up(folder);;) {
-        chain << up.absolutePath();
-        if (!up.cdUp()) break;
+    for (QString path = read.folder;;) {
+        chain << path;
+        const QString parent = QFileInfo(path).path();
+        if (parent == path) break;
+        path = parent;
     }
     std::reverse(chain.begin(), chain.end());
     int depth = 0;
     const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     for (const QString& path : chain) {
-        const QString name = depth == 0 ? QDir::toNativeSeparators(path) : QDir(path).dirName();
+        const QString name =
+            depth == 0 ? QDir::toNativeSeparators(path) : QFileInfo(path).fileName();
         auto* item = new QListWidgetItem(folderIcon, QString(depth * 2, QChar(' ')) + name, this);
         item->setData(Qt::UserRole, path);
         ++depth;
     }
     setCurrentRow(count() - 1);
-    for (const QString& sub :
-         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+    const QDir dir(read.folder);
+    for (const QString& sub : read.subfolders) {
         auto* item = new QListWidgetItem(closedIcon, QString(depth * 2, QChar(' ')) + sub, this);
         item->setData(Qt::UserRole, dir.filePath(sub));
     }
+    Watch(read.folder);  // a folder that was replaced is watched anew
 }
 
 // --- TDriveComboBox --------------------------------------------------------------------------
@@ -161,20 +344,39 @@ TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
     QStringList roots;
 #ifdef _WIN32
     for (const QFileInfo& drive : QDir::drives()) roots << drive.absolutePath();
+#elif defined(__linux__)
+    roots = MountPoints();
 #else
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid()) roots << volume.rootPath();
-    }
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) roots << volume.rootPath();
+#endif
     roots.removeDuplicates();
     std::sort(roots.begin(), roots.end());  // "/" sorts first
-#endif
     for (const QString& root : roots) addItem(QDir::toNativeSeparators(root), root);
     connect(this, &QComboBox::activated, this,
             [this](int index) { RunEvent([this, index] { DriveChosen(index); }); });
 }
 
+QString TDriveComboBox::RootOf(const QString& directory) const {
+    // The longest root that holds the folder, found by the names alone.
+    const QString folder = CleanFolder(directory);
+    QString best;
+    for (int i = 0; i < count(); ++i) {
+        const QString root = itemData(i).toString();
+        const bool holds = folder.compare(root, Qt::CaseInsensitive) == 0 ||
+                           folder.startsWith(root.endsWith('/') ? root : root + '/',
+#ifdef _WIN32
+                                             Qt::CaseInsensitive
+#else
+                                             Qt::CaseSensitive
+#endif
+                           );
+        if (holds && root.size() > best.size()) best = root;
+    }
+    return best.isEmpty() ? QStringLiteral("/") : best;
+}
+
 void TDriveComboBox::SelectDriveOf(const QString& directory) {
-    const QString root = QStorageInfo(directory).rootPath();
+    const QString root = RootOf(directory);
     int index = findData(root);
     if (index < 0) {
         addItem(QDir::toNativeSeparators(root), root);
@@ -186,15 +388,14 @@ void TDriveComboBox::SelectDriveOf(const QString& directory) {
 void TDriveComboBox::DriveChosen(int index) {
     const QString root = itemData(index).toString();
     if (DirList == nullptr) return;
-    // The drive's current folder: the process's folder when it lies on that drive.
-    const QString current = QDir::currentPath();
-    const bool onDrive = QStorageInfo(current).rootPath() == root;
-    try {
-        DirList->SetDirectory(onDrive ? current : root);
-    } catch (...) {
-        SelectDriveOf(DirList->Directory());
-        throw;
-    }
+    // The drive's current folder: the folder list's own when it lies on that drive.
+    const QString current = DirList->Directory();
+    const bool onDrive = !current.isEmpty() && RootOf(current) == root;
+    DirList->SetDirectory(onDrive ? current : root, FileSystemPatience(),
+                          [this](const std::string& why) {
+                              SelectDriveOf(DirList->Directory());
+                              throw Exception(why);
+                          });
 }
 
 // --- TFilterComboBox -------------------------------------------------------------------------

@@ -1,70 +1,137 @@
 #pragma once
 
+#include <QAbstractListModel>
 #include <QComboBox>
-#include <QFileSystemWatcher>
+#include <QListView>
 #include <QListWidget>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <memory>
 
+#include "reports/report_paths.h"
+#include "ui/vcl/Background.h"
 #include "ui/vcl/Controls.h"
+#include "ui/vcl/FolderWatch.h"
 
 namespace vcl {
 
 class TFileListBox;
 class TDirectoryListBox;
 
+// For the tests: runs before every reading of a folder, on the thread that reads it, so that a
+// test can make a file system slow or stop answering.
+void SetFolderReadingHook(std::function<void(const QString& folder)> hook);
+
+// The names a file list shows.
+class TFileNames : public QAbstractListModel {
+  public:
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    const QString& Name(int row) const { return names_[row]; }
+    // Shows `names` in place of the names shown so far, which it gives back.
+    QStringList Replace(QStringList names);
+
+  private:
+    QStringList names_;
+};
+
 // The files of one folder whose names match a mask (letter case ignored), no folders, at most
 // one selected. OnClick runs whenever the user selects another item (mouse or keyboard), never
-// for the keyboard focus alone; OnDblClick on a double-click on an item.
-class TFileListBox : public QListWidget {
+// for the keyboard focus alone; OnDblClick on a double-click on an item. The folder is read off
+// the window's thread, and a long list is laid out a part at a time, the window answering
+// between the parts.
+class TFileListBox : public QListView {
   public:
     explicit TFileListBox(QWidget* parent);
-    void SetDirectory(const QString& directory);
+    void SetDirectory(const QString& directory,
+                      std::chrono::milliseconds patience = FileSystemPatience());
     QString Directory() const { return directory_; }
     void SetMask(const QString& mask);
     QString Mask() const { return mask_; }
     // The folder, a separator and the selected item; empty when nothing is selected.
     std::filesystem::path FileName() const;
     // Reads the folder again; no item is selected afterwards.
-    void ReadFolder();
+    void ReadFolder(std::chrono::milliseconds patience = FileSystemPatience());
     // Reads the folder again after a change on the disk, keeping the selected item (when it is
     // still there) and the scroll position, and running no event.
     void FollowFolder();
+    // True while the folder is being read.
+    bool Reading() const { return reading_; }
+    // The names of the listed folder as the letter-case lookup takes them.
+    std::shared_ptr<pomu::FolderNames> Known() const { return known_; }
+
+    int count() const { return names_.rowCount(); }
+    QString Item(int row) const { return names_.Name(row); }
+    // The row of the item of that name; -1 when there is none.
+    int Row(const QString& name) const;
+    QRect ItemRect(int row) const { return visualRect(names_.index(row)); }
+    // The selected row; -1 when nothing is selected.
+    int SelectedRow() const;
+    // Selects a row (-1: none) as the program, not the user: no event runs.
+    void SelectRow(int row);
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
 
   private:
+    struct Listing {
+        QStringList names;
+        std::shared_ptr<pomu::FolderNames> known;
+    };
+    static Listing List(const QString& folder, const QString& mask);
+    void StartReading(bool keepSelection, std::chrono::milliseconds patience);
+    void Show(Listing listing, bool keepSelection);
+
+    TFileNames names_;
     QString directory_;
     QString mask_ = QStringLiteral("*.*");
     bool updating_ = false;
+    bool reading_ = false;
+    int generation_ = 0;  // of the latest reading; an older one's answer is dropped
+    std::shared_ptr<pomu::FolderNames> known_;
 };
 
 // The folders from the root down to the current one, then the current folder's subfolders.
 // Opening one (double-click) makes it the current folder and the linked file list's folder.
 // Both lists follow the disk: entries that appear, disappear or are renamed in the current
 // folder show shortly after, and a current folder that disappears gives way to its nearest
-// existing parent.
+// existing parent. Folders are read off the window's thread: one that does not answer leaves
+// the window answering, and choosing another folder meanwhile drops the first.
 class TDirectoryListBox : public QListWidget {
   public:
     explicit TDirectoryListBox(QWidget* parent);
-    // Throws Exception when the folder cannot be read; nothing changes then.
-    void SetDirectory(const QString& directory);
+    // Moves to the folder once it has been read. When it cannot be read, nothing changes, and
+    // `failed` is told why; without it, an Exception says why.
+    void SetDirectory(const QString& directory,
+                      std::chrono::milliseconds patience = FileSystemPatience(),
+                      std::function<void(const std::string& why)> failed = {});
     QString Directory() const { return directory_; }
+    bool Reading() const { return reading_; }
     TFileListBox* FileList = nullptr;
 
   private:
-    void ListFolder(const QString& folder);
+    struct FolderRead {
+        QString folder;  // the folder read: the one asked for, or its nearest existing parent
+        bool readable = false;
+        QStringList subfolders;
+    };
+    static FolderRead Read(const QString& folder, bool orNearestParent);
+    void Show(const FolderRead& read);
     void Watch(const QString& folder);
     void FollowFolder();
 
     QString directory_;
-    QFileSystemWatcher watcher_;
+    bool reading_ = false;
+    int generation_ = 0;
     QTimer settle_;  // gathers the changes of one write into one reading
+    FolderWatch watch_;
 };
 
 // The drives (Windows) or mounted file systems (elsewhere, the root first). Choosing one
-// moves the linked folder list there.
+// moves the linked folder list there. The list of drives is taken without asking any of them
+// anything, so that a mount that does not answer holds up nothing until it is chosen.
 class TDriveComboBox : public QComboBox {
   public:
     explicit TDriveComboBox(QWidget* parent);
@@ -73,6 +140,7 @@ class TDriveComboBox : public QComboBox {
     TDirectoryListBox* DirList = nullptr;
 
   private:
+    QString RootOf(const QString& directory) const;
     void DriveChosen(int index);
 };
 
