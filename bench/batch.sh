@@ -33,3 +33,26 @@ for mode in fresh existing; do
         printf "  ratio:       %.2f x the floor\n", p / f
     }'
 done
+
+# --json and --csv over the same records, against the report run with fresh reports; peak
+# memory over a tenth of the records and over all of them (records are streamed, not kept; only
+# the names of those done are, so that a record named twice is done once).
+json_ms=() csv_ms=() plain_ms=()
+for _ in $(seq $runs); do
+    remove_reports
+    read -r ms _ < <("$build/bench/pomu-measure" 1 "${pomu[@]}") && plain_ms+=("$ms")
+    read -r ms _ < <("$build/bench/pomu-measure" 1 sh -c '"$0" --json "$@" >/dev/null' "${pomu[@]}") && json_ms+=("$ms")
+    read -r ms _ < <("$build/bench/pomu-measure" 1 sh -c '"$0" --csv "$@" >/dev/null' "${pomu[@]}") && csv_ms+=("$ms")
+done
+# Memory with the names read from a list, so that the command line itself does not grow.
+printf '%s\n' "${files[@]}" >"$work/all.txt"
+printf '%s\n' "${files[@]:0:$((count / 10))}" >"$work/tenth.txt"
+read -r _ json_kb < <("$build/bench/pomu-measure" 1 sh -c '"$0" --json --files-from "$1" >/dev/null' "${pomu[0]}" "$work/all.txt")
+read -r _ tenth_kb < <("$build/bench/pomu-measure" 1 sh -c '"$0" --json --files-from "$1" >/dev/null' "${pomu[0]}" "$work/tenth.txt")
+awk -v p="$(median "${plain_ms[@]}")" -v j="$(median "${json_ms[@]}")" -v c="$(median "${csv_ms[@]}")" \
+    -v t="$tenth_kb" -v a="$json_kb" -v n="$count" 'BEGIN {
+    printf "export of %d records:\n", n
+    printf "  --json: %.0f ms, %.2f x the report run (%.0f ms)\n", j, j / p, p
+    printf "  --csv:  %.0f ms, %.2f x the report run\n", c, c / p
+    printf "  --json peak memory: %d KiB over %d records, %d KiB over %d\n", t, n / 10, a, n
+}'

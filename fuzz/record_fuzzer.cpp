@@ -1,14 +1,17 @@
 // libFuzzer target: arbitrary bytes of any length as a save record, through everything the
 // tool does with a record short of touching files: the image, every character, the three
 // reports, the view texts and their display decoding, and what the browser page gets (the same
-// bytes also as a file name). Checks the reports' line structure.
+// bytes also as a file name), and pomu-report's JSON, CSV and differences. Checks the reports'
+// line structure.
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "cli/record_export.h"
 #include "record/record_image.h"
+#include "reports/record_diff.h"
 #include "reports/record_view.h"
 #include "reports/report_run.h"
 #include "reports/stock_report.h"
@@ -61,5 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string name = pomu::web::ReportName(bytes, report);
         Check(bytes.empty() == name.empty());
     }
+
+    // What pomu-report --json, --csv and --diff print, the bytes also taken as a file's name.
+    const std::string json = pomu::RecordJson(bytes, image);
+    Check(!json.empty() && json.back() == '\n' && std::count(json.begin(), json.end(), '\n') == 1);
+    const std::string csv = pomu::RecordCsv(bytes, image);
+    Check(csv.size() > 21 * 2 && csv.ends_with("\r\n"));
+    const auto changes = pomu::DiffRecords(pomu::ImageFromBytes({}), image);
+    Check(pomu::DiffRecords(image, image).empty());
+    Check(pomu::DiffText(changes).size() >= changes.size());
+    Check(pomu::DiffJson(bytes, bytes, changes).back() == '\n');
     return 0;
 }

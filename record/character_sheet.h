@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "record/record_image.h"
 
@@ -22,8 +23,10 @@ struct WeaponSlot {
     bool operator==(const WeaponSlot&) const = default;
 };
 
-// The abilities in report and grid column order.
+// The abilities in report and grid column order, and their names.
 enum AbilityIndex { kAP, kAG, kAA, kCC, kDEF, kSCT, kAbilityCount };
+inline constexpr std::array<std::string_view, kAbilityCount> kAbilityNames = {"AP", "AG",  "AA",
+                                                                              "CC", "DEF", "SCT"};
 
 // The 27 decoded values of one character, in the order of the report columns.
 struct CharacterSheet {

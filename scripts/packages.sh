@@ -3,10 +3,11 @@ BUILD_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev libgl-dev          # the window (Qt 6 Widgets)
     fonts-ipafont-gothic            # a Japanese font for the window
+    nlohmann-json3-dev              # pomu-report --json
 )
 TEST_PACKAGES=(
     libgtest-dev                    # core tests
-    python3                         # the check that the Shift-JIS table is as generated
+    python3 python3-jsonschema      # the Shift-JIS table's and the JSON schemas' checks
     clang libclang-rt-14-dev        # the sanitizer build and the fuzzer (libFuzzer, ASan, UBSan)
     libbenchmark-dev                # the benchmarks, built and smoke-run by the tests
     xauth xvfb                      # screenshots under a virtual display

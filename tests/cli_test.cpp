@@ -15,6 +15,10 @@
 #include "support/record_builder.h"
 #include "tests/test_files.h"
 
+#ifdef POMU_TEST_JSON
+#include <nlohmann/json.hpp>
+#endif
+
 namespace pomu {
 namespace {
 
@@ -37,19 +41,22 @@ std::string Utf8(const fs::path& path) {
 // standard output and error going to files and nothing on standard input.
 class CommandLine : public ::testing::Test {
   protected:
-    Result Run(const std::vector<fs::path>& arguments) {
+    // `input` is what the program finds on its standard input.
+    Result Run(const std::vector<fs::path>& arguments, std::string_view input = {}) {
         const fs::path out = folder_ / "stdout.txt", err = folder_ / "stderr.txt";
+        const fs::path in = folder_ / "stdin.txt";
+        test::WriteFile(in, input);
 #ifdef _WIN32
         // cmd.exe takes the line between the first and the last quote: quote it all once more.
         std::wstring command = L"\"" + Quote(fs::path(POMU_REPORT_EXE));
         for (const fs::path& argument : arguments) command += L" " + Quote(argument);
-        command += L" >" + Quote(out) + L" 2>" + Quote(err) + L" <NUL\"";
+        command += L" >" + Quote(out) + L" 2>" + Quote(err) + L" <" + Quote(in) + L"\"";
         const int exitCode = _wsystem(command.c_str());
 #else
         // Bounded, so that a run that waits for good fails instead of holding up the tests.
         std::string command = "timeout 30 " + Quote(fs::path(POMU_REPORT_EXE));
         for (const fs::path& argument : arguments) command += " " + Quote(argument);
-        command += " >" + Quote(out) + " 2>" + Quote(err) + " </dev/null";
+        command += " >" + Quote(out) + " 2>" + Quote(err) + " <" + Quote(in);
         const int status = std::system(command.c_str());
         const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
@@ -70,7 +77,23 @@ TEST_F(CommandLine, UsageHelpAndVersion) {
     EXPECT_EQ(Run({}).exitCode, 2);
     const Result unknown = Run({"--frobnicate", "x"});
     EXPECT_EQ(unknown.exitCode, 2);
-    EXPECT_NE(unknown.err.find("unknown option --frobnicate"), std::string::npos);
+    EXPECT_EQ(unknown.err,
+              "pomu-report: unknown option --frobnicate\n"
+              "Try 'pomu-report --help' for more information.\n");
+    // Options that do not go together, or lack their values.
+    for (const std::vector<fs::path>& wrong :
+         std::vector<std::vector<fs::path>>{{"--view", "--csv", "x"},
+                                            {"--json", "--view", "x"},
+                                            {"--diff", "a"},
+                                            {"--diff", "a", "b", "c"},
+                                            {"--output-dir"},
+                                            {"--files-from"},
+                                            {"-0", "x"},
+                                            {"--view", "--output-dir", "d", "x"}}) {
+        const Result result = Run(wrong);
+        EXPECT_EQ(result.exitCode, 2) << Utf8(wrong.front());
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 2) << result.err;
+    }
     const Result help = Run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Usage: pomu-report"), std::string::npos);
@@ -85,10 +108,11 @@ TEST_F(CommandLine, WritesReportsAndGoesOnAfterAFailure) {
     const Result result =
         Run({folder_ / "RECORD01.BIN", folder_ / "RECORD02.BIN", folder_ / "RECORD03.BIN"});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, Utf8(folder_ / "RECORD02.BIN") +
+    EXPECT_EQ(result.err, "pomu-report: " + Utf8(folder_ / "RECORD02.BIN") +
                               ": \xE3\x82\xB7\xE3\x83\x8A\xE3\x83\xAA\xE3\x82\xAA\xE3\x83\x95\xE3"
                               "\x82\xA1\xE3\x82\xA4\xE3\x83\xAB\xE3\x81\x8C\xE8\xA6\x8B\xE3\x81\xA4"
-                              "\xE3\x81\x8B\xE3\x82\x8A\xE3\x81\xBE\xE3\x81\x9B\xE3\x82\x93\n");
+                              "\xE3\x81\x8B\xE3\x82\x8A\xE3\x81\xBE\xE3\x81\x9B\xE3\x82\x93"
+                              " (No such file or directory)\n");
     EXPECT_EQ(ReadFile(folder_ / "RECORD01.DAT").substr(0, 9), "OP   \x95\xD2\x90\xAC");
     EXPECT_EQ(ReadFile(folder_ / "RECORD03.WPN").substr(0, 6), "OQ   2");
     EXPECT_TRUE(fs::exists(folder_ / "RECORD03.ZST"));
@@ -101,7 +125,7 @@ TEST_F(CommandLine, JapaneseFolderNamesWithSpaces) {
     RecordBuilder().OperationName("OP").Formation().WriteTo(folder / "RECORD01.BIN");
     const Result result = Run({folder / "RECORD01.BIN", folder / "RECORD02.BIN"});
     EXPECT_EQ(result.exitCode, 1);
-    const std::string prefix = Utf8(folder / "RECORD02.BIN") + ": ";
+    const std::string prefix = "pomu-report: " + Utf8(folder / "RECORD02.BIN") + ": ";
     EXPECT_EQ(result.err.substr(0, prefix.size()), prefix);
     EXPECT_EQ(ReadFile(folder / "RECORD01.DAT").substr(0, 9), "OP   \x95\xD2\x90\xAC");
     EXPECT_TRUE(fs::exists(folder / "RECORD01.ZST"));
@@ -150,8 +174,8 @@ TEST_F(CommandLine, AFifoNamedLikeARecordDoesNotHoldUpTheBatch) {
         if (view) arguments.insert(arguments.begin(), "--view");
         const Result result = Run(arguments);
         EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.err.substr(0, (folder_ / "RECORD01.BIN").native().size() + 2),
-                  (folder_ / "RECORD01.BIN").native() + ": ");
+        const std::string prefix = "pomu-report: " + (folder_ / "RECORD01.BIN").native() + ": ";
+        EXPECT_EQ(result.err.substr(0, prefix.size()), prefix);
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
     }
     EXPECT_TRUE(fs::exists(folder_ / "RECORD02.ZST"));
@@ -163,6 +187,197 @@ TEST_F(CommandLine, ViewOfAMissingRecordFails) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find("RECORD09.BIN: "), std::string::npos);
+}
+
+// --- Folders, lists and the output folder -------------------------------------------------
+
+std::vector<std::string> ViewedOperations(const std::string& out) {
+    std::vector<std::string> operations;  // the first line of each record's 25
+    for (std::size_t start = 0; start < out.size();) {
+        operations.push_back(out.substr(start, out.find('\n', start) - start));
+        for (int line = 0; line < 25 && start < out.size(); ++line)
+            start = out.find('\n', start) + 1;
+        if (start < out.size() && out[start] == '\n') ++start;
+    }
+    return operations;
+}
+
+TEST_F(CommandLine, AFolderMeansItsRecordsEachOnceAndNeverItsReports) {
+    const fs::path saves = folder_ / "saves";
+    fs::create_directories(saves / "RECORD09.BIN");  // a folder of that name is no record
+    RecordBuilder().OperationName("TWO").WriteTo(saves / "RECORD02.BIN");
+    RecordBuilder().OperationName("ONE").WriteTo(saves / "RECORD01.BIN");
+    RecordBuilder().OperationName("LOWER").WriteTo(saves / "record03.bin");
+    test::WriteFile(saves / "notes.txt", "not a record");
+    ASSERT_EQ(Run({saves}).exitCode, 0);  // now the reports lie beside the records
+    for (const char* report : {"RECORD01.DAT", "RECORD02.WPN", "record03.ZST"}) {
+        EXPECT_TRUE(fs::exists(saves / report)) << report;
+    }
+    // The folder, its records by name and a report: each record once, in the order given.
+    const Result result = Run({"--view", saves, saves / "RECORD02.BIN", saves / "RECORD01.DAT"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(ViewedOperations(result.out), (std::vector<std::string>{"ONE", "TWO", "LOWER"}));
+}
+
+TEST_F(CommandLine, ListsOfRecordsOnStandardInput) {
+    const std::vector<std::string> names = {"RECORD 01.BIN",
+                                            "\xE8\xA8\x98\xE9\x8C\xB2 02.BIN",  // 記録
+                                            "-dash.BIN"};
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const std::u8string name(names[k].begin(), names[k].end());
+        RecordBuilder().OperationName("OP" + std::to_string(k)).WriteTo(folder_.Path() / name);
+    }
+    std::string lines, nulSeparated;
+    for (const std::string& name : names) {
+        lines += Utf8(folder_.Path()) + "/" + name + "\r\n";  // CR LF, as Windows editors write
+        nulSeparated += Utf8(folder_.Path()) + "/" + name + '\0';
+    }
+    lines += '\n';  // an empty line, then the first record again
+    lines += Utf8(folder_.Path()) + "/" + names[0] + "\n";
+    const Result result = Run({"--view", "--files-from", "-"}, lines);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(ViewedOperations(result.out), (std::vector<std::string>{"OP0", "OP1", "OP2"}));
+    const Result zero = Run({"--view", "--files-from", "-", "-0"}, nulSeparated);
+    EXPECT_EQ(ViewedOperations(zero.out), (std::vector<std::string>{"OP0", "OP1", "OP2"}));
+
+    test::WriteFile(folder_ / "list.txt", Utf8(folder_.Path()) + "/" + names[1] + "\n");
+    EXPECT_EQ(ViewedOperations(Run({"--view", "--files-from", folder_ / "list.txt"}).out),
+              (std::vector<std::string>{"OP1"}));
+    EXPECT_EQ(Run({"--view", "--files-from", folder_ / "missing.txt"}).exitCode, 1);
+}
+
+TEST_F(CommandLine, ReportsIntoAnOutputFolder) {
+    fs::create_directories(folder_ / "cd-rom");
+    fs::create_directories(folder_ / "out");
+    RecordBuilder().OperationName("OP").WriteTo(folder_ / "cd-rom" / "RECORD01.BIN");
+    EXPECT_EQ(Run({"--output-dir", folder_ / "out", folder_ / "cd-rom" / "RECORD01.BIN"}).exitCode,
+              0);
+    EXPECT_EQ(ReadFile(folder_ / "out" / "RECORD01.DAT").substr(0, 2), "OP");
+    EXPECT_TRUE(fs::exists(folder_ / "out" / "RECORD01.ZST"));
+    EXPECT_FALSE(fs::exists(folder_ / "cd-rom" / "RECORD01.DAT"));
+    const Result missing =
+        Run({"--output-dir", folder_ / "nowhere", folder_ / "cd-rom" / "RECORD01.BIN"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find(" (No such file or directory)"), std::string::npos) << missing.err;
+}
+
+// --- JSON, CSV and differences --------------------------------------------------------------
+
+#ifdef POMU_TEST_JSON
+TEST_F(CommandLine, JsonGivesEveryFieldDecodedAndAsBytes) {
+    RecordBuilder()
+        .EmptyEquipment()
+        .OperationName("\x8D\xEC\x90\xED")  // 作戦
+        .Battle(4)
+        .Comment("ok \x81")  // a lead byte without its trail byte
+        .Levels(0, 15, 0x2F, 0x4F, 0x53)
+        .Points(0, 1, 2, 3, 4, 5, 6)
+        .Loader(0, 1)
+        .Weapon(0, 2, 21, 7)
+        .Stock(8978, 9)
+        .WriteTo(folder_ / "RECORD01.BIN");
+    test::WriteFile(folder_ / "RECORD02.BIN", "");
+    const Result result = Run({"--json", folder_ / "RECORD01.BIN", folder_ / "RECORD02.BIN"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    const auto newline = result.out.find('\n');
+    ASSERT_NE(newline, std::string::npos);
+    const auto first = nlohmann::json::parse(result.out.substr(0, newline));
+    EXPECT_EQ(first["file"], Utf8(folder_ / "RECORD01.BIN"));
+    EXPECT_EQ(first["operation"]["text"], "\xE4\xBD\x9C\xE6\x88\xA6");
+    EXPECT_EQ(first["operation"]["bytes"], "8dec90ed");
+    EXPECT_EQ(first["stage"], "battle");
+    EXPECT_EQ(first["turn"], 5);
+    EXPECT_EQ(first["comment"]["text"], "ok \xEF\xBF\xBD");
+    EXPECT_EQ(first["comment"]["bytes"], "6f6b2081");
+    const auto& hero = first["characters"][0];
+    EXPECT_EQ(hero["abilities"]["AP"],
+              nlohmann::json({{"level", nullptr}, {"points", 1}, {"cap", 70}}));
+    EXPECT_EQ(hero["abilities"]["AA"]["level"], 2);
+    EXPECT_EQ(hero["loader"]["index"], 1);
+    EXPECT_EQ(hero["loader"]["name"]["text"], "X3AT");
+    EXPECT_EQ(hero["weapons"][1]["index"], 21);
+    EXPECT_EQ(hero["weapons"][1]["count"], 7);
+    EXPECT_EQ(hero["weapons"][1]["name"]["text"], "AIM9C  ");
+    EXPECT_EQ(hero["weapons"][0]["name"]["text"], "-------");
+    EXPECT_EQ(first["characters"].size(), 21u);
+    EXPECT_EQ(first["stock"]["weapons"][20], nlohmann::json({{"name", "TX48"}, {"count", 9}}));
+    // A short record: what the missing bytes stand for, as the reports show it.
+    const auto empty = nlohmann::json::parse(result.out.substr(newline + 1));
+    EXPECT_EQ(empty["turn"], 0);
+    EXPECT_EQ(empty["characters"][20]["loader"]["index"], -1);
+    EXPECT_EQ(empty["stock"]["aircraft"][3]["count"], -1);
+}
+#endif
+
+TEST_F(CommandLine, CsvIsOneQuotedRowPerCharacterForSpreadsheets) {
+#ifdef _WIN32
+    const std::string name = "RECORD 1, copy.BIN";  // no quotes in Windows names
+    const std::string quotedName = name;
+#else
+    const std::string name = "RECORD \"1\", copy.BIN";
+    const std::string quotedName = "RECORD \"\"1\"\", copy.BIN";
+#endif
+    const fs::path odd = folder_ / name;
+    RecordBuilder().OperationName("OP").Formation().Levels(0, 15, 0x2F, 0, 0).WriteTo(odd);
+    test::WriteFile(folder_ / "RECORD02.BIN", "");
+    const Result result = Run({"--csv", odd, folder_ / "RECORD02.BIN"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    ASSERT_EQ(result.out.substr(0, 3), "\xEF\xBB\xBF");  // the byte-order mark
+    EXPECT_EQ(result.out.substr(3, result.out.find("\r\n") - 3).substr(0, 44),
+              "file,operation,turn,character,AP level,AP po");
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 1 + 2 * 21);
+    // The file's name quoted, "編成", the name without its filling, absent AP and AG as empty.
+    std::string firstRow = "\r\n\"";
+    firstRow += Utf8(odd.parent_path() / quotedName);
+    firstRow += "\",OP,\xE7\xB7\xA8\xE6\x88\x90,\xEF\xBE\x8D";
+    EXPECT_NE(result.out.find(firstRow), std::string::npos) << result.out.substr(0, 400);
+    EXPECT_NE(result.out.find(",,0,70,,0,70,2,0,120,"), std::string::npos);
+}
+
+TEST_F(CommandLine, DiffSaysWhatChangedAndExitsLikeDiff) {
+    RecordBuilder older;
+    older.EmptyEquipment()
+        .OperationName("OP")
+        .Battle(1)
+        .Levels(3, 5, 0, 0, 0)
+        .Points(3, 10, 0, 0, 0, 0, 0);
+    RecordBuilder newer = older;
+    newer.Battle(2)
+        .Levels(3, 6, 0, 0, 0)
+        .Points(3, 25, 0, 0, 0, 0, 0)
+        .Weapon(3, 2, 21, 4)
+        .Stock(8924, 3);
+    older.WriteTo(folder_ / "RECORD01.BIN");
+    newer.WriteTo(folder_ / "RECORD02.BIN");
+
+    const Result same = Run({"--diff", folder_ / "RECORD01.BIN", folder_ / "RECORD01.BIN"});
+    EXPECT_EQ(same.exitCode, 0);
+    EXPECT_EQ(same.out, "");
+    const Result changed = Run({"--diff", folder_ / "RECORD01.BIN", folder_ / "RECORD02.BIN"});
+    EXPECT_EQ(changed.exitCode, 1);
+    const std::string name =
+        "\xEF\xBE\x83\xEF\xBE\x9E\xEF\xBD\xA8\xEF\xBE\x88\xEF\xBE\x97";  // ﾃﾞｨﾈﾗ
+    EXPECT_EQ(changed.out,
+              "turn: 2\xE3\x80\x80\xE3\x82\xBF\xE3\x83\xBC\xE3\x83\xB3 -> "
+              "3\xE3\x80\x80\xE3\x82\xBF\xE3\x83\xBC\xE3\x83\xB3\n" +
+                  name + " AP level: 5 -> 6 (+1)\n" + name + " AP points: 10 -> 25 (+15)\n" + name +
+                  " WP2: ------- x0 -> AIM9C x4\n" + "stock DSG10: 0 -> 3 (+3)\n");
+#ifdef POMU_TEST_JSON
+    const Result json =
+        Run({"--diff", folder_ / "RECORD01.BIN", folder_ / "RECORD02.BIN", "--json"});
+    EXPECT_EQ(json.exitCode, 1);
+    const auto document = nlohmann::json::parse(json.out);
+    EXPECT_EQ(document["same"], false);
+    EXPECT_EQ(document["changes"].size(), 5u);
+    EXPECT_EQ(
+        document["changes"][2],
+        nlohmann::json::parse(
+            R"({"kind":"points","character":{"index":3,"name":{"text":")" + name +
+            R"(  ","bytes":"c3dea8c8d72020"}},"ability":"AP","old":10,"new":25,"difference":15})"));
+#endif
+    const Result missing = Run({"--diff", folder_ / "RECORD01.BIN", folder_ / "RECORD09.BIN"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.err.find("RECORD09.BIN: "), std::string::npos);
 }
 
 }  // namespace

@@ -45,11 +45,14 @@ check() {  # name, then the arguments (relative paths with /)
     (cd "$work/windows" && "$wine" "$windows_report" "${windows_args[@]}" \
         >"$work/windows.out" 2>"$work/windows.err") || windows_code=$?
     tr '\\' / <"$work/windows.err" >"$work/windows.err.slashes"
+    # File names in JSON and CSV: "plain\\RECORD01.BIN" (JSON) or "plain\RECORD01.BIN".
+    sed -E 's#\\{1,2}([Rr][Ee][Cc][Oo][Rr][Dd])#/\1#g' <"$work/windows.out" >"$work/windows.out.slashes"
     if [ "$linux_code" != "$windows_code" ] ||
-        ! cmp -s "$work/linux.out" "$work/windows.out" ||
+        ! cmp -s "$work/linux.out" "$work/windows.out.slashes" ||
         ! cmp -s "$work/linux.err" "$work/windows.err.slashes"; then
         echo "FAILED: $name (exit codes $linux_code and $windows_code)"
         diff "$work/linux.err" "$work/windows.err.slashes" | head -5 || true
+        diff "$work/linux.out" "$work/windows.out.slashes" | head -4 | cut -c1-160 || true
         failures=$((failures + 1))
     else
         echo "ok: $name (exit code $linux_code)"
@@ -62,6 +65,9 @@ for folder in "${folders[@]}"; do
     check "reports in '${folder:0:20}'" "${records[@]}" "$folder/RECORD09.BIN" "$folder/record07.dat"
     check "view in '${folder:0:20}'" --view "${records[@]}" "$folder/record07.bin"
 done
+check "JSON of a folder" --json "plain"
+check "CSV of a folder" --csv "${folders[0]}"
+check "a difference" --diff "plain/RECORD01.BIN" "plain/RECORD02.BIN"
 check "usage error" --frobnicate
 check "version" --version
 

@@ -1,0 +1,415 @@
+#include "cli/record_export.h"
+
+#include <algorithm>
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "record/character_sheet.h"
+#include "record/tables.h"
+#include "reports/equipment_text.h"
+#include "reports/record_view.h"
+#include "reports/stock_report.h"
+#include "text/cp932.h"
+
+namespace pomu {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string Hex(std::string_view bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(bytes.size() * 2);
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        hex += kDigits[b >> 4];
+        hex += kDigits[b & 15];
+    }
+    return hex;
+}
+
+// A text of the record or of the tables: decoded, and its bytes.
+Json Text(std::string_view shiftJis) {
+    return Json{{"text", Cp932ToUtf8(shiftJis)}, {"bytes", Hex(shiftJis)}};
+}
+
+// A table text without the spaces that fill it to its width.
+std::string_view Trimmed(std::string_view text) {
+    const auto end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+Json Level(std::int32_t level) { return level == -1 ? Json(nullptr) : Json(level); }
+
+std::string Dump(const Json& json) {
+    // A file name that is not UTF-8 shows with U+FFFD rather than ending the output.
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+}  // namespace
+
+namespace {
+
+// Writes a record's JSON straight into text, as a batch writes thousands of them: the shape is
+// fixed, and every string goes through the JSON library's escaping.
+class JsonWriter {
+  public:
+    explicit JsonWriter(std::string& out) : out_(out) {}
+
+    JsonWriter& Key(std::string_view name) {  // names are ASCII without anything to escape
+        Separate();
+        out_ += '"';
+        out_ += name;
+        out_ += "\":";
+        afterKey_ = true;
+        return *this;
+    }
+    JsonWriter& String(std::string_view text) {
+        Separate();
+        out_ += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return *this;
+    }
+    // A text that is valid UTF-8 (as decoded from Shift-JIS): written as it is when it holds
+    // nothing that JSON escapes, else through the library.
+    JsonWriter& Utf8(std::string_view text) {
+        const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
+        });
+        if (!plain) return String(text);
+        Separate();
+        out_ += '"';
+        out_ += text;
+        out_ += '"';
+        return *this;
+    }
+    JsonWriter& Number(std::int32_t value) {
+        Separate();
+        out_ += std::to_string(value);
+        return *this;
+    }
+    JsonWriter& Level(std::int32_t level) {
+        if (level != -1) return Number(level);
+        Separate();
+        out_ += "null";
+        return *this;
+    }
+    JsonWriter& Text(std::string_view shiftJis) {
+        // Hex digits need no escaping.
+        return Open('{')
+            .Key("text")
+            .Utf8(Cp932ToUtf8(shiftJis))
+            .Key("bytes")
+            .Utf8(Hex(shiftJis))
+            .Close('}');
+    }
+    // A text already written as JSON.
+    JsonWriter& Raw(std::string_view json) {
+        Separate();
+        out_ += json;
+        return *this;
+    }
+    JsonWriter& Open(char bracket) {
+        Separate();
+        out_ += bracket;
+        first_ = true;
+        return *this;
+    }
+    JsonWriter& Close(char bracket) {
+        out_ += bracket;
+        first_ = false;
+        return *this;
+    }
+
+  private:
+    void Separate() {
+        if (!first_ && !afterKey_) out_ += ',';
+        first_ = false;
+        afterKey_ = false;
+    }
+    std::string& out_;
+    bool first_ = true;
+    bool afterKey_ = false;
+};
+
+// The texts of the tables as JSON, made once: every record repeats them.
+struct TableTextsJson {
+    static constexpr int kIndexes = 257;  // a byte of the record, or -1 past its end
+    std::array<std::string, kCharacterCount> names;
+    std::array<std::string, kIndexes> loaders, weapons;
+
+    TableTextsJson() {
+        const auto text = [](std::string_view shiftJis) {
+            std::string out;
+            JsonWriter(out).Text(shiftJis);
+            return out;
+        };
+        for (int c = 0; c < kCharacterCount; ++c) names[c] = text(RosterNames[c]);
+        for (int index = -1; index < kIndexes - 1; ++index) {
+            loaders[index + 1] = text(LoaderText(index));
+            weapons[index + 1] = text(WeaponText(index));
+        }
+    }
+    static const TableTextsJson& Get() {
+        static const TableTextsJson texts;
+        return texts;
+    }
+};
+
+}  // namespace
+
+std::string RecordJson(std::string_view file, const RecordImage& image) {
+    const TableTextsJson& tables = TableTextsJson::Get();
+    std::string out;
+    out.reserve(16384);
+    JsonWriter json(out);
+    json.Open('{').Key("file").String(file);
+    json.Key("operation").Text(OperationName(image));
+    json.Key("stage").Utf8(IsFormationStage(image) ? "formation" : "battle");
+    json.Key("turn").Level(IsFormationStage(image) ? -1 : TurnCounter(image) + 1);
+    json.Key("comment").Text(RecordComment(image));
+    json.Key("characters").Open('[');
+    for (int c = 0; c < kCharacterCount; ++c) {
+        const CharacterSheet sheet = DecodeCharacterSheet(image, c);
+        json.Open('{').Key("name").Raw(tables.names[c]);
+        json.Key("abilities").Open('{');
+        for (int a = 0; a < kAbilityCount; ++a) {
+            const Ability& ability = sheet.abilities[a];
+            json.Key(kAbilityNames[a]).Open('{').Key("level").Level(ability.level);
+            json.Key("points").Number(ability.points).Key("cap").Number(ability.cap).Close('}');
+        }
+        json.Close('}');
+        json.Key("loader").Open('{').Key("index").Number(sheet.loader);
+        json.Key("name").Raw(tables.loaders[sheet.loader + 1]).Close('}');
+        json.Key("weapons").Open('[');
+        for (const WeaponSlot& slot : sheet.weapons) {
+            json.Open('{').Key("index").Number(slot.index).Key("count").Number(slot.count);
+            json.Key("name").Raw(tables.weapons[slot.index + 1]).Close('}');
+        }
+        json.Close(']').Close('}');
+    }
+    json.Close(']');
+    static constexpr std::string_view kGroups[] = {"weapons", "loaders", "aircraft"};
+    json.Key("stock").Open('{');
+    for (std::size_t g = 0; g < kStockGroups.size(); ++g) {
+        json.Key(kGroups[g]).Open('[');
+        for (const StockItem& item : kStockGroups[g].items) {
+            json.Open('{').Key("name").Utf8(Trimmed(item.label));
+            json.Key("count").Number(StockCounter(image, item.offset)).Close('}');
+        }
+        json.Close(']');
+    }
+    json.Close('}').Close('}');
+    out += '\n';
+    return out;
+}
+
+// --- CSV -----------------------------------------------------------------------------------
+
+namespace {
+
+// A field per RFC 4180: quoted when it holds a comma, a quote or a line end.
+void AppendField(std::string& row, std::string_view field, bool first = false) {
+    if (!first) row += ',';
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        row += field;
+        return;
+    }
+    row += '"';
+    for (const char c : field) {
+        if (c == '"') row += '"';
+        row += c;
+    }
+    row += '"';
+}
+
+void AppendNumber(std::string& row, std::int32_t value) { AppendField(row, std::to_string(value)); }
+
+}  // namespace
+
+std::string CsvHeader() {
+    std::string header = "\xEF\xBB\xBF";  // UTF-8 byte-order mark, for spreadsheet programs
+    AppendField(header, "file", true);
+    for (const char* field : {"operation", "turn", "character"}) AppendField(header, field);
+    for (const std::string_view ability : kAbilityNames) {
+        for (const char* part : {" level", " points", " cap"}) {
+            AppendField(header, std::string(ability) + part);
+        }
+    }
+    AppendField(header, "LD");
+    for (int slot = 1; slot <= 4; ++slot) {
+        AppendField(header, "WP" + std::to_string(slot));
+        AppendField(header, "WP" + std::to_string(slot) + " count");
+    }
+    header += "\r\n";
+    return header;
+}
+
+std::string RecordCsv(std::string_view file, const RecordImage& image) {
+    const std::string operation = Cp932ToUtf8(OperationName(image));
+    // "編成" at the formation stage, else the turn as the view counts it.
+    const std::string turn = IsFormationStage(image) ? "\xE7\xB7\xA8\xE6\x88\x90"
+                                                     : std::to_string(TurnCounter(image) + 1);
+    std::string rows;
+    for (int c = 0; c < kCharacterCount; ++c) {
+        const CharacterSheet sheet = DecodeCharacterSheet(image, c);
+        AppendField(rows, file, true);
+        AppendField(rows, operation);
+        AppendField(rows, turn);
+        AppendField(rows, Cp932ToUtf8(Trimmed(RosterNames[c])));
+        for (const Ability& ability : sheet.abilities) {
+            AppendField(rows, ability.level == -1 ? std::string() : std::to_string(ability.level));
+            AppendNumber(rows, ability.points);
+            AppendNumber(rows, ability.cap);
+        }
+        AppendField(rows, Cp932ToUtf8(Trimmed(LoaderText(sheet.loader))));
+        for (const WeaponSlot& slot : sheet.weapons) {
+            AppendField(rows, Cp932ToUtf8(Trimmed(WeaponText(slot.index))));
+            AppendNumber(rows, slot.count);
+        }
+        rows += "\r\n";
+    }
+    return rows;
+}
+
+// --- Differences ---------------------------------------------------------------------------
+
+namespace {
+
+using Kind = RecordChange::Kind;
+
+std::string CharacterName(int character) { return Cp932ToUtf8(Trimmed(RosterNames[character])); }
+
+std::string StockName(int offset) {
+    for (const StockGroup& group : kStockGroups) {
+        for (const StockItem& item : group.items) {
+            if (item.offset == offset) return std::string(Trimmed(item.label));
+        }
+    }
+    return {};
+}
+
+std::string Signed(std::int32_t value) { return (value > 0 ? "+" : "") + std::to_string(value); }
+
+std::string Weapon(const std::string& text, std::int32_t count) {
+    return Cp932ToUtf8(Trimmed(text)) + " x" + std::to_string(count);
+}
+
+std::string ChangeLine(const RecordChange& change) {
+    const auto numbers = [&](std::string_view what) {
+        return std::string(what) + ": " + std::to_string(change.oldValue) + " -> " +
+               std::to_string(change.newValue) + " (" + Signed(change.newValue - change.oldValue) +
+               ")";
+    };
+    const auto texts = [&](std::string_view what, const std::string& older,
+                           const std::string& newer) {
+        return std::string(what) + ": " + older + " -> " + newer;
+    };
+    const std::string who = change.character >= 0 ? CharacterName(change.character) + " " : "";
+    switch (change.kind) {
+        case Kind::kOperation:
+            return texts("operation", Cp932ToUtf8(change.oldText), Cp932ToUtf8(change.newText));
+        case Kind::kTurn:
+            return texts("turn", Cp932ToUtf8(change.oldText), Cp932ToUtf8(change.newText));
+        case Kind::kComment:
+            return texts("comment", Cp932ToUtf8(change.oldText), Cp932ToUtf8(change.newText));
+        case Kind::kLevel:
+            return who + numbers(std::string(kAbilityNames[change.slot]) + " level");
+        case Kind::kPoints:
+            return who + numbers(std::string(kAbilityNames[change.slot]) + " points");
+        case Kind::kLoader:
+            return who + texts("LD", Cp932ToUtf8(change.oldText), Cp932ToUtf8(change.newText));
+        case Kind::kWeapon:
+            return who + texts("WP" + std::to_string(change.slot + 1),
+                               Weapon(change.oldText, change.oldCount),
+                               Weapon(change.newText, change.newCount));
+        case Kind::kStock:
+            return numbers("stock " + StockName(change.slot));
+    }
+    return {};
+}
+
+const char* KindName(Kind kind) {
+    switch (kind) {
+        case Kind::kOperation:
+            return "operation";
+        case Kind::kTurn:
+            return "turn";
+        case Kind::kComment:
+            return "comment";
+        case Kind::kLevel:
+            return "level";
+        case Kind::kPoints:
+            return "points";
+        case Kind::kLoader:
+            return "loader";
+        case Kind::kWeapon:
+            return "weapon";
+        case Kind::kStock:
+            return "stock";
+    }
+    return "";
+}
+
+Json ChangeJson(const RecordChange& change) {
+    Json json = {{"kind", KindName(change.kind)}};
+    if (change.character >= 0) {
+        json["character"] = {{"index", change.character},
+                             {"name", Text(RosterNames[change.character])}};
+    }
+    switch (change.kind) {
+        case Kind::kOperation:
+        case Kind::kTurn:
+        case Kind::kComment:
+            json["old"] = Text(change.oldText);
+            json["new"] = Text(change.newText);
+            break;
+        case Kind::kLevel:
+            json["ability"] = kAbilityNames[change.slot];
+            json["old"] = Level(change.oldValue);
+            json["new"] = Level(change.newValue);
+            break;
+        case Kind::kPoints:
+        case Kind::kStock:
+            if (change.kind == Kind::kPoints) json["ability"] = kAbilityNames[change.slot];
+            if (change.kind == Kind::kStock) json["item"] = StockName(change.slot);
+            json["old"] = change.oldValue;
+            json["new"] = change.newValue;
+            json["difference"] = change.newValue - change.oldValue;
+            break;
+        case Kind::kLoader:
+            json["old"] = {{"index", change.oldValue}, {"name", Text(change.oldText)}};
+            json["new"] = {{"index", change.newValue}, {"name", Text(change.newText)}};
+            break;
+        case Kind::kWeapon:
+            json["slot"] = change.slot + 1;
+            json["old"] = {{"index", change.oldValue},
+                           {"count", change.oldCount},
+                           {"name", Text(change.oldText)}};
+            json["new"] = {{"index", change.newValue},
+                           {"count", change.newCount},
+                           {"name", Text(change.newText)}};
+            break;
+    }
+    return json;
+}
+
+}  // namespace
+
+std::string DiffText(const std::vector<RecordChange>& changes) {
+    std::string text;
+    for (const RecordChange& change : changes) text += ChangeLine(change) + '\n';
+    return text;
+}
+
+std::string DiffJson(std::string_view older, std::string_view newer,
+                     const std::vector<RecordChange>& changes) {
+    Json list = Json::array();
+    for (const RecordChange& change : changes) list.push_back(ChangeJson(change));
+    return Dump({{"old", std::string(older)},
+                 {"new", std::string(newer)},
+                 {"same", changes.empty()},
+                 {"changes", std::move(list)}});
+}
+
+}  // namespace pomu

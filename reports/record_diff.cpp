@@ -1,0 +1,71 @@
+#include "reports/record_diff.h"
+
+#include "record/character_sheet.h"
+#include "record/tables.h"
+#include "reports/equipment_text.h"
+#include "reports/record_view.h"
+#include "reports/stock_report.h"
+
+namespace pomu {
+
+namespace {
+
+using Kind = RecordChange::Kind;
+
+void CompareTexts(std::vector<RecordChange>& changes, Kind kind, const std::string& older,
+                  const std::string& newer) {
+    if (older != newer) changes.push_back({kind, -1, -1, older, newer});
+}
+
+void CompareCharacter(std::vector<RecordChange>& changes, int character,
+                      const CharacterSheet& older, const CharacterSheet& newer) {
+    for (int a = 0; a < kAbilityCount; ++a) {
+        const Ability& was = older.abilities[a];
+        const Ability& is = newer.abilities[a];
+        if (was.level != is.level) {
+            changes.push_back({Kind::kLevel, character, a, {}, {}, was.level, is.level});
+        }
+        if (was.points != is.points) {
+            changes.push_back({Kind::kPoints, character, a, {}, {}, was.points, is.points});
+        }
+    }
+    if (older.loader != newer.loader) {
+        changes.push_back({Kind::kLoader, character, -1, LoaderText(older.loader),
+                           LoaderText(newer.loader), older.loader, newer.loader});
+    }
+    for (int slot = 0; slot < 4; ++slot) {
+        const WeaponSlot& was = older.weapons[slot];
+        const WeaponSlot& is = newer.weapons[slot];
+        if (was != is) {
+            changes.push_back({Kind::kWeapon, character, slot, WeaponText(was.index),
+                               WeaponText(is.index), was.index, is.index, was.count, is.count});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<RecordChange> DiffRecords(const RecordImage& older, const RecordImage& newer) {
+    std::vector<RecordChange> changes;
+    const RecordViewTexts was = BuildRecordView(older);
+    const RecordViewTexts is = BuildRecordView(newer);
+    CompareTexts(changes, Kind::kOperation, was.operationName, is.operationName);
+    CompareTexts(changes, Kind::kTurn, was.turnOrFormation, is.turnOrFormation);
+    CompareTexts(changes, Kind::kComment, was.comment, is.comment);
+    for (int character = 0; character < kCharacterCount; ++character) {
+        CompareCharacter(changes, character, DecodeCharacterSheet(older, character),
+                         DecodeCharacterSheet(newer, character));
+    }
+    for (const StockGroup& group : kStockGroups) {
+        for (const StockItem& item : group.items) {
+            const std::int32_t before = StockCounter(older, item.offset);
+            const std::int32_t after = StockCounter(newer, item.offset);
+            if (before != after) {
+                changes.push_back({Kind::kStock, -1, item.offset, {}, {}, before, after});
+            }
+        }
+    }
+    return changes;
+}
+
+}  // namespace pomu

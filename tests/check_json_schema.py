@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Checks pomu-report's JSON output against the schemas in cli/schema: --json over sample,
+short, empty and random records, and --diff --json of records that differ and that are the same.
+Usage: check_json_schema.py POMU_REPORT POMU_MAKE_EXAMPLES SCHEMA_DIR"""
+
+import json
+import pathlib
+import random
+import subprocess
+import sys
+import tempfile
+
+from jsonschema import Draft202012Validator
+
+
+def validator(schema_dir, name):
+    schema = json.loads((pathlib.Path(schema_dir) / name).read_text(encoding="utf-8"))
+    Draft202012Validator.check_schema(schema)
+    return Draft202012Validator(schema)
+
+
+def check(checker, document, what):
+    errors = list(checker.iter_errors(document))
+    for error in errors[:5]:
+        print(f"{what}: {error.json_path}: {error.message}")
+    return len(errors)
+
+
+def main():
+    report, make_examples, schema_dir = sys.argv[1:4]
+    records = validator(schema_dir, "record.schema.json")
+    diffs = validator(schema_dir, "diff.schema.json")
+    failures = 0
+    checked = 0
+    with tempfile.TemporaryDirectory() as work:
+        folder = pathlib.Path(work)
+        subprocess.run([make_examples, str(folder)], check=True)
+        sample = (folder / "RECORD02.BIN").read_bytes()
+        (folder / "RECORD04.BIN").write_bytes(sample[:5000])
+        (folder / "RECORD05.BIN").write_bytes(b"")
+        rng = random.Random(7)
+        (folder / "RECORD06.BIN").write_bytes(bytes(rng.randrange(256) for _ in range(9285)))
+
+        out = subprocess.run([report, "--json", str(folder)], check=True, capture_output=True).stdout
+        lines = out.decode("utf-8").splitlines()
+        if len(lines) != 6:
+            print(f"expected 6 lines of JSON, got {len(lines)}")
+            failures += 1
+        for line in lines:
+            document = json.loads(line)
+            failures += check(records, document, document["file"])
+            checked += 1
+
+        for older, newer in [("RECORD01.BIN", "RECORD02.BIN"), ("RECORD05.BIN", "RECORD06.BIN"),
+                             ("RECORD03.BIN", "RECORD03.BIN")]:
+            run = subprocess.run([report, "--diff", str(folder / older), str(folder / newer),
+                                  "--json"], capture_output=True)
+            document = json.loads(run.stdout.decode("utf-8"))
+            failures += check(diffs, document, f"{older} -> {newer}")
+            if run.returncode != (0 if document["same"] else 1):
+                print(f"{older} -> {newer}: exit status {run.returncode}")
+                failures += 1
+            checked += 1
+
+    print(f"{checked - min(failures, checked)} passed, {min(failures, checked)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
