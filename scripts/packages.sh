@@ -14,5 +14,7 @@ TEST_PACKAGES=(
     g++-mingw-w64-x86-64-posix      # the Windows build of the core and pomu-report
     wine wine64                     # runs the Windows tests
     emscripten                      # the browser page's core in WebAssembly
+    desktop-file-utils appstream    # checks of the desktop entry and the metainfo
+    dpkg-dev file                   # the Debian package: its dependencies, stripped programs
     nodejs chromium                 # the browser tests (Playwright drives Chromium)
 )

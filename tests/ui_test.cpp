@@ -1,5 +1,6 @@
 // Drives the real main window and password dialog, offscreen.
 
+#include <QAccessible>
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 
 #include "support/record_builder.h"
 #include "tests/test_files.h"
+#include "ui/Desktop.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -494,6 +496,76 @@ class WindowTest : public QObject {
         QTRY_VERIFY(Form1->FileListBox1->ItemRect(4999).isValid());
         ClickItem("RECORD14999.BIN");
         QCOMPARE(Form1->FileListBox1->FileName(), large / "RECORD14999.BIN");
+    }
+
+    // --- A desktop application ------------------------------------------------------------
+
+    void openingARecordShowsItAsIfClicked_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("filter");
+        QTest::newRow("a record") << QStringLiteral("RECORD05.BIN") << 0;
+        QTest::newRow("any other name: every file listed") << QStringLiteral("save 5.dat") << 1;
+    }
+    void openingARecordShowsItAsIfClicked() {
+        QFETCH(QString, name);
+        QFETCH(int, filter);
+        const auto elsewhere = *folder_ / "elsewhere";
+        std::filesystem::create_directories(elsewhere);
+        RecordBuilder().OperationName("FIVE").WriteTo(elsewhere / "RECORD05.BIN");
+        RecordBuilder().OperationName("FIVE").WriteTo(elsewhere / "save 5.BIN");
+        pomu::test::WriteFile(elsewhere / "save 5.dat", "");
+        Form1->Open(Q(elsewhere / vcl::ToPath(name)));
+        WaitForTheLists();
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), Q(elsewhere));
+        QCOMPARE(Form1->FilterComboBox1->currentIndex(), filter);
+        QCOMPARE(Form1->FileListBox1->FileName(), elsewhere / vcl::ToPath(name));
+        QCOMPARE(Form1->Edit2->text(), U("FIVE"));
+        QCOMPARE(Status(), QString());
+    }
+
+    void aStartFolderThatIsGoneGivesWayToTheHomeFolder() {
+        const auto gone = *folder_ / "gone";
+        std::filesystem::create_directories(gone);
+        QDir::setCurrent(Q(gone));
+        std::filesystem::remove(gone);
+        TForm1 second;
+        QTRY_COMPARE(second.DirectoryListBox1->Directory(), QDir::cleanPath(QDir::homePath()));
+        QVERIFY2(second.Edit1->text().contains(U("ホームフォルダで始めます")),
+                 qPrintable(second.Edit1->text()));
+        QDir::setCurrent(Q(folder_->Path()));
+    }
+
+    void everyControlSaysWhatItIs() {
+        const auto name = [](QWidget* control) {
+            return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
+        };
+        ClickItem("RECORD01.BIN");  // the boxes keep their names with a record on show
+        QCOMPARE(name(Form1->Edit2), U("作戦名"));
+        QCOMPARE(name(Form1->Edit3), U("ターン"));
+        QCOMPARE(name(Form1->Edit4), U("コメント"));
+        QCOMPARE(name(Form1->Edit1), U("処理状況"));
+        QCOMPARE(name(Form1->BitBtn2), U("ファイルに保存"));  // without the padding
+        QCOMPARE(name(Form1->BitBtn1), U("終了します"));
+        QCOMPARE(name(Form2->BitBtn1), U("パスワードの入力はお済でしょうか？"));
+        for (QWidget* control :
+             Form1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+            QVERIFY2(!control->accessibleDescription().isEmpty(),
+                     qPrintable(control->objectName()));
+        }
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Form1->StringGrid1);
+        QCOMPARE(grid->text(QAccessible::Name), U("キャラクター一覧"));
+        QAccessibleTableInterface* table = grid->tableInterface();
+        QVERIFY(table != nullptr);
+        QCOMPARE(table->columnDescription(1), U("AP"));
+        QCOMPARE(table->rowDescription(1), U("ﾍﾞﾙﾅｶ  "));
+    }
+
+    void theWindowHasTheApplicationsIcon() {
+        desktop::BecomeDesktopApplication();
+        QCOMPARE(QGuiApplication::desktopFileName(), U("org.pomu.Pomu"));
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QVERIFY(!Form1->windowIcon().pixmap(32, 32).isNull());
     }
 
     void screenshotOfARecord() {

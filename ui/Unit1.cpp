@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <algorithm>
 #include <type_traits>
@@ -47,6 +48,32 @@ constexpr vcl::TControlLayout kLayout[] = {
 constexpr const char* kFilter = "TL1 For WIN |RECORD*.BIN|すべてのﾌｧｲﾙ (*.*)|*.*";
 constexpr const char* kFileMask = "RECORD*.BIN";
 
+// What assistive technology says of each control: what it is, and what it does. The hints of
+// the layout are jokes more often than not.
+struct AccessibleText {
+    const char* control;
+    const char* name;
+    const char* description;
+};
+// clang-format off
+constexpr AccessibleText kAccessible[] = {
+    {"DriveComboBox1",    "ドライブ",         "ドライブを選びます"},
+    {"DirectoryListBox1", "フォルダ",         "フォルダを選びます。ダブルクリックで開きます"},
+    {"FileListBox1",      "記録ファイル",     "クリックで記録を表示し、ダブルクリックかEnterでテキストファイルを生成します"},
+    {"FilterComboBox1",   "ファイルの種類",   "一覧に出すファイルの種類を選びます"},
+    {"Edit2",             "作戦名",           "作戦名を表示します"},
+    {"Edit3",             "ターン",           "ターン数か編成かを表示します"},
+    {"Edit4",             "コメント",         "コメントを表示します"},
+    {"StringGrid1",       "キャラクター一覧", "キャラクターごとの能力のレベル、ローダーと武器を表示します"},
+    {"Edit1",             "処理状況",         "処理状況を表示します"},
+    {"BitBtn2",           "ファイルに保存",   "テキストファイルを生成します"},
+    {"BitBtn3",           "ｷｬﾝｾﾙ",            "何もしません"},
+    {"Button2",           "PASSWORD",         "パスワードを入力する画面を開きます"},
+    {"Button1",           "自爆",             "何もしません"},
+    {"BitBtn1",           "終了します",       "プログラムを終了します"},
+};
+// clang-format on
+
 // A control's entry in the layout, found while compiling: a misspelt name does not compile.
 consteval const vcl::TControlLayout& LayoutOf(std::string_view name) {
     for (const vcl::TControlLayout& entry : kLayout) {
@@ -66,6 +93,17 @@ consteval bool TabOrderIsSound() {
     return true;
 }
 static_assert(TabOrderIsSound(), "two controls share a place in the tab order");
+
+consteval bool EveryControlIsNamed() {
+    for (const auto& entry : kLayout) {
+        bool named = false;
+        for (const auto& text : kAccessible)
+            named = named || std::string_view(text.control) == entry.name;
+        if (!named) return false;
+    }
+    return std::size(kAccessible) == std::size(kLayout);
+}
+static_assert(EveryControlIsNamed(), "every control of the layout needs its accessible texts");
 
 QWidget* ControlNamed(QWidget* form, const char* name) {
     return form->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
@@ -125,6 +163,12 @@ TForm1::TForm1() {
     // The window paints first; the lists fill when the folder has been read.
     DirectoryListBox1->SetDirectory(current, std::chrono::milliseconds(0),
                                     [this](const std::string& why) { StartInHomeFolder(why); });
+
+    for (const AccessibleText& text : kAccessible) {
+        QWidget* control = ControlNamed(this, text.control);
+        control->setAccessibleName(QString::fromUtf8(text.name));
+        control->setAccessibleDescription(QString::fromUtf8(text.description));
+    }
 
     FileListBox1->OnClick = [this] { FileListBox1Click(); };
     FileListBox1->OnDblClick = [this] { BitBtn2Click(); };
@@ -200,6 +244,21 @@ void TForm1::WriteReportsFor(const std::filesystem::path& chosen, bool sayDone) 
             }
         },
         vcl::FileSystemPatience());
+}
+
+void TForm1::Open(const QString& path) {
+    const QFileInfo given(path);
+    const QString folder = given.isDir() ? given.absoluteFilePath() : given.absolutePath();
+    if (!given.isDir()) {
+        if (!QDir::match(QString::fromUtf8(kFileMask), given.fileName())) {
+            FilterComboBox1->setCurrentIndex(1);  // every file
+            FileListBox1->SetMask(FilterComboBox1->Mask());
+        }
+        FileListBox1->ChooseWhenListed(given.fileName());
+    }
+    DriveComboBox1->SelectDriveOf(folder);
+    DirectoryListBox1->SetDirectory(folder, std::chrono::milliseconds(0),
+                                    [this](const std::string& why) { StartInHomeFolder(why); });
 }
 
 void TForm1::StartInHomeFolder(const std::string& why) {

@@ -49,6 +49,9 @@ class TForm1 : public vcl::TForm {
     int ShowRecord(const std::optional<pomu::RecordImage>& image);
     // Replaces the whole text of the status line (Shift-JIS bytes).
     void SetStatusLine(std::string_view shiftJis);
+    // Opens a folder, or a record's folder with the record selected and shown as if clicked
+    // (every file listed when its name is not that of a record).
+    void Open(const QString& path);
 
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -33,6 +33,10 @@ TForm2::TForm2() {
     BitBtn1->setText(QString::fromUtf8(kLayout[1].text));
     BitBtn1->SetKind(vcl::bkClose);
 
+    MaskEdit1->setAccessibleName(QStringLiteral("パスワード"));
+    MaskEdit1->setAccessibleDescription(QString::fromUtf8(kLayout[0].hint));
+    BitBtn1->setAccessibleName(BitBtn1->text().trimmed());  // without its padding spaces
+    BitBtn1->setAccessibleDescription(QStringLiteral("画面を閉じます"));
     setTabOrder(MaskEdit1, BitBtn1);
     MaskEdit1->setFocus();
 }

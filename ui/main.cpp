@@ -1,5 +1,7 @@
 // pomu: the desktop window.
 //
+// pomu [PATH]: PATH is a folder to open, or a record to show (see --help).
+//
 // POMU_QUIT_AFTER_FIRST_PAINT=1 ends the program right after the main window's first paint
 // (for measuring start-up); POMU_SCREENSHOT=FILE.png ends it once the lists are filled, which
 // they are after the first paint, saving the window to FILE.png.
@@ -13,6 +15,7 @@
 #include <windows.h>
 #endif
 
+#include "ui/Desktop.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -71,12 +74,20 @@ bool QuitAfterFirstPaint() {
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(ReportFatal);
+    QString path;
+    if (const auto exitStatus = desktop::AnswerCommandLine(argc, argv, path)) return *exitStatus;
     vcl::TApplication application(argc, argv);
     try {
         vcl::Application->Initialize();
         vcl::Application->SetTitle("ぽむッ！");
+        desktop::BecomeDesktopApplication();
         vcl::Application->CreateForm(Form1);
         vcl::Application->CreateForm(Form2);
+        if (!path.isEmpty()) Form1->Open(path);
+        if (const auto missing = desktop::MissingJapaneseFont()) {
+            std::fprintf(stderr, "pomu: %s\n", missing->toUtf8().constData());
+            Form1->Edit1->setText(*missing);
+        }
         std::unique_ptr<FirstPaintExit> probe;
         if (QuitAfterFirstPaint()) probe = std::make_unique<FirstPaintExit>(Form1);
         vcl::Application->Run();

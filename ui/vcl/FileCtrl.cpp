@@ -192,6 +192,11 @@ void TFileListBox::Show(Listing listing, bool keepSelection) {
     updating_ = false;
     reading_ = false;
     unsetCursor();
+    const QString chosen = std::exchange(chosen_, QString());
+    if (const int row = chosen.isEmpty() ? -1 : Row(chosen); row >= 0) {
+        setCurrentIndex(names_.index(row));  // runs the click event, as a click would
+        scrollTo(names_.index(row));
+    }
 }
 
 int TFileListBox::Row(const QString& name) const {
@@ -248,7 +253,8 @@ TDirectoryListBox::FolderRead TDirectoryListBox::Read(const QString& folder, boo
         read.folder = parent;
     }
     const QDir dir(read.folder);
-    read.readable = dir.exists() && dir.isReadable();
+    // An empty name (the process's current folder when it was removed) is no folder to read.
+    read.readable = !read.folder.isEmpty() && dir.exists() && dir.isReadable();
     if (read.readable) {
         read.subfolders =
             dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
@@ -270,8 +276,11 @@ void TDirectoryListBox::SetDirectory(const QString& directory, std::chrono::mill
             unsetCursor();
             RunEvent([&] {
                 if (!read.readable) {
-                    const std::string why = "Cannot open the folder " +
-                                            QDir::toNativeSeparators(read.folder).toStdString();
+                    const std::string why =
+                        read.folder.isEmpty()
+                            ? std::string("The current folder no longer exists")
+                            : "Cannot open the folder " +
+                                  QDir::toNativeSeparators(read.folder).toStdString();
                     if (!failed) throw Exception(why);
                     failed(why);
                     return;

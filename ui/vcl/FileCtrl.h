@@ -71,6 +71,8 @@ class TFileListBox : public QListView {
     int SelectedRow() const;
     // Selects a row (-1: none) as the program, not the user: no event runs.
     void SelectRow(int row);
+    // Selects the item of that name as the user would, once the folder has been listed.
+    void ChooseWhenListed(const QString& name) { chosen_ = name; }
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -91,6 +93,7 @@ class TFileListBox : public QListView {
     bool reading_ = false;
     int generation_ = 0;  // of the latest reading; an older one's answer is dropped
     std::shared_ptr<pomu::FolderNames> known_;
+    QString chosen_;
 };
 
 // The folders from the root down to the current one, then the current folder's subfolders.

@@ -21,6 +21,12 @@ QVariant TStringGridCells::data(const QModelIndex& index, int role) const {
     return Cell(index.column(), index.row());
 }
 
+QVariant TStringGridCells::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) return section < cols_ ? Cell(section, 0) : QVariant();
+    return section < rows_ ? Cell(0, section) : QVariant();
+}
+
 Qt::ItemFlags TStringGridCells::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }

@@ -16,6 +16,9 @@ class TStringGridCells : public QAbstractTableModel {
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // Row 0 and column 0 are the titles: assistive technology reads them as the headers. The
+    // header views themselves stay hidden.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     const QString& Cell(int col, int row) const { return cells_[Slot(col, row)]; }

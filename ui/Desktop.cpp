@@ -1,0 +1,85 @@
+#include "ui/Desktop.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdio>
+
+namespace desktop {
+
+namespace {
+
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
+    // A plain core application: no display is opened for --help or --version.
+    QCoreApplication commandLine(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pomu"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(POMU_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Shows Tessaline For WIN save records and writes their reports."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("PATH"),
+        QStringLiteral("A folder to open, or a record to open its folder with, the record "
+                       "selected and shown."),
+        QStringLiteral("[PATH]"));
+    const auto wrong = [](const QString& message) {
+        Print(stderr,
+              QStringLiteral("pomu: %1\nTry 'pomu --help' for more information.\n").arg(message));
+        return 2;
+    };
+    if (!parser.parse(QCoreApplication::arguments())) return wrong(parser.errorText());
+    if (parser.isSet(help)) {
+        Print(stdout, parser.helpText());
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        Print(stdout, QStringLiteral("pomu %1\n").arg(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    const QStringList paths = parser.positionalArguments();
+    if (paths.size() > 1) return wrong(QStringLiteral("give at most one PATH"));
+    if (paths.size() == 1) {
+        const QFileInfo given(paths.front());
+        if (!given.exists())
+            return wrong(paths.front() + QStringLiteral(": no such file or folder"));
+        path = given.absoluteFilePath();
+    }
+    return std::nullopt;
+}
+
+void BecomeDesktopApplication() {
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    QIcon icon = QIcon::fromTheme(QString::fromLatin1(kApplicationId));
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/org.pomu.Pomu-%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
+    // Qt's own texts (the boxes' context menus, standard buttons) in Japanese, as the window is.
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_ja"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    }
+}
+
+std::optional<QString> MissingJapaneseFont() {
+    if (!QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) return std::nullopt;
+    // In English: without a Japanese font, Japanese would show as empty boxes.
+    return QStringLiteral(
+        "No Japanese font found: Japanese texts show as boxes. "
+        "Install one, e.g. sudo apt install fonts-ipafont-gothic");
+}
+
+}  // namespace desktop
