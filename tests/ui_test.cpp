@@ -535,6 +535,41 @@ class WindowTest : public QObject {
         QDir::setCurrent(Q(folder_->Path()));
     }
 
+    // Names from old Japanese media are Shift-JIS, not UTF-8: shown as Shift-JIS, and opened.
+    void namesThatAreNotUtf8AreShownAndOpened() {
+#ifdef _WIN32
+        QSKIP("Windows names are Unicode");
+#else
+        const std::filesystem::path save = folder_->Path() / "\x83\x5A\x81\x5B\x83\x75";  // セーブ
+        std::filesystem::create_directories(save);
+        RecordBuilder().OperationName("INSIDE").WriteTo(save / "RECORD01.BIN");
+        RecordBuilder().OperationName("NAMED").WriteTo(folder_->Path() / "RECORD\x83\x5A.BIN");
+        Form1->DirectoryListBox1->SetDirectory(Q(folder_->Path()));
+        WaitForTheLists();
+        ClickItem(U("RECORDセ.BIN"));
+        QCOMPARE(Form1->Edit2->text(), U("NAMED"));
+        QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        QCOMPARE(Status(), U("ファイル作成完了"));
+        QVERIFY(std::filesystem::exists(folder_->Path() / "RECORD\x83\x5A.DAT"));
+
+        const auto items = Form1->DirectoryListBox1->findItems(U("セーブ"), Qt::MatchEndsWith);
+        QCOMPARE(items.size(), 1);
+        Form1->DirectoryListBox1->SetDirectory(items.front()->data(Qt::UserRole).toString());
+        WaitForTheLists();
+        ClickItem("RECORD01.BIN");
+        QCOMPARE(Form1->Edit2->text(), U("INSIDE"));
+
+        // Started inside such a folder, the window opens there.
+        QDir::setCurrent(QStringLiteral("/"));
+        std::filesystem::current_path(save);
+        TForm1 second;
+        QTRY_VERIFY(!second.DirectoryListBox1->Reading() && !second.FileListBox1->Reading());
+        QCOMPARE(vcl::ToPath(second.DirectoryListBox1->Directory()), save);
+        QCOMPARE(second.FileListBox1->count(), 1);
+        QDir::setCurrent(Q(folder_->Path()));
+#endif
+    }
+
     void everyControlSaysWhatItIs() {
         const auto name = [](QWidget* control) {
             return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);

@@ -158,7 +158,10 @@ TForm1::TForm1() {
     FilterComboBox1->FileList = FileListBox1;
     FilterComboBox1->SetFilter(QString::fromUtf8(kFilter));
     FileListBox1->SetMask(QString::fromUtf8(kFileMask));
-    const QString current = QDir::currentPath();
+    // The start folder as the file system names it: a name that is not UTF-8 is kept as it is.
+    std::error_code gone;
+    const std::filesystem::path start = std::filesystem::current_path(gone);
+    const QString current = gone ? QString() : vcl::FromPath(start);
     DriveComboBox1->SelectDriveOf(current);
     // The window paints first; the lists fill when the folder has been read.
     DirectoryListBox1->SetDirectory(current, std::chrono::milliseconds(0),

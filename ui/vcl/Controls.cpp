@@ -62,13 +62,90 @@ QString FromShiftJis(std::string_view bytes) {
     return text;
 }
 
-std::filesystem::path ToPath(const QString& path) {
 #ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
+QString FromPath(const std::filesystem::path& path) {
+    return QString::fromStdWString(path.native());
 }
+
+std::filesystem::path ToPath(const QString& path) {
+    return std::filesystem::path(path.toStdWString());
+}
+
+QString ShownName(const std::filesystem::path& name) { return FromPath(name); }
+#else
+namespace {
+
+constexpr char16_t kEscapedByte = 0xDC00;  // + the byte, 0x80..0xFF
+
+// The length of the UTF-8 sequence at `at`, or 0 when none starts there.
+std::size_t Utf8Length(std::string_view bytes, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    if (lead < 0x80) return 1;
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
+    if (length == 0 || at + length > bytes.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((static_cast<unsigned char>(bytes[at + k]) & 0xC0) != 0x80) return 0;
+    }
+    // Let QString judge what is left (overlong forms, surrogates): it must give one character.
+    const QString one = QString::fromUtf8(bytes.data() + at, static_cast<qsizetype>(length));
+    return one.contains(QChar::ReplacementCharacter) ? 0 : length;
+}
+
+bool IsUtf8(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = Utf8Length(bytes, at);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString FromPath(const std::filesystem::path& path) {
+    const std::string& bytes = path.native();
+    QString text;
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (const std::size_t length = Utf8Length(bytes, at); length > 0) {
+            text += QString::fromUtf8(bytes.data() + at, static_cast<qsizetype>(length));
+            at += length;
+        } else {
+            text +=
+                QChar(static_cast<char16_t>(kEscapedByte + static_cast<unsigned char>(bytes[at])));
+            ++at;
+        }
+    }
+    return text;
+}
+
+std::filesystem::path ToPath(const QString& path) {
+    std::string bytes;
+    qsizetype start = 0;
+    const auto flush = [&](qsizetype end) {
+        bytes += QStringView(path).mid(start, end - start).toUtf8().toStdString();
+    };
+    for (qsizetype k = 0; k < path.size(); ++k) {
+        const char16_t c = path[k].unicode();
+        if (c >= kEscapedByte + 0x80 && c <= kEscapedByte + 0xFF) {
+            flush(k);
+            bytes += static_cast<char>(c - kEscapedByte);
+            start = k + 1;
+        }
+    }
+    flush(path.size());
+    return std::filesystem::path(bytes);
+}
+
+QString ShownName(const std::filesystem::path& name) {
+    const std::string& bytes = name.native();
+    return IsUtf8(bytes) ? QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()))
+                         : FromShiftJis(bytes);
+}
+#endif
 
 QFont WindowFont() {
     QFont font;

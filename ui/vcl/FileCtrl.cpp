@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStorageInfo>
 #include <algorithm>
@@ -98,20 +99,40 @@ void SetFolderReadingHook(std::function<void(const QString& folder)> hook) {
 
 // --- TFileListBox ----------------------------------------------------------------------------
 
+TFolderEntries ReadEntries(const std::filesystem::path& folder, bool folders,
+                           const std::function<bool(const QString& shown)>& keep) {
+    namespace fs = std::filesystem;
+    TFolderEntries entries;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::path name = it->path().filename();
+        if (name.native().starts_with(fs::path::value_type('.'))) continue;  // hidden
+        std::error_code typeError;  // of a link that leads nowhere: no file and no folder
+        if (folders ? !it->is_directory(typeError) : !it->is_regular_file(typeError)) continue;
+        QString shown = ShownName(name);
+        if (keep(shown)) entries.push_back({std::move(shown), FromPath(name)});
+    }
+    std::sort(entries.begin(), entries.end(), [](const TFolderEntry& a, const TFolderEntry& b) {
+        const int order = a.shown.compare(b.shown, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.name < b.name;
+    });
+    return entries;
+}
+
 int TFileNames::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(names_.size());
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
 }
 
 QVariant TFileNames::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole) return {};
-    return names_[index.row()];
+    return Entry(index.row()).shown;
 }
 
-QStringList TFileNames::Replace(QStringList names) {
+TFolderEntries TFileNames::Replace(TFolderEntries entries) {
     beginResetModel();
-    std::swap(names_, names);
+    std::swap(entries_, entries);
     endResetModel();
-    return names;
+    return entries;
 }
 
 TFileListBox::TFileListBox(QWidget* parent) : QListView(parent) {
@@ -146,16 +167,20 @@ void TFileListBox::FollowFolder() { StartReading(true, FileSystemPatience()); }
 
 TFileListBox::Listing TFileListBox::List(const QString& folder, const QString& mask) {
     BeforeReading(folder);
-    Listing listing;
     // "*.*" means every file, with or without a dot in its name.
-    const QString pattern = mask == QStringLiteral("*.*") ? QStringLiteral("*") : mask;
-    listing.names = QDir(folder).entryList({pattern}, QDir::Files | QDir::NoDotAndDotDot,
-                                           QDir::Name | QDir::IgnoreCase);
+    const QRegularExpression pattern(
+        QRegularExpression::wildcardToRegularExpression(
+            mask == QStringLiteral("*.*") ? QStringLiteral("*") : mask),
+        QRegularExpression::CaseInsensitiveOption);
+    const std::filesystem::path path = ToPath(folder);
+    Listing listing;
+    listing.entries = ReadEntries(
+        path, false, [&pattern](const QString& shown) { return pattern.match(shown).hasMatch(); });
     std::vector<pomu::FolderNames::Name> names;
-    names.reserve(static_cast<std::size_t>(listing.names.size()));
-    for (const QString& name : listing.names) names.push_back(ToPath(name).native());
+    names.reserve(listing.entries.size());
+    for (const TFolderEntry& entry : listing.entries) names.push_back(ToPath(entry.name).native());
     listing.known = std::make_shared<pomu::FolderNames>();
-    listing.known->Know(ToPath(folder), names);
+    listing.known->Know(path, names);
     return listing;
 }
 
@@ -180,9 +205,11 @@ void TFileListBox::Show(Listing listing, bool keepSelection) {
     const QString selectedName = selected >= 0 ? Item(selected) : QString();
     const int scroll = verticalScrollBar()->value();
     updating_ = true;
-    QStringList left = names_.Replace(std::move(listing.names));
+    TFolderEntries left = names_.Replace(std::move(listing.entries));
     auto leftKnown = std::exchange(known_, std::move(listing.known));
-    if (left.size() > kListPart) LetGoOf(std::make_pair(std::move(left), std::move(leftKnown)));
+    if (left.size() > static_cast<std::size_t>(kListPart)) {
+        LetGoOf(std::make_pair(std::move(left), std::move(leftKnown)));
+    }
     clearSelection();
     setCurrentIndex(QModelIndex());
     if (keepSelection) {
@@ -201,7 +228,7 @@ void TFileListBox::Show(Listing listing, bool keepSelection) {
 
 int TFileListBox::Row(const QString& name) const {
     for (int row = 0; row < count(); ++row) {
-        if (names_.Name(row) == name) return row;
+        if (names_.Entry(row).shown == name) return row;
     }
     return -1;
 }
@@ -224,7 +251,7 @@ void TFileListBox::SelectRow(int row) {
 std::filesystem::path TFileListBox::FileName() const {
     const int row = SelectedRow();
     if (row < 0) return {};
-    return ToPath(QDir(directory_).filePath(Item(row)));
+    return ToPath(directory_) / ToPath(names_.Entry(row).name);
 }
 
 // --- TDirectoryListBox -----------------------------------------------------------------------
@@ -247,18 +274,21 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent)
 TDirectoryListBox::FolderRead TDirectoryListBox::Read(const QString& folder, bool orNearestParent) {
     BeforeReading(folder);
     FolderRead read{folder, false, {}};
-    while (orNearestParent && !QDir(read.folder).exists()) {
+    std::error_code error;
+    while (orNearestParent && !std::filesystem::exists(ToPath(read.folder), error)) {
         const QString parent = QFileInfo(read.folder).path();
         if (parent == read.folder) break;
         read.folder = parent;
     }
-    const QDir dir(read.folder);
     // An empty name (the process's current folder when it was removed) is no folder to read.
-    read.readable = !read.folder.isEmpty() && dir.exists() && dir.isReadable();
-    if (read.readable) {
-        read.subfolders =
-            dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const std::filesystem::path path = ToPath(read.folder);
+    read.readable = !read.folder.isEmpty() && std::filesystem::is_directory(path, error);
+    if (read.readable) {  // a folder that can be entered but not listed is not readable either
+        const std::filesystem::directory_iterator listing(path, error);
+        read.readable = !error;
     }
+    if (read.readable)
+        read.subfolders = ReadEntries(path, true, [](const QString&) { return true; });
     return read;
 }
 
@@ -340,9 +370,10 @@ void TDirectoryListBox::Show(const FolderRead& read) {
     }
     setCurrentRow(count() - 1);
     const QDir dir(read.folder);
-    for (const QString& sub : read.subfolders) {
-        auto* item = new QListWidgetItem(closedIcon, QString(depth * 2, QChar(' ')) + sub, this);
-        item->setData(Qt::UserRole, dir.filePath(sub));
+    for (const TFolderEntry& sub : read.subfolders) {
+        auto* item =
+            new QListWidgetItem(closedIcon, QString(depth * 2, QChar(' ')) + sub.shown, this);
+        item->setData(Qt::UserRole, dir.filePath(sub.name));
     }
     Watch(read.folder);  // a folder that was replaced is watched anew
 }

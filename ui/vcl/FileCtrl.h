@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "reports/report_paths.h"
 #include "ui/vcl/Background.h"
@@ -24,17 +25,29 @@ class TDirectoryListBox;
 // test can make a file system slow or stop answering.
 void SetFolderReadingHook(std::function<void(const QString& folder)> hook);
 
+// A name in a folder: as it is shown, and as a path takes it (see FromPath).
+struct TFolderEntry {
+    QString shown;
+    QString name;
+};
+using TFolderEntries = std::vector<TFolderEntry>;
+
+// The entries of a folder that are not hidden, by kind, sorted by their shown names (letter
+// case ignored), each read as the file system gives it. `keep` says which names to keep.
+TFolderEntries ReadEntries(const std::filesystem::path& folder, bool folders,
+                           const std::function<bool(const QString& shown)>& keep);
+
 // The names a file list shows.
 class TFileNames : public QAbstractListModel {
   public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    const QString& Name(int row) const { return names_[row]; }
-    // Shows `names` in place of the names shown so far, which it gives back.
-    QStringList Replace(QStringList names);
+    const TFolderEntry& Entry(int row) const { return entries_[static_cast<std::size_t>(row)]; }
+    // Shows `entries` in place of those shown so far, which it gives back.
+    TFolderEntries Replace(TFolderEntries entries);
 
   private:
-    QStringList names_;
+    TFolderEntries entries_;
 };
 
 // The files of one folder whose names match a mask (letter case ignored), no folders, at most
@@ -63,7 +76,7 @@ class TFileListBox : public QListView {
     std::shared_ptr<pomu::FolderNames> Known() const { return known_; }
 
     int count() const { return names_.rowCount(); }
-    QString Item(int row) const { return names_.Name(row); }
+    QString Item(int row) const { return names_.Entry(row).shown; }
     // The row of the item of that name; -1 when there is none.
     int Row(const QString& name) const;
     QRect ItemRect(int row) const { return visualRect(names_.index(row)); }
@@ -79,7 +92,7 @@ class TFileListBox : public QListView {
 
   private:
     struct Listing {
-        QStringList names;
+        TFolderEntries entries;
         std::shared_ptr<pomu::FolderNames> known;
     };
     static Listing List(const QString& folder, const QString& mask);
@@ -118,7 +131,7 @@ class TDirectoryListBox : public QListWidget {
     struct FolderRead {
         QString folder;  // the folder read: the one asked for, or its nearest existing parent
         bool readable = false;
-        QStringList subfolders;
+        TFolderEntries subfolders;
     };
     static FolderRead Read(const QString& folder, bool orNearestParent);
     void Show(const FolderRead& read);
