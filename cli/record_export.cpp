@@ -289,7 +289,11 @@ std::string StockName(int offset) {
     return {};
 }
 
-std::string Signed(std::int32_t value) { return (value > 0 ? "+" : "") + std::to_string(value); }
+std::string Signed(std::int32_t value) {
+    std::string text = std::to_string(value);
+    if (value > 0) text.insert(text.begin(), '+');
+    return text;
+}
 
 std::string Weapon(const std::string& text, std::int32_t count) {
     return Cp932ToUtf8(Trimmed(text)) + " x" + std::to_string(count);
