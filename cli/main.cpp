@@ -177,19 +177,30 @@ class Batch {
 
     // A name given: a folder stands for its records.
     void Name(const fs::path& name) {
+        pomu::ReportPaths paths = pomu::PrepareFileNames(name, &known_);
+        // A name that is already its record's can only be a folder when that record does not
+        // open: it is asked then, which spares every record named as such a look at the disk.
+        const bool itsOwnRecord = paths.input == name;
         std::error_code error;
-        if (fs::is_directory(name, error)) {
-            for (const fs::path& record : RecordsIn(name)) Process(record);
-        } else {
-            Process(name);
-        }
+        if (!itsOwnRecord && fs::is_directory(name, error)) return Folder(name);
+        Process(name, std::move(paths), itsOwnRecord);
     }
 
     bool AllSucceeded() const { return allSucceeded_; }
 
   private:
-    void Process(const fs::path& file) {
-        pomu::ReportPaths paths = pomu::PrepareFileNames(file, &known_);
+    void Folder(const fs::path& folder) {
+        for (const fs::path& record : RecordsIn(folder)) {
+            Process(record, pomu::PrepareFileNames(record, &known_), false);
+        }
+    }
+
+    void Process(const fs::path& file, pomu::ReportPaths paths, bool mayBeFolder) {
+        const auto notFound = [&](std::error_code reason) {
+            std::error_code error;
+            if (mayBeFolder && fs::is_directory(file, error)) return Folder(file);
+            Failed(file, pomu::Outcome::kRecordNotFound, reason);
+        };
         // The same record under another name (its report's, or a folder's listing) once only.
         std::error_code error;
         const fs::path key = fs::absolute(paths.input, error).lexically_normal();
@@ -202,12 +213,13 @@ class Batch {
             }
             std::error_code reason;
             const pomu::Outcome outcome = pomu::WriteReports(paths, &reason);
+            if (outcome == pomu::Outcome::kRecordNotFound) return notFound(reason);
             if (outcome != pomu::Outcome::kSuccess) Failed(file, outcome, reason);
             return;
         }
         std::error_code reason;
         auto record = pomu::OpenRecord(paths.input, &reason);
-        if (!record) return Failed(file, pomu::Outcome::kRecordNotFound, reason);
+        if (!record) return notFound(reason);
         const pomu::RecordImage image = pomu::ReadRecordImage(*record);
         std::string out;
         switch (options_.mode) {
