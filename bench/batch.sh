@@ -15,15 +15,20 @@ mapfile -t files < <(find "$work" -name 'RECORD*.BIN' | sort)
 pomu=("$build/cli/pomu-report" "${files[@]}")
 floor=("$build/bench/pomu-floor-batch" "${files[@]}")
 "${pomu[@]}" && "${floor[@]}"  # warm the file cache
-remove_reports() { find "$work" \( -name '*.DAT' -o -name '*.WPN' -o -name '*.ZST' \) -delete; sync; }
+# Before each run: the reports gone (when fresh), the disk quiet, and the records read once, so
+# that both programs find them in the page cache alike.
+remove_reports() { find "$work" \( -name '*.DAT' -o -name '*.WPN' -o -name '*.ZST' \) -delete; }
+settle() { sync; cat "${files[@]}" >/dev/null; }
 median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 
 for mode in fresh existing; do
     pomu_ms=() floor_ms=()
     for _ in $(seq $runs); do
         if [ "$mode" = fresh ]; then remove_reports; fi
+        settle
         read -r ms _ < <("$build/bench/pomu-measure" 1 "${pomu[@]}") && pomu_ms+=("$ms")
         if [ "$mode" = fresh ]; then remove_reports; fi
+        settle
         read -r ms _ < <("$build/bench/pomu-measure" 1 "${floor[@]}") && floor_ms+=("$ms")
     done
     awk -v mode="$mode" -v n="$count" -v p="$(median "${pomu_ms[@]}")" -v f="$(median "${floor_ms[@]}")" 'BEGIN {
@@ -40,6 +45,7 @@ done
 json_ms=() csv_ms=() plain_ms=()
 for _ in $(seq $runs); do
     remove_reports
+    settle
     read -r ms _ < <("$build/bench/pomu-measure" 1 "${pomu[@]}") && plain_ms+=("$ms")
     read -r ms _ < <("$build/bench/pomu-measure" 1 sh -c '"$0" --json "$@" >/dev/null' "${pomu[@]}") && json_ms+=("$ms")
     read -r ms _ < <("$build/bench/pomu-measure" 1 sh -c '"$0" --csv "$@" >/dev/null' "${pomu[@]}") && csv_ms+=("$ms")
