@@ -216,9 +216,12 @@ void AppendField(std::string& row, std::string_view field, bool first = false) {
         return;
     }
     row += '"';
-    for (const char c : field) {
-        if (c == '"') row += '"';
-        row += c;
+    for (std::size_t start = 0; start < field.size();) {  // each quote doubled
+        const std::size_t quote = std::min(field.find('"', start), field.size());
+        row.append(field, start, quote - start);
+        if (quote == field.size()) break;
+        row += "\"\"";
+        start = quote + 1;
     }
     row += '"';
 }

@@ -47,11 +47,9 @@ void CompareCharacter(std::vector<RecordChange>& changes, int character,
 
 std::vector<RecordChange> DiffRecords(const RecordImage& older, const RecordImage& newer) {
     std::vector<RecordChange> changes;
-    const RecordViewTexts was = BuildRecordView(older);
-    const RecordViewTexts is = BuildRecordView(newer);
-    CompareTexts(changes, Kind::kOperation, was.operationName, is.operationName);
-    CompareTexts(changes, Kind::kTurn, was.turnOrFormation, is.turnOrFormation);
-    CompareTexts(changes, Kind::kComment, was.comment, is.comment);
+    CompareTexts(changes, Kind::kOperation, OperationName(older), OperationName(newer));
+    CompareTexts(changes, Kind::kTurn, TurnOrFormation(older), TurnOrFormation(newer));
+    CompareTexts(changes, Kind::kComment, RecordComment(older), RecordComment(newer));
     for (int character = 0; character < kCharacterCount; ++character) {
         CompareCharacter(changes, character, DecodeCharacterSheet(older, character),
                          DecodeCharacterSheet(newer, character));

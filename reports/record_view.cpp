@@ -17,12 +17,12 @@ constexpr std::array<std::string_view, kGridColumns> kTitles = {
     "NAME", "AP", "AG", "AA", "CC", "DEF", "SCT", "LD", "WP1", "WP2", "WP3", "WP4",
 };
 
+}  // namespace
+
 std::string TurnOrFormation(const RecordImage& image) {
     if (IsFormationStage(image)) return std::string(kFormation);
     return std::to_string(TurnCounter(image) + 1) + std::string(kTurnSuffix);
 }
-
-}  // namespace
 
 RecordViewTexts BuildRecordView(const RecordImage& image) {
     RecordViewTexts view;

@@ -21,4 +21,7 @@ struct RecordViewTexts {
 
 RecordViewTexts BuildRecordView(const RecordImage& image);
 
+// The turn or formation text of the view: " 編成", or the turn plus 1 followed by "　ターン".
+std::string TurnOrFormation(const RecordImage& image);
+
 }  // namespace pomu

@@ -28,7 +28,7 @@ EMSCRIPTEN_KEEPALIVE void View(const char* record, int size) {
 }
 
 EMSCRIPTEN_KEEPALIVE void Report(const char* record, int size, int report) {
-    result = pomu::web::ReportFiles(Bytes(record, size))[report < 0 || report > 2 ? 0 : report];
+    result = pomu::web::ReportFile(Bytes(record, size), report);
 }
 
 EMSCRIPTEN_KEEPALIVE void ReportName(const char* name, int size, int report) {

@@ -18,10 +18,11 @@ std::string ViewFields(std::string_view recordBytes) {
     return ViewAsUtf8(BuildRecordView(ImageFromBytes(recordBytes)), kViewFields);
 }
 
-std::array<std::string, 3> ReportFiles(std::string_view recordBytes) {
+std::string ReportFile(std::string_view recordBytes, int report) {
     const RecordImage image = ImageFromBytes(recordBytes);
+    if (report == 2) return ToCrLf(StockReportText(image));
     const CharacterReports reports = BuildCharacterReports(image);
-    return {ToCrLf(reports.ability), ToCrLf(reports.equipment), ToCrLf(StockReportText(image))};
+    return ToCrLf(report == 1 ? reports.equipment : reports.ability);
 }
 
 std::string ReportName(std::string_view recordName, int report) {

@@ -3,7 +3,6 @@
 // What the browser page gets from the core, as plain C++ so that the fuzzer and the tests run it
 // natively too; bindings.cpp hands it to JavaScript.
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -13,9 +12,9 @@ namespace pomu::web {
 // the 264 cells row by row, as UTF-8, each ended by a NUL byte.
 std::string ViewFields(std::string_view recordBytes);
 
-// The three reports of a record's bytes, as the files hold them (Shift-JIS, CR LF): the ability
-// report (.DAT), the equipment report (.WPN) and the stock report (.ZST).
-std::array<std::string, 3> ReportFiles(std::string_view recordBytes);
+// Report 0 (.DAT, abilities), 1 (.WPN, equipment) or 2 (.ZST, stock) of a record's bytes, as the
+// file holds it (Shift-JIS, CR LF).
+std::string ReportFile(std::string_view recordBytes, int report);
 
 // The name of report 0 (.DAT), 1 (.WPN) or 2 (.ZST) for a record's file name (UTF-8).
 std::string ReportName(std::string_view recordName, int report);

@@ -100,11 +100,14 @@ void SetFolderReadingHook(std::function<void(const QString& folder)> hook) {
 // --- TFileListBox ----------------------------------------------------------------------------
 
 TFolderEntries ReadEntries(const std::filesystem::path& folder, bool folders,
-                           const std::function<bool(const QString& shown)>& keep) {
+                           const std::function<bool(const QString& shown)>& keep,
+                           std::error_code& unreadable) {
     namespace fs = std::filesystem;
     TFolderEntries entries;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    fs::directory_iterator it(folder, unreadable);
+    std::error_code error;  // later in the listing: what was read so far counts
+    for (const fs::directory_iterator end; !unreadable && !error && it != end;
+         it.increment(error)) {
         const fs::path name = it->path().filename();
         if (name.native().starts_with(fs::path::value_type('.'))) continue;  // hidden
         std::error_code typeError;  // of a link that leads nowhere: no file and no folder
@@ -174,8 +177,10 @@ TFileListBox::Listing TFileListBox::List(const QString& folder, const QString& m
         QRegularExpression::CaseInsensitiveOption);
     const std::filesystem::path path = ToPath(folder);
     Listing listing;
+    std::error_code unreadable;  // an empty list then; the folder list tells what is wrong
     listing.entries = ReadEntries(
-        path, false, [&pattern](const QString& shown) { return pattern.match(shown).hasMatch(); });
+        path, false, [&pattern](const QString& shown) { return pattern.match(shown).hasMatch(); },
+        unreadable);
     std::vector<pomu::FolderNames::Name> names;
     names.reserve(listing.entries.size());
     for (const TFolderEntry& entry : listing.entries) names.push_back(ToPath(entry.name).native());
@@ -281,14 +286,12 @@ TDirectoryListBox::FolderRead TDirectoryListBox::Read(const QString& folder, boo
         read.folder = parent;
     }
     // An empty name (the process's current folder when it was removed) is no folder to read.
-    const std::filesystem::path path = ToPath(read.folder);
-    read.readable = !read.folder.isEmpty() && std::filesystem::is_directory(path, error);
-    if (read.readable) {  // a folder that can be entered but not listed is not readable either
-        const std::filesystem::directory_iterator listing(path, error);
-        read.readable = !error;
-    }
-    if (read.readable)
-        read.subfolders = ReadEntries(path, true, [](const QString&) { return true; });
+    // A folder that can be entered but not listed is not readable either.
+    if (read.folder.isEmpty()) return read;
+    std::error_code unreadable;
+    read.subfolders = ReadEntries(
+        ToPath(read.folder), true, [](const QString&) { return true; }, unreadable);
+    read.readable = !unreadable;
     return read;
 }
 

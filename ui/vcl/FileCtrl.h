@@ -34,8 +34,10 @@ using TFolderEntries = std::vector<TFolderEntry>;
 
 // The entries of a folder that are not hidden, by kind, sorted by their shown names (letter
 // case ignored), each read as the file system gives it. `keep` says which names to keep.
+// `unreadable` says why the folder could not be opened for listing, if it could not.
 TFolderEntries ReadEntries(const std::filesystem::path& folder, bool folders,
-                           const std::function<bool(const QString& shown)>& keep);
+                           const std::function<bool(const QString& shown)>& keep,
+                           std::error_code& unreadable);
 
 // The names a file list shows.
 class TFileNames : public QAbstractListModel {
