@@ -56,23 +56,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What the browser page gets: the view's fields, the report files, and report names made
     // from the bytes taken as a file name.
+    // The bytes also stand for a file's name, as long as file systems take (255 bytes).
+    const std::string_view fileName = std::string_view(bytes).substr(0, 255);
     const std::string fields = pomu::web::ViewFields(bytes);
     Check(std::count(fields.begin(), fields.end(), '\0') == 3 + 264);
-    const auto files = pomu::web::ReportFiles(bytes);
-    Check(files[2] == pomu::ToCrLf(stock));
+    Check(pomu::web::ReportFile(bytes, 2) == pomu::ToCrLf(stock));
+    Check(pomu::web::ReportFile(bytes, 1) == pomu::ToCrLf(reports.equipment));
     for (int report = 0; report < 3; ++report) {
-        const std::string name = pomu::web::ReportName(bytes, report);
-        Check(bytes.empty() == name.empty());
+        const std::string name = pomu::web::ReportName(fileName, report);
+        Check(fileName.empty() == name.empty());
     }
 
     // What pomu-report --json, --csv and --diff print, the bytes also taken as a file's name.
-    const std::string json = pomu::RecordJson(bytes, image);
+    const std::string json = pomu::RecordJson(fileName, image);
     Check(!json.empty() && json.back() == '\n' && std::count(json.begin(), json.end(), '\n') == 1);
-    const std::string csv = pomu::RecordCsv(bytes, image);
+    const std::string csv = pomu::RecordCsv(fileName, image);
     Check(csv.size() > 21 * 2 && csv.ends_with("\r\n"));
-    const auto changes = pomu::DiffRecords(pomu::ImageFromBytes({}), image);
+    // A diff against the same record with one byte changed, where the bytes say: one record's
+    // worth of changes, as between two saves, and not hundreds, which would slow the run down.
     Check(pomu::DiffRecords(image, image).empty());
+    pomu::RecordImage newer = image;
+    if (size >= 3) newer[(data[0] * 256 + data[1]) % pomu::kRecordSize] = data[2];
+    const auto changes = pomu::DiffRecords(image, newer);
     Check(pomu::DiffText(changes).size() >= changes.size());
-    Check(pomu::DiffJson(bytes, bytes, changes).back() == '\n');
+    Check(pomu::DiffJson(fileName, fileName, changes).back() == '\n');
     return 0;
 }

@@ -206,7 +206,9 @@ TEST_F(FileSystemFaults, ReportNamesTakenByFoldersDevicesOrFifos) {
             if (kind == kFolder) fs::create_directory(path);
 #ifndef _WIN32
             if (kind == kDevice) fs::create_symlink("/dev/full", path);
-            if (kind == kFifo) ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            if (kind == kFifo) {
+                ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            }
 #endif
             EXPECT_EQ(RunReports(record_), Outcome::kCannotCreate) << report << " " << kind;
             fs::remove(path);
