@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # pomu-report over 10,000 generated records in one process, against the floor program over the
 # same files, twice: with the reports created fresh (none there before each run) and with the
-# reports of the run before in place. Runs alternate between the two programs (the file
-# system's own background work then falls on both alike); the median of 5 each is reported.
+# reports of the run before in place. The two programs run in pairs, each pair in the other
+# order than the one before; the file system's own background work makes single runs on this
+# kind of machine vary by a third, so the figure is the median of the ratios within the pairs.
 # Usage: bench/batch.sh [BUILD_DIR] (default build/bench)
 set -euo pipefail
 build=${1:-build/bench}
 count=10000
-runs=5
+runs=9
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/pomu-make-batch" "$work" "$count"
@@ -21,21 +22,30 @@ remove_reports() { find "$work" \( -name '*.DAT' -o -name '*.WPN' -o -name '*.ZS
 settle() { sync; cat "${files[@]}" >/dev/null; }
 median() { printf '%s\n' "$@" | sort -g | sed -n "$(( ($# + 1) / 2 ))p"; }
 
+run() {  # MODE PROGRAM...: the wall time of one run in ms
+    if [ "$1" = fresh ]; then remove_reports; fi
+    settle
+    "$build/bench/pomu-measure" 1 "${@:2}" | cut -d' ' -f1
+}
+
 for mode in fresh existing; do
-    pomu_ms=() floor_ms=()
-    for _ in $(seq $runs); do
-        if [ "$mode" = fresh ]; then remove_reports; fi
-        settle
-        read -r ms _ < <("$build/bench/pomu-measure" 1 "${pomu[@]}") && pomu_ms+=("$ms")
-        if [ "$mode" = fresh ]; then remove_reports; fi
-        settle
-        read -r ms _ < <("$build/bench/pomu-measure" 1 "${floor[@]}") && floor_ms+=("$ms")
+    pomu_ms=() floor_ms=() ratios=()
+    for r in $(seq $runs); do
+        if [ $((r % 2)) = 1 ]; then
+            p=$(run $mode "${pomu[@]}") f=$(run $mode "${floor[@]}")
+        else
+            f=$(run $mode "${floor[@]}") p=$(run $mode "${pomu[@]}")
+        fi
+        pomu_ms+=("$p") floor_ms+=("$f") ratios+=("$(awk -v p="$p" -v f="$f" 'BEGIN { print p / f }')")
     done
-    awk -v mode="$mode" -v n="$count" -v p="$(median "${pomu_ms[@]}")" -v f="$(median "${floor_ms[@]}")" 'BEGIN {
-        printf "reports %s:\n", mode
-        printf "  pomu-report: %d records in %.0f ms, %.0f records/s\n", n, p, n * 1000 / p
-        printf "  floor:       %d records in %.0f ms, %.0f records/s\n", n, f, n * 1000 / f
-        printf "  ratio:       %.2f x the floor\n", p / f
+    awk -v mode="$mode" -v n="$count" -v runs="$runs" -v p="$(median "${pomu_ms[@]}")" \
+        -v f="$(median "${floor_ms[@]}")" -v r="$(median "${ratios[@]}")" \
+        -v lo="$(printf '%s\n' "${ratios[@]}" | sort -g | head -1)" \
+        -v hi="$(printf '%s\n' "${ratios[@]}" | sort -g | tail -1)" 'BEGIN {
+        printf "reports %s (%d pairs of runs):\n", mode, runs
+        printf "  pomu-report: %d records in %.0f ms, %.0f records/s (median)\n", n, p, n * 1000 / p
+        printf "  floor:       %d records in %.0f ms, %.0f records/s (median)\n", n, f, n * 1000 / f
+        printf "  ratio:       %.2f x the floor (median of the pairs; %.2f to %.2f)\n", r, lo, hi
     }'
 done
 

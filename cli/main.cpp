@@ -177,7 +177,7 @@ class Batch {
 
     // A name given: a folder stands for its records.
     void Name(const fs::path& name) {
-        pomu::ReportPaths paths = pomu::PrepareFileNames(name, &known_);
+        pomu::ReportPaths paths = pomu::DerivePaths(name);
         // A name that is already its record's can only be a folder when that record does not
         // open: it is asked then, which spares every record named as such a look at the disk.
         const bool itsOwnRecord = paths.input == name;
@@ -191,35 +191,42 @@ class Batch {
   private:
     void Folder(const fs::path& folder) {
         for (const fs::path& record : RecordsIn(folder)) {
-            Process(record, pomu::PrepareFileNames(record, &known_), false);
+            Process(record, pomu::DerivePaths(record), false);
         }
     }
 
-    void Process(const fs::path& file, pomu::ReportPaths paths, bool mayBeFolder) {
-        const auto notFound = [&](std::error_code reason) {
-            std::error_code error;
-            if (mayBeFolder && fs::is_directory(file, error)) return Folder(file);
-            Failed(file, pomu::Outcome::kRecordNotFound, reason);
-        };
-        // The same record under another name (its report's, or a folder's listing) once only.
+    // The record is first taken as named; other letter cases are looked for only when no file
+    // of that name exists, so that a record found as named costs no look at the disk before
+    // it is opened.
+    void Process(const fs::path& file, const pomu::ReportPaths& named, bool mayBeFolder) {
+        std::error_code reason;
+        if (Run(file, named, reason)) return;
+        if (reason == std::errc::no_such_file_or_directory) {
+            const pomu::ReportPaths found = pomu::PrepareFileNames(file, &known_);
+            if (found.input != named.input && Run(file, found, reason)) return;
+        }
         std::error_code error;
-        const fs::path key = fs::absolute(paths.input, error).lexically_normal();
-        if (!done_.insert(key.native()).second) return;
+        if (mayBeFolder && fs::is_directory(file, error)) return Folder(file);
+        Failed(file, pomu::Outcome::kRecordNotFound, reason);
+    }
+
+    // Does the mode's work on the record at paths.input, unless it was done before under any
+    // name (its report's, another letter case, a link): false when the record does not open,
+    // with the reason.
+    bool Run(const fs::path& file, pomu::ReportPaths paths, std::error_code& reason) {
+        auto record = pomu::OpenRecord(paths.input, &reason);
+        if (!record) return false;
+        if (!done_.insert(record->Identity()).second) return true;
         if (options_.mode == Mode::kReports) {
             if (options_.outputDir) {
                 for (fs::path* report : {&paths.ability, &paths.equipment, &paths.stock}) {
                     *report = *options_.outputDir / report->filename();
                 }
             }
-            std::error_code reason;
-            const pomu::Outcome outcome = pomu::WriteReports(paths, &reason);
-            if (outcome == pomu::Outcome::kRecordNotFound) return notFound(reason);
+            const pomu::Outcome outcome = pomu::WriteReports(std::move(*record), paths, &reason);
             if (outcome != pomu::Outcome::kSuccess) Failed(file, outcome, reason);
-            return;
+            return true;
         }
-        std::error_code reason;
-        auto record = pomu::OpenRecord(paths.input, &reason);
-        if (!record) return notFound(reason);
         const pomu::RecordImage image = pomu::ReadRecordImage(*record);
         std::string out;
         switch (options_.mode) {
@@ -238,6 +245,7 @@ class Batch {
         }
         pomu::WriteText(pomu::Stream::kOut, out);
         printed_ = true;
+        return true;
     }
 
     void Failed(const fs::path& file, pomu::Outcome outcome, std::error_code reason) {
@@ -247,7 +255,7 @@ class Batch {
 
     const Options& options_;
     pomu::FolderNames known_;  // each folder is read at most once for the letter-case lookup
-    std::set<fs::path::string_type> done_;
+    std::set<pomu::FileIdentity> done_;
     bool printed_ = false;
     bool allSucceeded_ = true;
 };

@@ -13,7 +13,7 @@ namespace pomu {
 struct FileIdentity {
     std::uint64_t device = 0;
     std::uint64_t file = 0;
-    bool operator==(const FileIdentity&) const = default;
+    auto operator<=>(const FileIdentity&) const = default;
 };
 
 // A regular file opened through the system's own calls, closed with the object. Opening never

@@ -1,5 +1,9 @@
 #include "reports/equipment_text.h"
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 #include "record/tables.h"
 
 namespace pomu {
@@ -7,29 +11,46 @@ namespace pomu {
 namespace {
 
 // '?' and the decimal index, filled with spaces to `width` bytes and cut to it.
-std::string UnknownIndexText(std::int32_t index, std::size_t width) {
-    std::string text(1, '?');
-    text += std::to_string(index);
-    text.resize(width, ' ');
+void WriteUnknownIndex(LineWriter& out, std::int32_t index, std::size_t width) {
+    char text[12] = {'?'};
+    const char* const end = std::to_chars(text + 1, std::end(text), index).ptr;
+    const std::string_view shown(text, std::min(static_cast<std::size_t>(end - text), width));
+    out << shown;
+    for (std::size_t filled = shown.size(); filled < width; ++filled) out << ' ';
+}
+
+template <void (*Write)(LineWriter&, std::int32_t)>
+std::string TextOf(std::int32_t index) {
+    std::string text;
+    LineWriter out(text);
+    Write(out, index);
+    out.Flush();
     return text;
 }
 
 }  // namespace
 
-std::string LoaderText(std::int32_t index) {
-    if (index == kNoLoader) return std::string(LoaderNames[14]);
-    if (index >= 0 && index < static_cast<std::int32_t>(LoaderNames.size())) {
-        return std::string(LoaderNames[index]);
+void WriteLoaderText(LineWriter& out, std::int32_t index) {
+    if (index == kNoLoader) {
+        out << LoaderNames[14];
+    } else if (index >= 0 && index < static_cast<std::int32_t>(LoaderNames.size())) {
+        out << LoaderNames[index];
+    } else {
+        WriteUnknownIndex(out, index, 4);
     }
-    return UnknownIndexText(index, 4);
 }
 
-std::string WeaponText(std::int32_t index) {
-    if (index == kEmptyWeaponSlot) return std::string(WeaponNames[56]);
-    if (index >= 0 && index < static_cast<std::int32_t>(WeaponNames.size())) {
-        return std::string(WeaponNames[index]);
+void WriteWeaponText(LineWriter& out, std::int32_t index) {
+    if (index == kEmptyWeaponSlot) {
+        out << WeaponNames[56];
+    } else if (index >= 0 && index < static_cast<std::int32_t>(WeaponNames.size())) {
+        out << WeaponNames[index];
+    } else {
+        WriteUnknownIndex(out, index, 7);
     }
-    return UnknownIndexText(index, 7);
 }
+
+std::string LoaderText(std::int32_t index) { return TextOf<WriteLoaderText>(index); }
+std::string WeaponText(std::int32_t index) { return TextOf<WriteWeaponText>(index); }
 
 }  // namespace pomu

@@ -1,6 +1,7 @@
 #include "reports/report_run.h"
 
 #include <string_view>
+#include <utility>
 
 #include "record/character_sheet.h"
 #include "record/record_file.h"
@@ -67,23 +68,29 @@ CharacterReports BuildCharacterReports(const RecordImage& image) {
 Outcome WriteReports(const ReportPaths& paths, std::error_code* reason) {
     std::error_code ignored;
     std::error_code& why = reason != nullptr ? *reason : ignored;
-    why.clear();
     auto record = OpenRecord(paths.input, &why);
     if (!record) return Outcome::kRecordNotFound;
+    return WriteReports(std::move(*record), paths, &why);
+}
+
+Outcome WriteReports(SystemFile record, const ReportPaths& paths, std::error_code* reason) {
+    std::error_code ignored;
+    std::error_code& why = reason != nullptr ? *reason : ignored;
+    why.clear();
     TextReportFile ability;
-    if (!ability.Create(paths.ability, record->Identity())) {
+    if (!ability.Create(paths.ability, record.Identity())) {
         why = ability.Error();
         return Outcome::kCannotCreate;
     }
     TextReportFile equipment;
-    if (!equipment.Create(paths.equipment, record->Identity())) {
+    if (!equipment.Create(paths.equipment, record.Identity())) {
         why = equipment.Error();
         ability.Close();
         return Outcome::kCannotCreate;
     }
-    const RecordImage image = ReadRecordImage(*record);
-    const FileIdentity identity = record->Identity();
-    record->Close();  // its result is of no interest
+    const RecordImage image = ReadRecordImage(record);
+    const FileIdentity identity = record.Identity();
+    record.Close();  // its result is of no interest
 
     const CharacterReports reports = BuildCharacterReports(image);
     ability.Write(reports.ability);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "record/record_image.h"
+#include "record/system_file.h"
 #include "reports/outcome.h"
 #include "reports/report_paths.h"
 
@@ -29,5 +30,9 @@ CharacterReports BuildCharacterReports(const RecordImage& image);
 // run never waits on such a file, and the record is never written.
 // `reason`, when given, gets the system's reason for a failure where it gave one.
 Outcome WriteReports(const ReportPaths& paths, std::error_code* reason = nullptr);
+// The same with the record already opened from paths.input (by OpenRecord), for a caller that
+// asks which file it is before its reports are written.
+Outcome WriteReports(SystemFile record, const ReportPaths& paths,
+                     std::error_code* reason = nullptr);
 
 }  // namespace pomu

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "reports/line_writer.h"
 #include "reports/text_report_file.h"
 
 namespace pomu {
@@ -44,15 +45,13 @@ constexpr std::string_view kAircraftTitle =
     "\x94\xF2\x8Ds\x8B@\x81@\x8E"
     "c\x90\x94";
 
-void AppendGroup(std::string& out, const StockGroup& group, const RecordImage& image) {
-    out += group.title;
-    out += '\n';
+void WriteGroup(LineWriter& out, const StockGroup& group, const RecordImage& image) {
+    out << group.title << '\n';
     for (const StockItem& item : group.items) {
-        out += item.label;
-        out += std::to_string(StockCounter(image, item.offset));
-        out += '\n';
+        out << item.label;
+        out.Number(StockCounter(image, item.offset)) << '\n';
     }
-    out += '\n';
+    out << '\n';
 }
 
 }  // namespace
@@ -66,7 +65,10 @@ const std::array<StockGroup, 3> kStockGroups = {{
 std::string StockReportText(const RecordImage& image) {
     std::string text;
     text.reserve(512);
-    for (const StockGroup& group : kStockGroups) AppendGroup(text, group, image);
+    {
+        LineWriter out(text);
+        for (const StockGroup& group : kStockGroups) WriteGroup(out, group, image);
+    }
     return text;
 }
 

@@ -219,6 +219,28 @@ TEST_F(CommandLine, AFolderMeansItsRecordsEachOnceAndNeverItsReports) {
     EXPECT_EQ(ViewedOperations(result.out), (std::vector<std::string>{"ONE", "TWO", "LOWER"}));
 }
 
+// The record is opened as named first and looked for in other letter cases only when that
+// fails; each record is done once whatever names lead to it, and each missing name is reported.
+TEST_F(CommandLine, RecordsNamedInAnotherLetterCaseOrThroughALink) {
+    RecordBuilder().OperationName("FIVE").WriteTo(folder_ / "record05.bin");
+    RecordBuilder().OperationName("SIX").WriteTo(folder_ / "RECORD06.BIN");
+    std::vector<fs::path> arguments = {"--view", folder_ / "RECORD05.dat", folder_ / "Record05.BIN",
+                                       folder_ / "record06.DAT", folder_ / "MISSING.BIN",
+                                       folder_ / "record05.bin", folder_ / "MISSING.BIN"};
+#ifndef _WIN32
+    fs::create_hard_link(folder_ / "RECORD06.BIN", folder_ / "RECORD07.BIN");
+    arguments.push_back(folder_ / "RECORD07.BIN");
+#endif
+    const Result result = Run(arguments);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(ViewedOperations(result.out), (std::vector<std::string>{"FIVE", "SIX"}));
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 2) << result.err;
+    EXPECT_NE(result.err.find("MISSING.BIN: "), std::string::npos);
+
+    ASSERT_EQ(Run({folder_ / "RECORD05.DAT"}).exitCode, 0);  // the reports keep the name given
+    EXPECT_TRUE(fs::exists(folder_ / "RECORD05.ZST"));
+}
+
 TEST_F(CommandLine, ListsOfRecordsOnStandardInput) {
     const std::vector<std::string> names = {"RECORD 01.BIN",
                                             "\xE8\xA8\x98\xE9\x8C\xB2 02.BIN",  // 記録
