@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "record/tables.h"
 #include "reports/character_lines.h"
+#include "reports/line_writer.h"
 #include "reports/report_paths.h"
 #include "reports/report_run.h"
 #include "reports/stock_report.h"
@@ -132,6 +134,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Stock report --------------------------------------------------------------------------
+
+// The number fields made at compile time and the general path beside them must both print
+// what printf's "%*d" prints; texts of any length must arrive whole and in order.
+TEST(LineWriter, NumbersAsPrintfPrintsThemAndTextsOfAnyLength) {
+    std::string written, expected;
+    {
+        LineWriter line(written);
+        for (const int width : {0, 1, 2, 3, 4, 12, 20}) {
+            for (const std::int32_t value : {-2147483647 - 1, -1000, -2, -1, 0, 7, 42, 99, 100,
+                                             255, 256, 1000, 2147483647}) {
+                line.Number(value, width) << '|';
+                char field[40];
+                std::snprintf(field, sizeof field, "%*d|", width, value);
+                expected += field;
+            }
+        }
+        for (std::size_t size = 0; size < 300; size += 7) {
+            const std::string text(size, static_cast<char>('a' + size % 26));
+            line << text << '\n';
+            expected += text + '\n';
+        }
+    }
+    EXPECT_EQ(written, expected);
+}
 
 TEST(StockReport, FortyFourLinesWithTheReportsOwnLabels) {
     RecordBuilder record;
