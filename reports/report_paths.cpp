@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
+
+#include "record/system_folder.h"
 
 namespace pomu {
 
@@ -49,15 +52,6 @@ NativeString FoldedName(NativeString name) {
     return name;
 }
 
-std::vector<NativeString> ReadNames(const fs::path& folder) {
-    std::vector<NativeString> names;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        names.push_back(it->path().filename().native());
-    }
-    return names;
-}
-
 // On a case-sensitive file system, finds the record whose name differs from `wanted` only in
 // letter case: the chosen file itself when it is one, else the first such name in order.
 fs::path FindRecordIgnoringCase(const fs::path& wanted, const fs::path& chosen,
@@ -75,22 +69,19 @@ fs::path FindRecordIgnoringCase(const fs::path& wanted, const fs::path& chosen,
 
 }  // namespace
 
-FolderNames::Folder FolderNames::Gather(const std::vector<Name>& names) {
+FolderNames::Folder FolderNames::Gather(Name namesEndedByNul) {
     Folder gathered;
-    for (const Name& name : names) {
-        gathered.names += name;
-        gathered.names += NativeChar('\0');
-    }
+    gathered.names = std::move(namesEndedByNul);
     gathered.folded = FoldedName(gathered.names);
     return gathered;
 }
 
 FolderNames::Name FolderNames::Find(const fs::path& folder, const Name& name) {
-    std::vector<Name> read;
-    if (!Knows(folder)) read = ReadNames(folder);  // outside the lock: it may take long
+    Name read;
+    if (!Knows(folder)) AppendFolderEntryNames(folder, read);  // outside the lock: it may take long
     const std::lock_guard lock(mutex_);
     auto entry = folders_.find(folder);
-    if (entry == folders_.end()) entry = folders_.emplace(folder, Gather(read)).first;
+    if (entry == folders_.end()) entry = folders_.emplace(folder, Gather(std::move(read))).first;
     Folder& known = entry->second;
     auto [index, unindexed] = known.byLength.try_emplace(name.size());
     if (unindexed) {
@@ -110,7 +101,12 @@ FolderNames::Name FolderNames::Find(const fs::path& folder, const Name& name) {
 }
 
 void FolderNames::Know(const fs::path& folder, const std::vector<Name>& names) {
-    Folder gathered = Gather(names);
+    Name namesEndedByNul;
+    for (const Name& name : names) {
+        namesEndedByNul += name;
+        namesEndedByNul += NativeChar('\0');
+    }
+    Folder gathered = Gather(std::move(namesEndedByNul));
     const std::lock_guard lock(mutex_);
     folders_.insert_or_assign(folder, std::move(gathered));
 }

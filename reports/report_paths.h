@@ -47,7 +47,7 @@ class FolderNames {
         Name folded;
         std::unordered_map<std::size_t, std::unordered_map<NameView, NameView>> byLength;
     };
-    static Folder Gather(const std::vector<Name>& names);
+    static Folder Gather(Name namesEndedByNul);
     mutable std::mutex mutex_;
     std::map<std::filesystem::path, Folder> folders_;
 };
