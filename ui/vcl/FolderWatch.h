@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
 
 namespace vcl {
+
+class FolderWatcher;
 
 // Watches folders from a thread of its own: asking the system to watch a folder of hundreds of
 // thousands of entries takes long, and a folder on a mount that stopped answering can take
@@ -22,7 +23,7 @@ class FolderWatch {
     void Watch(const QStringList& folders);
 
   private:
-    QPointer<QFileSystemWatcher> watcher_;  // lives on the watching thread
+    QPointer<FolderWatcher> watcher_;  // lives on the watching thread
 };
 
 }  // namespace vcl
