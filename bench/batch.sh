@@ -51,7 +51,7 @@ done
 
 # --json and --csv over the same records, against the report run with fresh reports; peak
 # memory over a tenth of the records and over all of them (records are streamed, not kept; only
-# the names of those done are, so that a record named twice is done once).
+# which files were done is, so that a record named twice is done once).
 json_ms=() csv_ms=() plain_ms=()
 for _ in $(seq $runs); do
     remove_reports
