@@ -87,7 +87,7 @@ class LineWriter {
         char digits[11];
         const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
         for (auto pad = width - (end - digits); pad > 0; --pad) *this << ' ';
-        return *this << std::string_view(digits, end);
+        return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
     }
 
     void Flush() {
