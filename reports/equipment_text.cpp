@@ -22,9 +22,10 @@ void WriteUnknownIndex(LineWriter& out, std::int32_t index, std::size_t width) {
 template <void (*Write)(LineWriter&, std::int32_t)>
 std::string TextOf(std::int32_t index) {
     std::string text;
-    LineWriter out(text);
-    Write(out, index);
-    out.Flush();
+    {
+        LineWriter out(text);
+        Write(out, index);
+    }
     return text;
 }
 
