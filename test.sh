@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds pomu with its tests and runs every test: first the whole suite built with
 # AddressSanitizer and UndefinedBehaviorSanitizer (clang) together with a bounded fuzz run,
-# then the Windows build of the core and pomu-report (MinGW-w64) under Wine, then the plain
-# build's suite, which also compares the Linux and the Windows pomu-report and tests the
-# browser page in headless Chromium.
+# then the Windows build (MinGW-w64, with a static Qt built from Debian's source) under Wine,
+# then the plain build's suite, which also compares the Linux and the Windows programs, checks
+# the players' zip and tests the browser page in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -25,14 +25,22 @@ export WINEPREFIX=$windows/wine WINEDEBUG=-all
 wine=$(command -v /usr/lib/wine/wine64 || command -v wine64)
 wineserver=$(command -v /usr/lib/wine/wineserver64 || command -v wineserver)
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
-cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DPOMU_BUILD_UI=OFF \
-    -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Qt for Windows, built from Debian's source once per machine (the first time takes a quarter to
+# half an hour; the progress shows here), then found in its cache outside the clone.
+qt_windows=$(scripts/build-qt-windows.sh | tee /dev/stderr | tail -n 1)
+cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE="$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
 "$wine" wineboot --init  # the prefix, made once before the tests start Wine side by side
 "$wineserver" -w
+# A Japanese font in the prefix, as a Japanese Windows has one.
+cp /usr/share/fonts/opentype/ipafont-gothic/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 cmake --build build/windows -j"$jobs"
+(cd build/windows && cpack -G ZIP >/dev/null)  # the players' zip
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOMU_BUILD_BENCH=ON \
     -DPOMU_WINDOWS_REPORT="$windows/cli/pomu-report.exe" -DPOMU_WINEPREFIX="$WINEPREFIX" \
+    -DPOMU_WINDOWS_UI_TESTS="$windows/tests/ui_tests.exe" \
+    -DPOMU_WINDOWS_ZIP="$(echo "$windows"/pomu-*-windows-x86_64.zip)" \
     -DPOMU_WEB_PAGE="$PWD/build/web-page" >/dev/null
 cmake --build build/test -j"$jobs"
 

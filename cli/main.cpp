@@ -13,8 +13,8 @@
 #include <system_error>
 #include <vector>
 
-#include "cli/console.h"
-#include "cli/program.h"
+#include "support/console.h"
+#include "support/program.h"
 #include "cli/record_export.h"
 #include "record/record_file.h"
 #include "reports/record_diff.h"

@@ -29,7 +29,7 @@ using pomu::test::TempFolder;
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Q(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString Q(const std::filesystem::path& path) { return vcl::FromPath(path); }
 
 RecordBuilder SampleRecord() {
     return RecordBuilder()
@@ -601,6 +601,25 @@ class WindowTest : public QObject {
         QCOMPARE(QGuiApplication::desktopFileName(), U("org.pomu.Pomu"));
         QVERIFY(!QApplication::windowIcon().isNull());
         QVERIFY(!Form1->windowIcon().pixmap(32, 32).isNull());
+    }
+
+    // For tests/windows_window_check.sh, which compares what the Windows window writes with
+    // what the Linux build writes: every record of the folders named in POMU_SAVE_FOLDERS
+    // (separated by ';') clicked and saved, as a player does.
+    void saveEveryRecordOfTheFoldersGiven() {
+        const QString folders = qEnvironmentVariable("POMU_SAVE_FOLDERS");
+        if (folders.isEmpty()) QSKIP("run by tests/windows_window_check.sh");
+        for (const QString& folder : folders.split(QChar(';'), Qt::SkipEmptyParts)) {
+            Form1->DirectoryListBox1->SetDirectory(folder);
+            WaitForTheLists();
+            auto* list = Form1->FileListBox1;
+            QVERIFY2(list->count() > 0, qPrintable(folder));
+            for (int row = 0; row < list->count(); ++row) {
+                ClickItem(list->model()->index(row, 0).data().toString());
+                QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+                QCOMPARE(Status(), U("ファイル作成完了"));
+            }
+        }
     }
 
     void screenshotOfARecord() {

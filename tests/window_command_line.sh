@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # pomu's own command line, answered without any display: --help, --version, and wrong ones.
-# Usage: window_command_line.sh POMU
+# Usage: window_command_line.sh POMU [RUNNER...]   (RUNNER: wine, for pomu.exe)
 set -uo pipefail
 pomu=$1
+shift
+runner=("$@")
 export QT_QPA_PLATFORM=xcb
 unset DISPLAY WAYLAND_DISPLAY
 passes=0 failures=0
@@ -10,7 +12,7 @@ check() {  # what, expected exit status, pattern of the output, then the argumen
     local what=$1 status=$2 pattern=$3
     shift 3
     local out code
-    out=$("$pomu" "$@" 2>&1)
+    out=$("${runner[@]}" "$pomu" "$@" 2>&1)
     code=$?
     if [ "$code" = "$status" ] && grep -q -- "$pattern" <<<"$out"; then
         echo "ok: $what"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/console.h"
-#include "cli/program.h"
+#include "support/console.h"
+#include "support/program.h"
 #include "record/record_image.h"
 #include "support/record_builder.h"
 

@@ -7,14 +7,15 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <cstdio>
+
+#include "support/console.h"
 
 namespace desktop {
 
 namespace {
 
-void Print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+void Print(pomu::Stream stream, const QString& text) {
+    pomu::WriteText(stream, text.toStdString());
 }
 
 }  // namespace
@@ -35,17 +36,17 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
                        "selected and shown."),
         QStringLiteral("[PATH]"));
     const auto wrong = [](const QString& message) {
-        Print(stderr,
+        Print(pomu::Stream::kErr,
               QStringLiteral("pomu: %1\nTry 'pomu --help' for more information.\n").arg(message));
         return 2;
     };
     if (!parser.parse(QCoreApplication::arguments())) return wrong(parser.errorText());
     if (parser.isSet(help)) {
-        Print(stdout, parser.helpText());
+        Print(pomu::Stream::kOut, parser.helpText());
         return 0;
     }
     if (parser.isSet(version)) {
-        Print(stdout, QStringLiteral("pomu %1\n").arg(QCoreApplication::applicationVersion()));
+        Print(pomu::Stream::kOut, QStringLiteral("pomu %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
     }
     const QStringList paths = parser.positionalArguments();
@@ -67,9 +68,11 @@ void BecomeDesktopApplication() {
     }
     QApplication::setWindowIcon(icon);
     // Qt's own texts (the boxes' context menus, standard buttons) in Japanese, as the window is.
+    // The system's where it has them, else those built in (Windows).
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QStringLiteral("qtbase_ja"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        translator->load(QStringLiteral("qtbase_ja"), QStringLiteral(":/translations"))) {
         QCoreApplication::installTranslator(translator);
     }
 }

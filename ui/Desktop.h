@@ -18,6 +18,12 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path);
 // The window icon, the desktop entry's name, and Qt's own texts in Japanese where installed.
 void BecomeDesktopApplication();
 
+// Tells of an error that ends the program where the user sees it: a program of the window kind
+// on Windows has no standard error, so there it is a message box (elsewhere nothing more than
+// standard error, which the caller writes). One file per system (Desktop_windows.cpp,
+// Desktop_posix.cpp).
+void ShowFatalError(const QString& message);
+
 // Nothing when a font with Japanese letters is installed; else what to tell the user, once.
 std::optional<QString> MissingJapaneseFont();
 

@@ -11,25 +11,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 #include "ui/Desktop.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
 namespace {
 
-// A start that cannot open a display must end with an error, not with an abort. A Windows
-// program of the window kind has no standard error: it says so in a message box.
+// A start that cannot open a display must end with an error, not with an abort.
 void ReportFatal(QtMsgType type, const QMessageLogContext&, const QString& message) {
-#ifdef _WIN32
-    if (type == QtFatalMsg) {
-        MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(message.utf16()), L"pomu",
-                    MB_OK | MB_ICONERROR);
-    }
-#endif
+    if (type == QtFatalMsg) desktop::ShowFatalError(message);
     std::fprintf(stderr, "pomu: %s\n", message.toUtf8().constData());
     if (type == QtFatalMsg) std::_Exit(EXIT_FAILURE);
 }

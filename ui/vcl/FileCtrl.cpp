@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QStorageInfo>
 #include <algorithm>
 #include <utility>
 
@@ -14,6 +13,7 @@
 #endif
 
 #include "ui/vcl/Background.h"
+#include "ui/vcl/Drives.h"
 
 namespace vcl {
 
@@ -38,49 +38,6 @@ void LetGoOf(Held&& held) {
     });
 }
 
-#if defined(__linux__)
-// "\040" and the like in /proc/self/mounts stand for the bytes of the mount point.
-QByteArray Unescaped(const QByteArray& field) {
-    QByteArray bytes;
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            bool ok = false;
-            const int value = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                bytes += static_cast<char>(value);
-                i += 3;
-                continue;
-            }
-        }
-        bytes += field[i];
-    }
-    return bytes;
-}
-
-// The mount points, read from the kernel's own list: nothing is asked of the mounts themselves.
-QStringList MountPoints() {
-    static const QStringList kPseudo = {
-        "proc",       "sysfs",     "devtmpfs",  "devpts",      "cgroup",   "cgroup2",
-        "securityfs", "pstore",    "debugfs",   "tracefs",     "configfs", "fusectl",
-        "mqueue",     "hugetlbfs", "bpf",       "binfmt_misc", "autofs",   "rpc_pipefs",
-        "nsfs",       "efivarfs",  "selinuxfs", "ramfs",
-    };
-    QStringList roots;
-    QFile mounts(QStringLiteral("/proc/self/mounts"));
-    if (!mounts.open(QIODevice::ReadOnly)) return {QStringLiteral("/")};
-    for (const QByteArray& line : mounts.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() < 3 || kPseudo.contains(QString::fromLatin1(fields[2]))) continue;
-        const QString root = QFile::decodeName(Unescaped(fields[1]));
-        if (root.startsWith(QStringLiteral("/proc/")) || root.startsWith(QStringLiteral("/sys/")) ||
-            root.startsWith(QStringLiteral("/dev/")) || root == QStringLiteral("/dev")) {
-            continue;
-        }
-        roots << root;
-    }
-    return roots;
-}
-#endif
 
 std::function<void(const QString&)>& FolderReadingHook() {
     static std::function<void(const QString&)> hook;
@@ -384,17 +341,12 @@ void TDirectoryListBox::Show(const FolderRead& read) {
 // --- TDriveComboBox --------------------------------------------------------------------------
 
 TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
-    QStringList roots;
-#ifdef _WIN32
-    for (const QFileInfo& drive : QDir::drives()) roots << drive.absolutePath();
-#elif defined(__linux__)
-    roots = MountPoints();
-#else
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) roots << volume.rootPath();
-#endif
-    roots.removeDuplicates();
-    std::sort(roots.begin(), roots.end());  // "/" sorts first
-    for (const QString& root : roots) addItem(QDir::toNativeSeparators(root), root);
+    QList<TDrive> drives = ListDrives();
+    std::sort(drives.begin(), drives.end(),  // "/" sorts first
+              [](const TDrive& a, const TDrive& b) { return a.root < b.root; });
+    for (const TDrive& drive : drives) {
+        if (findData(drive.root) < 0) addItem(drive.shown, drive.root);
+    }
     connect(this, &QComboBox::activated, this,
             [this](int index) { RunEvent([this, index] { DriveChosen(index); }); });
 }
@@ -407,12 +359,7 @@ QString TDriveComboBox::RootOf(const QString& directory) const {
         const QString root = itemData(i).toString();
         const bool holds = folder.compare(root, Qt::CaseInsensitive) == 0 ||
                            folder.startsWith(root.endsWith('/') ? root : root + '/',
-#ifdef _WIN32
-                                             Qt::CaseInsensitive
-#else
-                                             Qt::CaseSensitive
-#endif
-                           );
+                                             FileNameCase());
         if (holds && root.size() > best.size()) best = root;
     }
     return best.isEmpty() ? QStringLiteral("/") : best;

@@ -1,24 +1,35 @@
-#include "cli/console.h"
-
-#include <cstdio>
-
-#ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-#endif
+
+#include <cstdio>
+
+#include "support/console.h"
 
 namespace pomu {
 
-#ifdef _WIN32
 namespace {
 
-// The console handle behind a stream, or nothing when the stream is redirected.
+// A window program started from a console has no standard handles: it writes to the console
+// of the program that started it, if there is one.
+HANDLE ParentConsole() {
+    static const HANDLE console = [] {
+        if (!AttachConsole(ATTACH_PARENT_PROCESS)) return HANDLE{nullptr};
+        const HANDLE output = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                          OPEN_EXISTING, 0, nullptr);
+        return output == INVALID_HANDLE_VALUE ? HANDLE{nullptr} : output;
+    }();
+    return console;
+}
+
+// The console behind a stream, or nothing when the stream is redirected.
 HANDLE ConsoleOf(Stream stream) {
     const HANDLE handle =
         GetStdHandle(stream == Stream::kOut ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) return ParentConsole();
     DWORD mode = 0;
-    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
+    return GetConsoleMode(handle, &mode) ? handle : nullptr;
 }
 
 bool WriteToConsole(HANDLE console, std::string_view utf8) {
@@ -32,24 +43,16 @@ bool WriteToConsole(HANDLE console, std::string_view utf8) {
 }
 
 }  // namespace
-#endif
 
 void WriteText(Stream stream, std::string_view utf8) {
     std::FILE* file = stream == Stream::kOut ? stdout : stderr;
-#ifdef _WIN32
     if (const HANDLE console = ConsoleOf(stream)) {
         std::fflush(file);
         if (WriteToConsole(console, utf8)) return;
     }
     // Redirected: the same bytes as elsewhere, no CR added before LF.
     _setmode(_fileno(file), _O_BINARY);
-#endif
     std::fwrite(utf8.data(), 1, utf8.size(), file);
-}
-
-std::string Utf8(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
 }
 
 }  // namespace pomu

@@ -1,0 +1,3 @@
+#include "support/program.h"
+
+int main(int argc, char** argv) { return RunProgram({argv + 1, argv + argc}); }

@@ -1,0 +1,23 @@
+#pragma once
+
+// The drives of this system as the drive selector lists them. One file per system family
+// (Drives_windows.cpp, Drives_linux.cpp, Drives_other.cpp), chosen by the build.
+
+#include <QList>
+#include <QString>
+
+namespace vcl {
+
+struct TDrive {
+    QString root;   // "C:/", "/", "/media/usb": where the drive's folders start
+    QString shown;  // what the selector shows for it
+};
+
+// The drives, without asking any of them anything that could wait on a medium or a network:
+// a drive that does not answer holds up nothing until it is chosen.
+QList<TDrive> ListDrives();
+
+// Whether file names on this system's drives tell letter case apart.
+Qt::CaseSensitivity FileNameCase();
+
+}  // namespace vcl
