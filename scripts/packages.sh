@@ -15,6 +15,6 @@ TEST_PACKAGES=(
     wine wine64                     # runs the Windows tests
     emscripten                      # the browser page's core in WebAssembly
     desktop-file-utils appstream    # checks of the desktop entry and the metainfo
-    dpkg-dev file                   # the Debian package: its dependencies, stripped programs
+    dpkg-dev file lintian           # the Debian package: its dependencies, stripped programs, checks
     nodejs chromium                 # the browser tests (Playwright drives Chromium)
 )

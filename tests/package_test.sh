@@ -27,8 +27,8 @@ for file in ./usr/bin/pomu ./usr/bin/pomu-report \
     ./usr/share/mime/packages/org.pomu.Pomu.xml \
     ./usr/share/icons/hicolor/scalable/apps/org.pomu.Pomu.svg \
     ./usr/share/icons/hicolor/48x48/apps/org.pomu.Pomu.png \
-    ./usr/share/man/man1/pomu.1 ./usr/share/man/man1/pomu-report.1 \
-    ./usr/share/doc/pomu/copyright; do
+    ./usr/share/man/man1/pomu.1.gz ./usr/share/man/man1/pomu-report.1.gz \
+    ./usr/share/doc/pomu/copyright ./usr/share/doc/pomu/changelog.gz; do
     expect "holds $file" grep -qx -- "$file" <<<"$contents"
 done
 control=$(dpkg-deb -f "$deb" Depends Recommends)
@@ -37,6 +37,13 @@ expect "depends on the Qt it was built with" grep -q "libqt6widgets6" <<<"$contr
 expect "recommends Qt's translations" grep -q "qt6-translations-l10n" <<<"$control"
 mkdir "$work/unpacked" && dpkg-deb -x "$deb" "$work/unpacked"
 expect "stripped programs" sh -c "! file '$work/unpacked/usr/bin/pomu' | grep -q 'not stripped'"
+# As Debian's own checks see the package: no error, no warning.
+if command -v lintian >/dev/null; then
+    lintian_status=0
+    lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 || lintian_status=$?
+    expect "lintian finds no error or warning" test "$lintian_status" -eq 0
+    sed 's/^/  lintian: /' "$work/lintian.txt"
+fi
 echo "package: $(stat -c %s "$deb") bytes; $control" | tr '\n' ' '; echo
 
 if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W pomu >/dev/null 2>&1; then
