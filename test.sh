@@ -38,9 +38,7 @@ cmake --build build/windows -j"$jobs"
 (cd build/windows && cpack -G ZIP >/dev/null)  # the players' zip
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOMU_BUILD_BENCH=ON \
-    -DPOMU_WINDOWS_REPORT="$windows/cli/pomu-report.exe" -DPOMU_WINEPREFIX="$WINEPREFIX" \
-    -DPOMU_WINDOWS_UI_TESTS="$windows/tests/ui_tests.exe" \
-    -DPOMU_WINDOWS_ZIP="$(echo "$windows"/pomu-*-windows-x86_64.zip)" \
+    -DPOMU_WINDOWS_BUILD="$windows" -DPOMU_WINEPREFIX="$WINEPREFIX" \
     -DPOMU_WEB_PAGE="$PWD/build/web-page" >/dev/null
 cmake --build build/test -j"$jobs"
 

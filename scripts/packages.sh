@@ -11,8 +11,10 @@ TEST_PACKAGES=(
     clang libclang-rt-14-dev        # the sanitizer build and the fuzzer (libFuzzer, ASan, UBSan)
     libbenchmark-dev                # the benchmarks, built and smoke-run by the tests
     xauth xvfb                      # screenshots under a virtual display
-    g++-mingw-w64-x86-64-posix      # the Windows build of the core and pomu-report
-    wine wine64                     # runs the Windows tests
+    g++-mingw-w64-x86-64-posix      # the Windows build
+    ninja-build                     # Qt for Windows, built from Debian's source
+    qt6-translations-l10n           # Qt's Japanese texts, built into pomu.exe
+    wine wine64 xdotool             # runs the Windows tests; drags files onto pomu.exe
     emscripten                      # the browser page's core in WebAssembly
     desktop-file-utils appstream    # checks of the desktop entry and the metainfo
     dpkg-dev file lintian           # the Debian package: its dependencies, stripped programs, checks
