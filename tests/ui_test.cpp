@@ -523,6 +523,35 @@ class WindowTest : public QObject {
         QCOMPARE(Status(), QString());
     }
 
+    // A folder named in Shift-JIS bytes, or a record in it, opens as any other does.
+    void openingWhatIsInAShiftJisFolder_data() {
+        QTest::addColumn<QByteArray>("name");  // as the file system has it; empty: the folder
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("the folder") << QByteArray() << QString();
+        QTest::newRow("a record in it") << QByteArray("RECORD03.BIN") << U("RECORD03.BIN");
+        QTest::newRow("a record named in Shift-JIS")
+            << QByteArray("RECORD\x83\x5A.BIN") << U("RECORDセ.BIN");
+    }
+    void openingWhatIsInAShiftJisFolder() {
+#ifdef _WIN32
+        QSKIP("Windows names are Unicode");
+#else
+        QFETCH(QByteArray, name);
+        QFETCH(QString, selected);
+        const auto save = folder_->Path() / "\x83\x5A\x81\x5B\x83\x75";  // セーブ
+        std::filesystem::create_directories(save);
+        RecordBuilder().OperationName("THREE").WriteTo(save / "RECORD03.BIN");
+        RecordBuilder().OperationName("THREE").WriteTo(save / "RECORD\x83\x5A.BIN");
+        Form1->Open(vcl::FromPath(name.isEmpty() ? save : save / name.toStdString()));
+        WaitForTheLists();
+        QCOMPARE(vcl::ToPath(Form1->DirectoryListBox1->Directory()), save);
+        QCOMPARE(Form1->FileListBox1->count(), 2);
+        const int row = Form1->FileListBox1->SelectedRow();
+        QCOMPARE(row >= 0 ? Form1->FileListBox1->Item(row) : QString(), selected);
+        QCOMPARE(Form1->Edit2->text(), name.isEmpty() ? U(" 作戦名") : U("THREE"));
+#endif
+    }
+
     void aStartFolderThatIsGoneGivesWayToTheHomeFolder() {
         const auto gone = *folder_ / "gone";
         std::filesystem::create_directories(gone);

@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "ui/Arguments.h"
+#include "ui/vcl/Controls.h"
 
 namespace desktop {
 
@@ -39,7 +43,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
               QStringLiteral("pomu: %1\nTry 'pomu --help' for more information.\n").arg(message));
         return 2;
     };
-    if (!parser.parse(QCoreApplication::arguments())) return wrong(parser.errorText());
+    if (!parser.parse(ProgramArguments(argc, argv))) return wrong(parser.errorText());
     if (parser.isSet(help)) {
         Print(stdout, parser.helpText());
         return 0;
@@ -51,10 +55,14 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
     const QStringList paths = parser.positionalArguments();
     if (paths.size() > 1) return wrong(QStringLiteral("give at most one PATH"));
     if (paths.size() == 1) {
-        const QFileInfo given(paths.front());
-        if (!given.exists())
-            return wrong(paths.front() + QStringLiteral(": no such file or folder"));
-        path = given.absoluteFilePath();
+        // Through the file system's own names: Qt's would lose a name that is not UTF-8.
+        const std::filesystem::path given = vcl::ToPath(paths.front());
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(given, error);
+        if (error || !std::filesystem::exists(absolute, error)) {
+            return wrong(vcl::ShownPath(given) + QStringLiteral(": no such file or folder"));
+        }
+        path = vcl::FromPath(absolute.lexically_normal());
     }
     return std::nullopt;
 }

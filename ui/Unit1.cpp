@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <algorithm>
 #include <type_traits>
@@ -250,14 +249,17 @@ void TForm1::WriteReportsFor(const std::filesystem::path& chosen, bool sayDone) 
 }
 
 void TForm1::Open(const QString& path) {
-    const QFileInfo given(path);
-    const QString folder = given.isDir() ? given.absoluteFilePath() : given.absolutePath();
-    if (!given.isDir()) {
-        if (!QDir::match(QString::fromUtf8(kFileMask), given.fileName())) {
+    // Through the file system's own names: Qt's would lose a name that is not UTF-8.
+    std::error_code error;
+    const std::filesystem::path given = std::filesystem::absolute(vcl::ToPath(path), error);
+    const bool isFolder = std::filesystem::is_directory(given, error);
+    const QString folder = vcl::FromPath(isFolder ? given : given.parent_path());
+    if (!isFolder) {
+        if (!QDir::match(QString::fromUtf8(kFileMask), vcl::ShownName(given.filename()))) {
             FilterComboBox1->setCurrentIndex(1);  // every file
             FileListBox1->SetMask(FilterComboBox1->Mask());
         }
-        FileListBox1->ChooseWhenListed(given.fileName());
+        FileListBox1->ChooseWhenListed(vcl::FromPath(given.filename()));
     }
     DriveComboBox1->SelectDriveOf(folder);
     DirectoryListBox1->SetDirectory(folder, std::chrono::milliseconds(0),

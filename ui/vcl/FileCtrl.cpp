@@ -225,15 +225,20 @@ void TFileListBox::Show(Listing listing, bool keepSelection) {
     reading_ = false;
     unsetCursor();
     const QString chosen = std::exchange(chosen_, QString());
-    if (const int row = chosen.isEmpty() ? -1 : Row(chosen); row >= 0) {
+    const auto named = [this, &chosen](int row) { return names_.Entry(row).name == chosen; };
+    if (const int row = chosen.isEmpty() ? -1 : FirstRow(named); row >= 0) {
         setCurrentIndex(names_.index(row));  // runs the click event, as a click would
         scrollTo(names_.index(row));
     }
 }
 
 int TFileListBox::Row(const QString& name) const {
+    return FirstRow([this, &name](int row) { return names_.Entry(row).shown == name; });
+}
+
+int TFileListBox::FirstRow(const std::function<bool(int row)>& wanted) const {
     for (int row = 0; row < count(); ++row) {
-        if (names_.Entry(row).shown == name) return row;
+        if (wanted(row)) return row;
     }
     return -1;
 }

@@ -79,14 +79,15 @@ class TFileListBox : public QListView {
 
     int count() const { return names_.rowCount(); }
     QString Item(int row) const { return names_.Entry(row).shown; }
-    // The row of the item of that name; -1 when there is none.
+    // The row of the item shown with that name; -1 when there is none.
     int Row(const QString& name) const;
     QRect ItemRect(int row) const { return visualRect(names_.index(row)); }
     // The selected row; -1 when nothing is selected.
     int SelectedRow() const;
     // Selects a row (-1: none) as the program, not the user: no event runs.
     void SelectRow(int row);
-    // Selects the item of that name as the user would, once the folder has been listed.
+    // Selects the item of that name (as a path takes it, see FromPath) as the user would, once
+    // the folder has been listed.
     void ChooseWhenListed(const QString& name) { chosen_ = name; }
 
     TNotifyEvent OnClick;
@@ -100,6 +101,7 @@ class TFileListBox : public QListView {
     static Listing List(const QString& folder, const QString& mask);
     void StartReading(bool keepSelection, std::chrono::milliseconds patience);
     void Show(Listing listing, bool keepSelection);
+    int FirstRow(const std::function<bool(int row)>& wanted) const;
 
     TFileNames names_;
     QString directory_;
