@@ -34,6 +34,7 @@ trap 'rm -rf "$records"' EXIT
 save=$records/$'\x83\x5a\x81\x5b\x83\x75'  # セーブ in Shift-JIS bytes, as old media name it
 mkdir "$save"
 head -c 9285 /dev/zero >"$save/RECORD03.BIN"
+head -c 9285 /dev/zero >"$records/record07.bin"
 opens() {  # what, then the arguments
     local what=$1 out code
     shift
@@ -50,6 +51,7 @@ opens() {  # what, then the arguments
 }
 opens "a record in a folder named in Shift-JIS" "$save/RECORD03.BIN"
 opens "a folder named in Shift-JIS" "$save"
+opens "a record named in other letter case, as the path step finds it" "$records/RECORD07.BIN"
 check "a missing record in a folder named in Shift-JIS" 2 "セーブ/RECORD04.BIN: no such file" \
     "$save/RECORD04.BIN"
 echo "$passes passed, $failures failed"

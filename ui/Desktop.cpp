@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "reports/report_paths.h"
 #include "ui/Arguments.h"
 #include "ui/vcl/Controls.h"
 
@@ -19,6 +20,18 @@ namespace {
 
 void Print(std::FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// The given path when it exists; else the name in its folder that differs from it only in
+// letter case (record07.bin for RECORD07.BIN), found as the path step finds a record; else
+// nothing.
+std::optional<std::filesystem::path> Existing(const std::filesystem::path& given) {
+    std::error_code error;
+    if (std::filesystem::exists(given, error)) return given;
+    pomu::FolderNames folder;
+    const auto name = folder.Find(given.parent_path(), given.filename().native());
+    if (name.empty()) return std::nullopt;
+    return given.parent_path() / name;
 }
 
 }  // namespace
@@ -59,10 +72,11 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
         const std::filesystem::path given = vcl::ToPath(paths.front());
         std::error_code error;
         const std::filesystem::path absolute = std::filesystem::absolute(given, error);
-        if (error || !std::filesystem::exists(absolute, error)) {
+        const auto existing = error ? std::nullopt : Existing(absolute.lexically_normal());
+        if (!existing) {
             return wrong(vcl::ShownPath(given) + QStringLiteral(": no such file or folder"));
         }
-        path = vcl::FromPath(absolute.lexically_normal());
+        path = vcl::FromPath(*existing);
     }
     return std::nullopt;
 }
