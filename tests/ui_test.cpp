@@ -599,6 +599,26 @@ class WindowTest : public QObject {
 #endif
     }
 
+    // Every row of the folder list, the current folder's and its parents' too, is shown as
+    // the file list shows names.
+    void folderRowsNamedInShiftJisAreShownDecoded() {
+#ifdef _WIN32
+        QSKIP("Windows names are Unicode");
+#else
+        const auto save = folder_->Path() / "\x83\x5A\x81\x5B\x83\x75";             // セーブ
+        const auto records = save / "\x8B\x4C\x98\x5E";                             // 記録
+        std::filesystem::create_directories(records / "\x83\x66\x81\x5B\x83\x5E");  // データ
+        auto* folders = Form1->DirectoryListBox1;
+        folders->SetDirectory(vcl::FromPath(records));
+        WaitForTheLists();
+        QStringList rows;
+        for (int row = 0; row < folders->count(); ++row)
+            rows << folders->item(row)->text().trimmed();
+        QCOMPARE(rows.mid(rows.size() - 3), QStringList({U("セーブ"), U("記録"), U("データ")}));
+        QCOMPARE(folders->currentItem()->text().trimmed(), U("記録"));
+#endif
+    }
+
     void everyControlSaysWhatItIs() {
         const auto name = [](QWidget* control) {
             return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);

@@ -370,8 +370,8 @@ void TDirectoryListBox::Show(const FolderRead& read) {
     const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     for (const QString& path : chain) {
-        const QString name =
-            depth == 0 ? QDir::toNativeSeparators(path) : QFileInfo(path).fileName();
+        const QString name = depth == 0 ? QDir::toNativeSeparators(path)
+                                        : ShownName(ToPath(QFileInfo(path).fileName()));
         auto* item = new QListWidgetItem(folderIcon, QString(depth * 2, QChar(' ')) + name, this);
         item->setData(Qt::UserRole, path);
         ++depth;
