@@ -324,6 +324,31 @@ class WindowTest : public QObject {
         QCOMPARE(Form1->Edit2->text(), QString());
     }
 
+    // Enter in the folder list opens the highlighted folder and writes nothing.
+    void enterInTheFolderListOpensTheFolder_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("opened");  // below the test's folder
+        QTest::newRow("Up: the parent") << int(Qt::Key_Up) << QStringLiteral("..");
+        QTest::newRow("Down: a subfolder") << int(Qt::Key_Down) << QStringLiteral("older");
+    }
+    void enterInTheFolderListOpensTheFolder() {
+        QFETCH(int, key);
+        QFETCH(QString, opened);
+        opened = QDir::cleanPath(Q(folder_->Path()) + '/' + opened);
+        std::filesystem::create_directory(*folder_ / "older");
+        Form1->DirectoryListBox1->SetDirectory(Q(folder_->Path()));  // reads the new subfolder
+        ClickItem("RECORD01.BIN");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->DirectoryListBox1));
+        QTest::keyClick(Form1->DirectoryListBox1, Qt::Key(key));
+        QTest::keyClick(Form1->DirectoryListBox1, Qt::Key_Return);
+        WaitForTheLists();
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), opened);
+        QCOMPARE(Form1->FileListBox1->Directory(), opened);
+        QCOMPARE(Status(), QString());
+        QVERIFY(!std::filesystem::exists(*folder_ / "RECORD01.DAT"));
+    }
+
     // The keyboard focus alone selects nothing: Tab into the list, then Enter, writes nothing.
     void focusFromTheKeyboardIsNoSelection() {
         for (int i = 0; i < 5; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

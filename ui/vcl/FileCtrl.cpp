@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStorageInfo>
@@ -273,12 +274,25 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent)
       watch_(this, [this](const QString& folder) {
           if (folder == directory_ || !QFileInfo::exists(directory_)) settle_.start();
       }) {
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        RunEvent([this, item] { SetDirectory(item->data(Qt::UserRole).toString()); });
-    });
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](const QListWidgetItem* item) { OpenItem(item); });
     settle_.setSingleShot(true);
     settle_.setInterval(100);
     connect(&settle_, &QTimer::timeout, this, [this] { RunEvent([this] { FollowFolder(); }); });
+}
+
+void TDirectoryListBox::OpenItem(const QListWidgetItem* item) {
+    RunEvent([this, item] { SetDirectory(item->data(Qt::UserRole).toString()); });
+}
+
+void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (currentItem() != nullptr) OpenItem(currentItem());
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 TDirectoryListBox::FolderRead TDirectoryListBox::Read(const QString& folder, bool orNearestParent) {

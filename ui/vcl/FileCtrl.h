@@ -114,7 +114,8 @@ class TFileListBox : public QListView {
 };
 
 // The folders from the root down to the current one, then the current folder's subfolders.
-// Opening one (double-click) makes it the current folder and the linked file list's folder.
+// Opening one (double-click, or Enter on the highlighted one) makes it the current folder and
+// the linked file list's folder.
 // Both lists follow the disk: entries that appear, disappear or are renamed in the current
 // folder show shortly after, and a current folder that disappears gives way to its nearest
 // existing parent. Folders are read off the window's thread: one that does not answer leaves
@@ -131,6 +132,11 @@ class TDirectoryListBox : public QListWidget {
     bool Reading() const { return reading_; }
     TFileListBox* FileList = nullptr;
 
+  protected:
+    // Enter opens the highlighted folder: the list takes it itself, so that it never reaches
+    // the window's default button.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     struct FolderRead {
         QString folder;  // the folder read: the one asked for, or its nearest existing parent
@@ -139,6 +145,7 @@ class TDirectoryListBox : public QListWidget {
     };
     static FolderRead Read(const QString& folder, bool orNearestParent);
     void Show(const FolderRead& read);
+    void OpenItem(const QListWidgetItem* item);
     void Watch(const QString& folder);
     void FollowFolder();
 
