@@ -577,6 +577,40 @@ class WindowTest : public QObject {
 #endif
     }
 
+    // Opened with a record, as `pomu RECORD12.BIN` is, the window starts with the focus on the
+    // file list and the record selected, so that Enter saves; opened with a folder, as
+    // started without one, on 終了します.
+    void openedWithARecordTheFocusIsOnTheFileList_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("onFileList");
+        QTest::newRow("a record") << QStringLiteral("RECORD12.BIN") << true;
+        QTest::newRow("a folder") << QString() << false;
+    }
+    void openedWithARecordTheFocusIsOnTheFileList() {
+        QFETCH(QString, name);
+        QFETCH(bool, onFileList);
+        const auto elsewhere = *folder_ / "elsewhere";
+        std::filesystem::create_directories(elsewhere);
+        RecordBuilder().OperationName("TWELVE").WriteTo(elsewhere / "RECORD12.BIN");
+        TForm1 opened;  // as the program starts: the window made, given the path, then shown
+        opened.Open(Q(elsewhere / vcl::ToPath(name)));
+        opened.show();
+        QVERIFY(QTest::qWaitForWindowActive(&opened));
+        QTRY_VERIFY(!opened.DirectoryListBox1->Reading() && !opened.FileListBox1->Reading());
+        QWidget* focused = QApplication::focusWidget();
+        if (onFileList) {
+            QCOMPARE(focused, static_cast<QWidget*>(opened.FileListBox1));
+            QCOMPARE(opened.FileListBox1->FileName(), elsewhere / "RECORD12.BIN");
+            QCOMPARE(opened.Edit2->text(), U("TWELVE"));
+            QTest::keyClick(focused, Qt::Key_Return);
+            QCOMPARE(opened.Edit1->text(), U("ファイル作成完了"));
+            QVERIFY(std::filesystem::exists(elsewhere / "RECORD12.DAT"));
+            QVERIFY(opened.isVisible());
+        } else {
+            QCOMPARE(focused, static_cast<QWidget*>(opened.BitBtn1));
+        }
+    }
+
     void aStartFolderThatIsGoneGivesWayToTheHomeFolder() {
         const auto gone = *folder_ / "gone";
         std::filesystem::create_directories(gone);

@@ -260,6 +260,8 @@ void TForm1::Open(const QString& path) {
             FileListBox1->SetMask(FilterComboBox1->Mask());
         }
         FileListBox1->ChooseWhenListed(vcl::FromPath(given.filename()));
+        // Enter then saves the record, where on 終了します it would end the program.
+        FileListBox1->setFocus();
     }
     DriveComboBox1->SelectDriveOf(folder);
     DirectoryListBox1->SetDirectory(folder, std::chrono::milliseconds(0),

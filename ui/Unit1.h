@@ -50,7 +50,7 @@ class TForm1 : public vcl::TForm {
     // Replaces the whole text of the status line (Shift-JIS bytes).
     void SetStatusLine(std::string_view shiftJis);
     // Opens a folder, or a record's folder with the record selected and shown as if clicked
-    // (every file listed when its name is not that of a record).
+    // (every file listed when its name is not that of a record) and the focus on the file list.
     void Open(const QString& path);
 
   protected:
