@@ -62,15 +62,19 @@ class WindowTest : public QObject {
         const QRect rect = Form1->FileListBox1->ItemRect(row);
         QTest::mouseClick(Form1->FileListBox1->viewport(), Qt::LeftButton, {}, rect.center());
     }
-    void Drop(const QList<QUrl>& urls) {
-        // As the platform delivers it: the drag enters the window, then the items drop.
+    // As the platform delivers it: the drag enters the window, then, if the window takes it,
+    // the items drop. Gives what the source is told: the action done, or IgnoreAction.
+    static Qt::DropAction Drop(const QList<QUrl>& urls,
+                               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QMimeData data;
         data.setUrls(urls);
-        QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;  // as file managers do
+        QDragEnterEvent enter(QPoint(300, 200), offered, &data, Qt::LeftButton, modifiers);
         QApplication::sendEvent(Form1, &enter);
-        QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        if (!enter.isAccepted()) return Qt::IgnoreAction;
+        QDropEvent drop(QPointF(300, 200), offered, &data, Qt::LeftButton, modifiers);
         QApplication::sendEvent(Form1, &drop);
+        return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
     }
     QString Status() const { return Form1->Edit1->text(); }
     // The window paints first and lists its folder after.
@@ -225,6 +229,38 @@ class WindowTest : public QObject {
         Drop({QUrl(QStringLiteral("https://example.invalid/RECORD01.BIN"))});
         QCOMPARE(Status(), U("処理状況"));
         QVERIFY(!std::filesystem::exists(*folder_ / "RECORD01.DAT"));
+    }
+
+    // A drop is taken as a copy, whatever the keys held (Shift proposes a move, after which
+    // the source may delete the record); a drop that does nothing is answered as ignored.
+    void dropsAreTakenAsCopiesOnly_data() {
+        QTest::addColumn<QStringList>("items");  // local names in the test's folder, or URLs
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("written");
+        const QStringList one{"RECORD01.BIN"};
+        QTest::newRow("one file") << one << int(Qt::NoModifier) << int(Qt::CopyAction) << true;
+        QTest::newRow("one file, Shift held (a move proposed)")
+            << one << int(Qt::ShiftModifier) << int(Qt::CopyAction) << true;
+        QTest::newRow("two files") << QStringList{"RECORD01.BIN", "RECORD02.BIN"}
+                                   << int(Qt::NoModifier) << int(Qt::IgnoreAction) << false;
+        QTest::newRow("a remote item") << QStringList{"https://example.invalid/RECORD01.BIN"}
+                                       << int(Qt::NoModifier) << int(Qt::IgnoreAction) << false;
+    }
+    void dropsAreTakenAsCopiesOnly() {
+        QFETCH(QStringList, items);
+        QFETCH(int, modifiers);
+        QFETCH(int, answer);
+        QFETCH(bool, written);
+        QList<QUrl> urls;
+        for (const QString& item : items) {
+            urls << (item.contains(':') ? QUrl(item)
+                                        : QUrl::fromLocalFile(Q(*folder_ / vcl::ToPath(item))));
+        }
+        QCOMPARE(int(Drop(urls, Qt::KeyboardModifiers(modifiers))), answer);
+        QCOMPARE(std::filesystem::exists(*folder_ / "RECORD01.DAT"), written);
+        QVERIFY(std::filesystem::exists(*folder_ / "RECORD01.BIN"));
+        QCOMPARE(Status(), written ? QString() : U("処理状況"));
     }
 
     void filterListsEveryFile() {

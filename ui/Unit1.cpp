@@ -305,17 +305,35 @@ void TForm1::ShowCharacterRow(int row, const std::array<std::string, 12>& cells)
     for (int col = 0; col < pomu::kGridColumns; ++col) StringGrid1->SetCell(col, row, cells[col]);
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (acceptsDrops_ && event->mimeData()->hasUrls()) event->acceptProposedAction();
+namespace {
+
+// What a drop acts on: exactly one item, a local one.
+bool IsOneLocalItem(const QMimeData* data) {
+    const QList<QUrl> items = data->urls();
+    return items.size() == 1 && items.front().isLocalFile();
 }
 
-void TForm1::dragMoveEvent(QDragMoveEvent* event) {
-    if (acceptsDrops_ && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}  // namespace
+
+bool TForm1::TakeAsCopy(QDropEvent* event) const {
+    // Never as a move, which the source may answer by deleting the record; and a drop that
+    // does nothing is answered "ignored".
+    if (!acceptsDrops_ || !event->possibleActions().testFlag(Qt::CopyAction) ||
+        !IsOneLocalItem(event->mimeData())) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
 }
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) { TakeAsCopy(event); }
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) { TakeAsCopy(event); }
 
 void TForm1::dropEvent(QDropEvent* event) {
-    if (!acceptsDrops_ || !event->mimeData()->hasUrls()) return;
-    event->acceptProposedAction();
+    if (!TakeAsCopy(event)) return;
     const QList<QUrl> items = event->mimeData()->urls();
     vcl::RunEvent([this, &items] { WMDropFiles(items); });
 }

@@ -59,6 +59,8 @@ class TForm1 : public vcl::TForm {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // Answers a drag or a drop that the window takes as a copy, or else as ignored.
+    bool TakeAsCopy(QDropEvent* event) const;
     // The path step and the report run for the chosen file, off the window's thread; then a
     // failure's message, or with `sayDone` "ファイル作成完了", in the status line.
     void WriteReportsFor(const std::filesystem::path& chosen, bool sayDone);
