@@ -167,6 +167,48 @@ class WindowTest : public QObject {
         QCOMPARE(grid->Cell(7, 21), U("X3A "));
     }
 
+    // Each click reads the record again, a click on the record already selected too, so that
+    // the view shows what the disk holds now (the game may have saved over it).
+    void aClickOnTheSelectedRecordReadsItAgain() {
+        ClickItem("RECORD01.BIN");
+        QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));
+        RecordBuilder().OperationName("SAVED AGAIN").WriteTo(*folder_ / "RECORD01.BIN");
+        Form1->SetStatusLine("marker");
+        ClickItem("RECORD01.BIN");
+        QCOMPARE(Form1->Edit2->text(), U("SAVED AGAIN"));
+        QCOMPARE(Status(), QString());  // the path step's first act, as on every click
+    }
+
+    // The handlers run as the user acts: one click event per click, on a new item or on the
+    // selected one; a double-click on a new item is one click and one double-click, on the
+    // selected one a click and a double-click; a Ctrl+click that clears the selection runs
+    // nothing. The gestures come through the window, as the platform delivers them, which
+    // makes the second press of a double-click a double-click.
+    void clickEventsRunOncePerGesture() {
+        auto* files = Form1->FileListBox1;
+        int clicks = 0, doubleClicks = 0;
+        files->OnClick = [&clicks, handler = files->OnClick] { ++clicks, handler(); };
+        files->OnDblClick = [&doubleClicks] { ++doubleClicks; };
+        const auto gesture = [files](QTest::MouseAction action, const char* name,
+                                     Qt::KeyboardModifiers keys = {}) {
+            const QPoint at = files->ItemRect(files->Row(name)).center();
+            QTest::mouseEvent(action, Form1->windowHandle(), Qt::LeftButton, keys,
+                              files->viewport()->mapTo(Form1, at));
+        };
+        const auto counts = [&] { return std::pair(clicks, doubleClicks); };
+        gesture(QTest::MouseClick, "RECORD01.BIN");
+        QCOMPARE(counts(), std::pair(1, 0));
+        gesture(QTest::MouseClick, "RECORD01.BIN");
+        QCOMPARE(counts(), std::pair(2, 0));
+        gesture(QTest::MouseDClick, "RECORD02.BIN");
+        QCOMPARE(counts(), std::pair(3, 1));
+        gesture(QTest::MouseDClick, "RECORD02.BIN");
+        QCOMPARE(counts(), std::pair(4, 2));
+        gesture(QTest::MouseClick, "RECORD02.BIN", Qt::ControlModifier);
+        QCOMPARE(counts(), std::pair(4, 2));
+        QCOMPARE(files->SelectedRow(), -1);
+    }
+
     void clickOnAnUnreadableFileKeepsTheView() {
         ClickItem("RECORD01.BIN");
         std::filesystem::remove(*folder_ / "RECORD02.BIN");  // gone after the list was read

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStorageInfo>
@@ -152,7 +153,20 @@ TFileListBox::TFileListBox(QWidget* parent) : QListView(parent) {
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!updating_ && SelectedRow() >= 0) RunEvent(OnClick);
     });
+    // A click on the item already selected: the press left the selection as it was.
+    connect(this, &QListView::clicked, this, [this](const QModelIndex& index) {
+        if (std::exchange(pressedOnSelected_, false) && index.row() == SelectedRow()) {
+            RunEvent(OnClick);
+        }
+    });
     connect(this, &QListView::doubleClicked, this, [this] { RunEvent(OnDblClick); });
+}
+
+void TFileListBox::mousePressEvent(QMouseEvent* event) {
+    const int selected = SelectedRow();
+    QListView::mousePressEvent(event);
+    pressedOnSelected_ = selected >= 0 && SelectedRow() == selected &&
+                         indexAt(event->position().toPoint()).row() == selected;
 }
 
 void TFileListBox::SetDirectory(const QString& directory, std::chrono::milliseconds patience) {

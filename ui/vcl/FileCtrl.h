@@ -53,8 +53,9 @@ class TFileNames : public QAbstractListModel {
 };
 
 // The files of one folder whose names match a mask (letter case ignored), no folders, at most
-// one selected. OnClick runs whenever the user selects another item (mouse or keyboard), never
-// for the keyboard focus alone; OnDblClick on a double-click on an item. The folder is read off
+// one selected. OnClick runs whenever the user selects another item (mouse or keyboard), and on
+// a click on the item already selected, never for the keyboard focus alone; OnDblClick on a
+// double-click on an item. The folder is read off
 // the window's thread, and a long list is laid out a part at a time, the window answering
 // between the parts.
 class TFileListBox : public QListView {
@@ -93,6 +94,9 @@ class TFileListBox : public QListView {
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
 
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
   private:
     struct Listing {
         TFolderEntries entries;
@@ -108,6 +112,7 @@ class TFileListBox : public QListView {
     QString mask_ = QStringLiteral("*.*");
     bool updating_ = false;
     bool reading_ = false;
+    bool pressedOnSelected_ = false;  // a click there selects nothing new, yet is a click
     int generation_ = 0;  // of the latest reading; an older one's answer is dropped
     std::shared_ptr<pomu::FolderNames> known_;
     QString chosen_;
