@@ -555,7 +555,7 @@ class WindowTest : public QObject {
         RecordBuilder().WriteTo(*folder_ / "other" / "RECORD08.BIN");
         std::mutex gate;
         std::unique_lock closed(gate);
-        vcl::SetFolderReadingHook([&gate](const QString& folder) {
+        vcl::SetReadingHook([&gate](const QString& folder) {
             if (folder.endsWith(QStringLiteral("/stuck"))) const std::lock_guard wait(gate);
         });
         vcl::SetFileSystemPatience(std::chrono::milliseconds(40));
@@ -580,7 +580,45 @@ class WindowTest : public QObject {
         QTest::qWait(300);
         QCOMPARE(Form1->DirectoryListBox1->Directory(), Q(*folder_ / "other"));
         QCOMPARE(Form1->FileListBox1->count(), 1);
-        vcl::SetFolderReadingHook({});
+        vcl::SetReadingHook({});
+    }
+
+    // A record that takes long to read (a slow mount) marks the view as being read, the record
+    // shown before greyed and a busy cursor over the window, until its view arrives (or it
+    // turns out it cannot be read); the status line says what it always says.
+    void aSlowRecordMarksTheViewUntilItIsRead_data() {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("read at last") << true;
+        QTest::newRow("cannot be read") << false;
+    }
+    void aSlowRecordMarksTheViewUntilItIsRead() {
+        QFETCH(bool, readable);
+        ClickItem("RECORD01.BIN");
+        const auto unhook = qScopeGuard([] { vcl::SetReadingHook({}); });
+        std::mutex gate;
+        std::unique_lock closed(gate);
+        vcl::SetReadingHook([&gate](const QString& path) {
+            if (path.endsWith(QStringLiteral("RECORD02.BIN"))) const std::lock_guard wait(gate);
+        });
+        if (!readable) std::filesystem::remove(*folder_ / "RECORD02.BIN");
+        vcl::SetFileSystemPatience(std::chrono::milliseconds(40));
+        ClickItem("RECORD02.BIN");
+        vcl::SetFileSystemPatience(std::chrono::seconds(5));
+        const auto marked = [] {
+            return !Form1->Edit2->isEnabled() && !Form1->Edit3->isEnabled() &&
+                   !Form1->Edit4->isEnabled() && !Form1->StringGrid1->isEnabled() &&
+                   Form1->cursor().shape() == Qt::BusyCursor;
+        };
+        QVERIFY(marked());
+        QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));
+        QCOMPARE(Status(), QString());
+        closed.unlock();
+        QTRY_VERIFY(Form1->StringGrid1->isEnabled());
+        QVERIFY(Form1->Edit2->isEnabled() && Form1->Edit3->isEnabled() &&
+                Form1->Edit4->isEnabled());
+        QCOMPARE(Form1->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Form1->Edit2->text(), readable ? U("SECOND") : U("月面降下作戦"));
+        QCOMPARE(Status(), readable ? QString() : U("シナリオファイルが見つかりません"));
     }
 
     void aLargeFolderIsListedAPartAtATime() {

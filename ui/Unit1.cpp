@@ -217,12 +217,38 @@ void TForm1::FileListBox1Click() {
     const auto known = FileListBox1->Known();
     SetStatusLine("");  // the path step's first act
     const int request = ++request_;
+    const int view = ++view_;
+    viewing_ = true;
     vcl::RunOffThread<std::optional<pomu::RecordImage>>(
-        this, [chosen, known] { return pomu::LoadRecord(PathsOf(chosen, known).input); },
-        [this, request](std::optional<pomu::RecordImage> image) {
+        this,
+        [chosen, known] {
+            const std::filesystem::path record = PathsOf(chosen, known).input;
+            vcl::BeforeReading(vcl::FromPath(record));
+            return pomu::LoadRecord(record);
+        },
+        [this, request, view](std::optional<pomu::RecordImage> image) {
+            if (view == view_) {
+                viewing_ = false;
+                MarkReading(false);
+            }
             if (request == request_) ShowRecord(image);
         },
         vcl::FileSystemPatience());
+    // Not read within the patience: the view still shows the record before, marked as such.
+    if (viewing_) MarkReading(true);
+}
+
+void TForm1::MarkReading(bool reading) {
+    if (const bool marked = !StringGrid1->isEnabled(); reading == marked) return;
+    for (QWidget* box : {static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit3),
+                         static_cast<QWidget*>(Edit4), static_cast<QWidget*>(StringGrid1)}) {
+        box->setEnabled(!reading);
+    }
+    if (reading) {
+        setCursor(Qt::BusyCursor);
+    } else {
+        unsetCursor();
+    }
 }
 
 void TForm1::BitBtn2Click() {
@@ -236,7 +262,12 @@ void TForm1::WriteReportsFor(const std::filesystem::path& chosen, bool sayDone) 
     const auto known = FileListBox1->Known();
     const int request = ++request_;
     vcl::RunOffThread<pomu::Outcome>(
-        this, [chosen, known] { return pomu::WriteReports(PathsOf(chosen, known)); },
+        this,
+        [chosen, known] {
+            const pomu::ReportPaths paths = PathsOf(chosen, known);
+            vcl::BeforeReading(vcl::FromPath(paths.input));
+            return pomu::WriteReports(paths);
+        },
         [this, request, sayDone](pomu::Outcome outcome) {
             if (request != request_) return;
             if (outcome != pomu::Outcome::kSuccess) {

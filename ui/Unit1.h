@@ -65,11 +65,16 @@ class TForm1 : public vcl::TForm {
     // failure's message, or with `sayDone` "ファイル作成完了", in the status line.
     void WriteReportsFor(const std::filesystem::path& chosen, bool sayDone);
     void ShowCharacterRow(int row, const std::array<std::string, 12>& cells);
+    // While a record takes longer to read than the file system's patience: the view greyed and
+    // a busy cursor over the window, so that the record shown before is not taken for it.
+    void MarkReading(bool reading);
     // Where the window starts when its start folder cannot be read.
     void StartInHomeFolder(const std::string& why);
 
     bool acceptsDrops_ = false;
-    int request_ = 0;  // the latest view or report run; an older one's late answer is dropped
+    int request_ = 0;       // the latest view or report run; an older one's late answer is dropped
+    int view_ = 0;          // the latest view
+    bool viewing_ = false;  // the latest view's record is being read
 };
 
 extern TForm1* Form1;

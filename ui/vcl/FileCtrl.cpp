@@ -84,20 +84,7 @@ QStringList MountPoints() {
 }
 #endif
 
-std::function<void(const QString&)>& FolderReadingHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-
-void BeforeReading(const QString& folder) {
-    if (const auto& hook = FolderReadingHook()) hook(folder);
-}
-
 }  // namespace
-
-void SetFolderReadingHook(std::function<void(const QString& folder)> hook) {
-    FolderReadingHook() = std::move(hook);
-}
 
 // --- TFileListBox ----------------------------------------------------------------------------
 

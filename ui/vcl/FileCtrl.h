@@ -21,10 +21,6 @@ namespace vcl {
 class TFileListBox;
 class TDirectoryListBox;
 
-// For the tests: runs before every reading of a folder, on the thread that reads it, so that a
-// test can make a file system slow or stop answering.
-void SetFolderReadingHook(std::function<void(const QString& folder)> hook);
-
 // A name in a folder: as it is shown, and as a path takes it (see FromPath).
 struct TFolderEntry {
     QString shown;
