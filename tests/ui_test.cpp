@@ -77,9 +77,11 @@ class WindowTest : public QObject {
         return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
     }
     QString Status() const { return Form1->Edit1->text(); }
-    // The window paints first and lists its folder after.
+    // The window paints first and lists its folder after; the lists then follow the disk once
+    // their watches are set up.
     static void WaitForTheLists() {
         QTRY_VERIFY(!Form1->DirectoryListBox1->Reading() && !Form1->FileListBox1->Reading());
+        QTRY_VERIFY(vcl::WatchesAreSet());
     }
 
   private slots:
@@ -513,6 +515,44 @@ class WindowTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(files->count(), 2, 1000);
         QVERIFY(files->FileName().empty());
         QCOMPARE(Status(), U("marker"));
+    }
+
+    // When the record on show is saved over on the disk, however the saving program does it,
+    // the view is read again by itself: no event runs, and the status line stays as it was.
+    // The file that then holds the record is followed in turn.
+    void theViewFollowsTheRecordOnTheDisk_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("written in place") << 0;
+        QTest::newRow("replaced by a file renamed over it") << 1;
+        QTest::newRow("removed, then made anew a while later") << 2;
+    }
+    void theViewFollowsTheRecordOnTheDisk() {
+        QFETCH(int, how);
+        const auto record = *folder_ / "RECORD01.BIN";
+        const auto save = [&](const char* name) {
+            if (how == 0) {
+                RecordBuilder().OperationName(name).WriteTo(record);
+            } else if (how == 1) {
+                RecordBuilder().OperationName(name).WriteTo(*folder_ / "saving.tmp");
+                std::filesystem::rename(*folder_ / "saving.tmp", record);
+            } else {
+                std::filesystem::remove(record);
+                QTest::qWait(300);
+                RecordBuilder().OperationName(name).WriteTo(record);
+            }
+        };
+        ClickItem("RECORD01.BIN");
+        int clicks = 0;
+        Form1->FileListBox1->OnClick = [&clicks] { ++clicks; };
+        Form1->SetStatusLine("marker");
+        QTRY_VERIFY(vcl::WatchesAreSet());
+        save("SAVED AGAIN");
+        QTRY_COMPARE(Form1->Edit2->text(), U("SAVED AGAIN"));
+        QTRY_VERIFY(vcl::WatchesAreSet());
+        save("SAVED TWICE");
+        QTRY_COMPARE(Form1->Edit2->text(), U("SAVED TWICE"));
+        QCOMPARE(Status(), U("marker"));
+        QCOMPARE(clicks, 0);
     }
 
     void aFolderThatDisappearsGivesWayToItsParent() {

@@ -210,6 +210,17 @@ pomu::ReportPaths PathsOf(const std::filesystem::path& chosen,
     return pomu::PrepareFileNames(chosen, knowsFolder ? known.get() : nullptr);
 }
 
+// A record read for the view, off the window's thread.
+struct RecordRead {
+    std::filesystem::path record;
+    std::optional<pomu::RecordImage> image;  // none when it could not be opened
+};
+
+RecordRead ReadRecord(const std::filesystem::path& record) {
+    vcl::BeforeReading(vcl::FromPath(record));
+    return {record, pomu::LoadRecord(record)};
+}
+
 }  // namespace
 
 void TForm1::FileListBox1Click() {
@@ -219,19 +230,16 @@ void TForm1::FileListBox1Click() {
     const int request = ++request_;
     const int view = ++view_;
     viewing_ = true;
-    vcl::RunOffThread<std::optional<pomu::RecordImage>>(
-        this,
-        [chosen, known] {
-            const std::filesystem::path record = PathsOf(chosen, known).input;
-            vcl::BeforeReading(vcl::FromPath(record));
-            return pomu::LoadRecord(record);
-        },
-        [this, request, view](std::optional<pomu::RecordImage> image) {
+    vcl::RunOffThread<RecordRead>(
+        this, [chosen, known] { return ReadRecord(PathsOf(chosen, known).input); },
+        [this, request, view](const RecordRead& read) {
             if (view == view_) {
                 viewing_ = false;
                 MarkReading(false);
             }
-            if (request == request_) ShowRecord(image);
+            if (request == request_ && ShowRecord(read.image) == 0) {
+                recordOnShow_.Watch(vcl::FromPath(read.record));
+            }
         },
         vcl::FileSystemPatience());
     // Not read within the patience: the view still shows the record before, marked as such.
@@ -249,6 +257,19 @@ void TForm1::MarkReading(bool reading) {
     } else {
         unsetCursor();
     }
+}
+
+void TForm1::ReadRecordOnShowAgain() {
+    if (viewing_ || recordOnShow_.File().isEmpty()) return;
+    const int view = view_;
+    vcl::RunOffThread<RecordRead>(
+        this, [record = vcl::ToPath(recordOnShow_.File())] { return ReadRecord(record); },
+        [this, view](const RecordRead& read) {
+            // Not after a click since; a record that cannot be read just now (being replaced)
+            // is read at its next change.
+            if (view == view_ && read.image) ShowRecord(read.image);
+        },
+        vcl::FileSystemPatience());
 }
 
 void TForm1::BitBtn2Click() {

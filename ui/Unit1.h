@@ -11,6 +11,7 @@
 #include "reports/outcome.h"
 #include "reports/report_paths.h"
 #include "ui/vcl/FileCtrl.h"
+#include "ui/vcl/FileWatch.h"
 #include "ui/vcl/Forms.h"
 #include "ui/vcl/Grids.h"
 #include "ui/vcl/StdCtrls.h"
@@ -68,6 +69,9 @@ class TForm1 : public vcl::TForm {
     // While a record takes longer to read than the file system's patience: the view greyed and
     // a busy cursor over the window, so that the record shown before is not taken for it.
     void MarkReading(bool reading);
+    // Shows the record on show again as the disk now holds it, saying nothing, when it could be
+    // read; a click's view on its way reads it anyway.
+    void ReadRecordOnShowAgain();
     // Where the window starts when its start folder cannot be read.
     void StartInHomeFolder(const std::string& why);
 
@@ -75,6 +79,9 @@ class TForm1 : public vcl::TForm {
     int request_ = 0;       // the latest view or report run; an older one's late answer is dropped
     int view_ = 0;          // the latest view
     bool viewing_ = false;  // the latest view's record is being read
+    // The file of the record on show, watched: when the game saves over it, the view is read
+    // again.
+    vcl::FileWatch recordOnShow_{this, [this] { ReadRecordOnShowAgain(); }};
 };
 
 extern TForm1* Form1;
