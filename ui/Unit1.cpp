@@ -57,7 +57,7 @@ struct AccessibleText {
 // clang-format off
 constexpr AccessibleText kAccessible[] = {
     {"DriveComboBox1",    "ドライブ",         "ドライブを選びます"},
-    {"DirectoryListBox1", "フォルダ",         "フォルダを選びます。ダブルクリックで開きます"},
+    {"DirectoryListBox1", "フォルダ",         "フォルダを選びます。ダブルクリックかEnterで開きます"},
     {"FileListBox1",      "記録ファイル",     "クリックで記録を表示し、ダブルクリックかEnterでテキストファイルを生成します"},
     {"FilterComboBox1",   "ファイルの種類",   "一覧に出すファイルの種類を選びます"},
     {"Edit2",             "作戦名",           "作戦名を表示します"},
