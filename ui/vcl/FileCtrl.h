@@ -51,9 +51,8 @@ class TFileNames : public QAbstractListModel {
 // The files of one folder whose names match a mask (letter case ignored), no folders, at most
 // one selected. OnClick runs whenever the user selects another item (mouse or keyboard), and on
 // a click on the item already selected, never for the keyboard focus alone; OnDblClick on a
-// double-click on an item. The folder is read off
-// the window's thread, and a long list is laid out a part at a time, the window answering
-// between the parts.
+// double-click on an item. The folder is read off the window's thread, and a long list is laid
+// out a part at a time, the window answering between the parts.
 class TFileListBox : public QListView {
   public:
     explicit TFileListBox(QWidget* parent);
@@ -109,18 +108,17 @@ class TFileListBox : public QListView {
     bool updating_ = false;
     bool reading_ = false;
     bool pressedOnSelected_ = false;  // a click there selects nothing new, yet is a click
-    int generation_ = 0;  // of the latest reading; an older one's answer is dropped
+    int generation_ = 0;              // of the latest reading; an older one's answer is dropped
     std::shared_ptr<pomu::FolderNames> known_;
     QString chosen_;
 };
 
 // The folders from the root down to the current one, then the current folder's subfolders.
 // Opening one (double-click, or Enter on the highlighted one) makes it the current folder and
-// the linked file list's folder.
-// Both lists follow the disk: entries that appear, disappear or are renamed in the current
-// folder show shortly after, and a current folder that disappears gives way to its nearest
-// existing parent. Folders are read off the window's thread: one that does not answer leaves
-// the window answering, and choosing another folder meanwhile drops the first.
+// the linked file list's folder. Both lists follow the disk: entries that appear, disappear or are
+// renamed in the current folder show shortly after, and a current folder that disappears gives way
+// to its nearest existing parent. Folders are read off the window's thread: one that does not
+// answer leaves the window answering, and choosing another folder meanwhile drops the first.
 class TDirectoryListBox : public QListWidget {
   public:
     explicit TDirectoryListBox(QWidget* parent);
