@@ -559,6 +559,7 @@ class WindowTest : public QObject {
         const auto deep = *folder_ / "a" / "b";
         std::filesystem::create_directories(deep);
         Form1->DirectoryListBox1->SetDirectory(Q(deep));
+        WaitForTheLists();
         QCOMPARE(Form1->FileListBox1->count(), 0);
         std::filesystem::remove_all(*folder_ / "a");
         QTRY_COMPARE_WITH_TIMEOUT(Form1->DirectoryListBox1->Directory(), Q(folder_->Path()), 1000);
