@@ -62,20 +62,26 @@ class WindowTest : public QObject {
         const QRect rect = Form1->FileListBox1->ItemRect(row);
         QTest::mouseClick(Form1->FileListBox1->viewport(), Qt::LeftButton, {}, rect.center());
     }
-    void Drop(const QList<QUrl>& urls) {
-        // As the platform delivers it: the drag enters the window, then the items drop.
+    // As the platform delivers it: the drag enters the window, then, if the window takes it,
+    // the items drop. Gives what the source is told: the action done, or IgnoreAction.
+    static Qt::DropAction Drop(const QList<QUrl>& urls,
+                               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QMimeData data;
         data.setUrls(urls);
-        QDragEnterEvent enter(QPoint(300, 200), Qt::CopyAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;  // as file managers do
+        QDragEnterEvent enter(QPoint(300, 200), offered, &data, Qt::LeftButton, modifiers);
         QApplication::sendEvent(Form1, &enter);
-        QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        if (!enter.isAccepted()) return Qt::IgnoreAction;
+        QDropEvent drop(QPointF(300, 200), offered, &data, Qt::LeftButton, modifiers);
         QApplication::sendEvent(Form1, &drop);
+        return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
     }
     QString Status() const { return Form1->Edit1->text(); }
-    // The window paints first and lists its folder after.
+    // The window paints first and lists its folder after; the lists then follow the disk once
+    // their watches are set up.
     static void WaitForTheLists() {
         QTRY_VERIFY(!Form1->DirectoryListBox1->Reading() && !Form1->FileListBox1->Reading());
+        QTRY_VERIFY(vcl::WatchesAreSet());
     }
 
   private slots:
@@ -163,6 +169,48 @@ class WindowTest : public QObject {
         QCOMPARE(grid->Cell(7, 21), U("X3A "));
     }
 
+    // Each click reads the record again, a click on the record already selected too, so that
+    // the view shows what the disk holds now (the game may have saved over it).
+    void aClickOnTheSelectedRecordReadsItAgain() {
+        ClickItem("RECORD01.BIN");
+        QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));
+        RecordBuilder().OperationName("SAVED AGAIN").WriteTo(*folder_ / "RECORD01.BIN");
+        Form1->SetStatusLine("marker");
+        ClickItem("RECORD01.BIN");
+        QCOMPARE(Form1->Edit2->text(), U("SAVED AGAIN"));
+        QCOMPARE(Status(), QString());  // the path step's first act, as on every click
+    }
+
+    // The handlers run as the user acts: one click event per click, on a new item or on the
+    // selected one; a double-click on a new item is one click and one double-click, on the
+    // selected one a click and a double-click; a Ctrl+click that clears the selection runs
+    // nothing. The gestures come through the window, as the platform delivers them, which
+    // makes the second press of a double-click a double-click.
+    void clickEventsRunOncePerGesture() {
+        auto* files = Form1->FileListBox1;
+        int clicks = 0, doubleClicks = 0;
+        files->OnClick = [&clicks, handler = files->OnClick] { ++clicks, handler(); };
+        files->OnDblClick = [&doubleClicks] { ++doubleClicks; };
+        const auto gesture = [files](QTest::MouseAction action, const char* name,
+                                     Qt::KeyboardModifiers keys = {}) {
+            const QPoint at = files->ItemRect(files->Row(name)).center();
+            QTest::mouseEvent(action, Form1->windowHandle(), Qt::LeftButton, keys,
+                              files->viewport()->mapTo(Form1, at));
+        };
+        const auto counts = [&] { return std::pair(clicks, doubleClicks); };
+        gesture(QTest::MouseClick, "RECORD01.BIN");
+        QCOMPARE(counts(), std::pair(1, 0));
+        gesture(QTest::MouseClick, "RECORD01.BIN");
+        QCOMPARE(counts(), std::pair(2, 0));
+        gesture(QTest::MouseDClick, "RECORD02.BIN");
+        QCOMPARE(counts(), std::pair(3, 1));
+        gesture(QTest::MouseDClick, "RECORD02.BIN");
+        QCOMPARE(counts(), std::pair(4, 2));
+        gesture(QTest::MouseClick, "RECORD02.BIN", Qt::ControlModifier);
+        QCOMPARE(counts(), std::pair(4, 2));
+        QCOMPARE(files->SelectedRow(), -1);
+    }
+
     void clickOnAnUnreadableFileKeepsTheView() {
         ClickItem("RECORD01.BIN");
         std::filesystem::remove(*folder_ / "RECORD02.BIN");  // gone after the list was read
@@ -225,6 +273,38 @@ class WindowTest : public QObject {
         Drop({QUrl(QStringLiteral("https://example.invalid/RECORD01.BIN"))});
         QCOMPARE(Status(), U("処理状況"));
         QVERIFY(!std::filesystem::exists(*folder_ / "RECORD01.DAT"));
+    }
+
+    // A drop is taken as a copy, whatever the keys held (Shift proposes a move, after which
+    // the source may delete the record); a drop that does nothing is answered as ignored.
+    void dropsAreTakenAsCopiesOnly_data() {
+        QTest::addColumn<QStringList>("items");  // local names in the test's folder, or URLs
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("written");
+        const QStringList one{"RECORD01.BIN"};
+        QTest::newRow("one file") << one << int(Qt::NoModifier) << int(Qt::CopyAction) << true;
+        QTest::newRow("one file, Shift held (a move proposed)")
+            << one << int(Qt::ShiftModifier) << int(Qt::CopyAction) << true;
+        QTest::newRow("two files") << QStringList{"RECORD01.BIN", "RECORD02.BIN"}
+                                   << int(Qt::NoModifier) << int(Qt::IgnoreAction) << false;
+        QTest::newRow("a remote item") << QStringList{"https://example.invalid/RECORD01.BIN"}
+                                       << int(Qt::NoModifier) << int(Qt::IgnoreAction) << false;
+    }
+    void dropsAreTakenAsCopiesOnly() {
+        QFETCH(QStringList, items);
+        QFETCH(int, modifiers);
+        QFETCH(int, answer);
+        QFETCH(bool, written);
+        QList<QUrl> urls;
+        for (const QString& item : items) {
+            urls << (item.contains(':') ? QUrl(item)
+                                        : QUrl::fromLocalFile(Q(*folder_ / vcl::ToPath(item))));
+        }
+        QCOMPARE(int(Drop(urls, Qt::KeyboardModifiers(modifiers))), answer);
+        QCOMPARE(std::filesystem::exists(*folder_ / "RECORD01.DAT"), written);
+        QVERIFY(std::filesystem::exists(*folder_ / "RECORD01.BIN"));
+        QCOMPARE(Status(), written ? QString() : U("処理状況"));
     }
 
     void filterListsEveryFile() {
@@ -324,6 +404,31 @@ class WindowTest : public QObject {
         QCOMPARE(Form1->Edit2->text(), QString());
     }
 
+    // Enter in the folder list opens the highlighted folder and writes nothing.
+    void enterInTheFolderListOpensTheFolder_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("opened");  // below the test's folder
+        QTest::newRow("Up: the parent") << int(Qt::Key_Up) << QStringLiteral("..");
+        QTest::newRow("Down: a subfolder") << int(Qt::Key_Down) << QStringLiteral("older");
+    }
+    void enterInTheFolderListOpensTheFolder() {
+        QFETCH(int, key);
+        QFETCH(QString, opened);
+        opened = QDir::cleanPath(Q(folder_->Path()) + '/' + opened);
+        std::filesystem::create_directory(*folder_ / "older");
+        Form1->DirectoryListBox1->SetDirectory(Q(folder_->Path()));  // reads the new subfolder
+        ClickItem("RECORD01.BIN");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->DirectoryListBox1));
+        QTest::keyClick(Form1->DirectoryListBox1, Qt::Key(key));
+        QTest::keyClick(Form1->DirectoryListBox1, Qt::Key_Return);
+        WaitForTheLists();
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), opened);
+        QCOMPARE(Form1->FileListBox1->Directory(), opened);
+        QCOMPARE(Status(), QString());
+        QVERIFY(!std::filesystem::exists(*folder_ / "RECORD01.DAT"));
+    }
+
     // The keyboard focus alone selects nothing: Tab into the list, then Enter, writes nothing.
     void focusFromTheKeyboardIsNoSelection() {
         for (int i = 0; i < 5; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -412,10 +517,49 @@ class WindowTest : public QObject {
         QCOMPARE(Status(), U("marker"));
     }
 
+    // When the record on show is saved over on the disk, however the saving program does it,
+    // the view is read again by itself: no event runs, and the status line stays as it was.
+    // The file that then holds the record is followed in turn.
+    void theViewFollowsTheRecordOnTheDisk_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("written in place") << 0;
+        QTest::newRow("replaced by a file renamed over it") << 1;
+        QTest::newRow("removed, then made anew a while later") << 2;
+    }
+    void theViewFollowsTheRecordOnTheDisk() {
+        QFETCH(int, how);
+        const auto record = *folder_ / "RECORD01.BIN";
+        const auto save = [&](const char* name) {
+            if (how == 0) {
+                RecordBuilder().OperationName(name).WriteTo(record);
+            } else if (how == 1) {
+                RecordBuilder().OperationName(name).WriteTo(*folder_ / "saving.tmp");
+                std::filesystem::rename(*folder_ / "saving.tmp", record);
+            } else {
+                std::filesystem::remove(record);
+                QTest::qWait(300);
+                RecordBuilder().OperationName(name).WriteTo(record);
+            }
+        };
+        ClickItem("RECORD01.BIN");
+        int clicks = 0;
+        Form1->FileListBox1->OnClick = [&clicks] { ++clicks; };
+        Form1->SetStatusLine("marker");
+        QTRY_VERIFY(vcl::WatchesAreSet());
+        save("SAVED AGAIN");
+        QTRY_COMPARE(Form1->Edit2->text(), U("SAVED AGAIN"));
+        QTRY_VERIFY(vcl::WatchesAreSet());
+        save("SAVED TWICE");
+        QTRY_COMPARE(Form1->Edit2->text(), U("SAVED TWICE"));
+        QCOMPARE(Status(), U("marker"));
+        QCOMPARE(clicks, 0);
+    }
+
     void aFolderThatDisappearsGivesWayToItsParent() {
         const auto deep = *folder_ / "a" / "b";
         std::filesystem::create_directories(deep);
         Form1->DirectoryListBox1->SetDirectory(Q(deep));
+        WaitForTheLists();
         QCOMPARE(Form1->FileListBox1->count(), 0);
         std::filesystem::remove_all(*folder_ / "a");
         QTRY_COMPARE_WITH_TIMEOUT(Form1->DirectoryListBox1->Directory(), Q(folder_->Path()), 1000);
@@ -452,7 +596,7 @@ class WindowTest : public QObject {
         RecordBuilder().WriteTo(*folder_ / "other" / "RECORD08.BIN");
         std::mutex gate;
         std::unique_lock closed(gate);
-        vcl::SetFolderReadingHook([&gate](const QString& folder) {
+        vcl::SetReadingHook([&gate](const QString& folder) {
             if (folder.endsWith(QStringLiteral("/stuck"))) const std::lock_guard wait(gate);
         });
         vcl::SetFileSystemPatience(std::chrono::milliseconds(40));
@@ -477,7 +621,45 @@ class WindowTest : public QObject {
         QTest::qWait(300);
         QCOMPARE(Form1->DirectoryListBox1->Directory(), Q(*folder_ / "other"));
         QCOMPARE(Form1->FileListBox1->count(), 1);
-        vcl::SetFolderReadingHook({});
+        vcl::SetReadingHook({});
+    }
+
+    // A record that takes long to read (a slow mount) marks the view as being read, the record
+    // shown before greyed and a busy cursor over the window, until its view arrives (or it
+    // turns out it cannot be read); the status line says what it always says.
+    void aSlowRecordMarksTheViewUntilItIsRead_data() {
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("read at last") << true;
+        QTest::newRow("cannot be read") << false;
+    }
+    void aSlowRecordMarksTheViewUntilItIsRead() {
+        QFETCH(bool, readable);
+        ClickItem("RECORD01.BIN");
+        const auto unhook = qScopeGuard([] { vcl::SetReadingHook({}); });
+        std::mutex gate;
+        std::unique_lock closed(gate);
+        vcl::SetReadingHook([&gate](const QString& path) {
+            if (path.endsWith(QStringLiteral("RECORD02.BIN"))) const std::lock_guard wait(gate);
+        });
+        if (!readable) std::filesystem::remove(*folder_ / "RECORD02.BIN");
+        vcl::SetFileSystemPatience(std::chrono::milliseconds(40));
+        ClickItem("RECORD02.BIN");
+        vcl::SetFileSystemPatience(std::chrono::seconds(5));
+        const auto marked = [] {
+            return !Form1->Edit2->isEnabled() && !Form1->Edit3->isEnabled() &&
+                   !Form1->Edit4->isEnabled() && !Form1->StringGrid1->isEnabled() &&
+                   Form1->cursor().shape() == Qt::BusyCursor;
+        };
+        QVERIFY(marked());
+        QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));
+        QCOMPARE(Status(), QString());
+        closed.unlock();
+        QTRY_VERIFY(Form1->StringGrid1->isEnabled());
+        QVERIFY(Form1->Edit2->isEnabled() && Form1->Edit3->isEnabled() &&
+                Form1->Edit4->isEnabled());
+        QCOMPARE(Form1->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(Form1->Edit2->text(), readable ? U("SECOND") : U("月面降下作戦"));
+        QCOMPARE(Status(), readable ? QString() : U("シナリオファイルが見つかりません"));
     }
 
     void aLargeFolderIsListedAPartAtATime() {
@@ -521,6 +703,69 @@ class WindowTest : public QObject {
         QCOMPARE(Form1->FileListBox1->FileName(), elsewhere / vcl::ToPath(name));
         QCOMPARE(Form1->Edit2->text(), U("FIVE"));
         QCOMPARE(Status(), QString());
+    }
+
+    // A folder named in Shift-JIS bytes, or a record in it, opens as any other does.
+    void openingWhatIsInAShiftJisFolder_data() {
+        QTest::addColumn<QByteArray>("name");  // as the file system has it; empty: the folder
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("the folder") << QByteArray() << QString();
+        QTest::newRow("a record in it") << QByteArray("RECORD03.BIN") << U("RECORD03.BIN");
+        QTest::newRow("a record named in Shift-JIS")
+            << QByteArray("RECORD\x83\x5A.BIN") << U("RECORDセ.BIN");
+    }
+    void openingWhatIsInAShiftJisFolder() {
+#ifdef _WIN32
+        QSKIP("Windows names are Unicode");
+#else
+        QFETCH(QByteArray, name);
+        QFETCH(QString, selected);
+        const auto save = folder_->Path() / "\x83\x5A\x81\x5B\x83\x75";  // セーブ
+        std::filesystem::create_directories(save);
+        RecordBuilder().OperationName("THREE").WriteTo(save / "RECORD03.BIN");
+        RecordBuilder().OperationName("THREE").WriteTo(save / "RECORD\x83\x5A.BIN");
+        Form1->Open(vcl::FromPath(name.isEmpty() ? save : save / name.toStdString()));
+        WaitForTheLists();
+        QCOMPARE(vcl::ToPath(Form1->DirectoryListBox1->Directory()), save);
+        QCOMPARE(Form1->FileListBox1->count(), 2);
+        const int row = Form1->FileListBox1->SelectedRow();
+        QCOMPARE(row >= 0 ? Form1->FileListBox1->Item(row) : QString(), selected);
+        QCOMPARE(Form1->Edit2->text(), name.isEmpty() ? U(" 作戦名") : U("THREE"));
+#endif
+    }
+
+    // Opened with a record, as `pomu RECORD12.BIN` is, the window starts with the focus on the
+    // file list and the record selected, so that Enter saves; opened with a folder, as
+    // started without one, on 終了します.
+    void openedWithARecordTheFocusIsOnTheFileList_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("onFileList");
+        QTest::newRow("a record") << QStringLiteral("RECORD12.BIN") << true;
+        QTest::newRow("a folder") << QString() << false;
+    }
+    void openedWithARecordTheFocusIsOnTheFileList() {
+        QFETCH(QString, name);
+        QFETCH(bool, onFileList);
+        const auto elsewhere = *folder_ / "elsewhere";
+        std::filesystem::create_directories(elsewhere);
+        RecordBuilder().OperationName("TWELVE").WriteTo(elsewhere / "RECORD12.BIN");
+        TForm1 opened;  // as the program starts: the window made, given the path, then shown
+        opened.Open(Q(elsewhere / vcl::ToPath(name)));
+        opened.show();
+        QVERIFY(QTest::qWaitForWindowActive(&opened));
+        QTRY_VERIFY(!opened.DirectoryListBox1->Reading() && !opened.FileListBox1->Reading());
+        QWidget* focused = QApplication::focusWidget();
+        if (onFileList) {
+            QCOMPARE(focused, static_cast<QWidget*>(opened.FileListBox1));
+            QCOMPARE(opened.FileListBox1->FileName(), elsewhere / "RECORD12.BIN");
+            QCOMPARE(opened.Edit2->text(), U("TWELVE"));
+            QTest::keyClick(focused, Qt::Key_Return);
+            QCOMPARE(opened.Edit1->text(), U("ファイル作成完了"));
+            QVERIFY(std::filesystem::exists(elsewhere / "RECORD12.DAT"));
+            QVERIFY(opened.isVisible());
+        } else {
+            QCOMPARE(focused, static_cast<QWidget*>(opened.BitBtn1));
+        }
     }
 
     void aStartFolderThatIsGoneGivesWayToTheHomeFolder() {
@@ -567,6 +812,26 @@ class WindowTest : public QObject {
         QCOMPARE(vcl::ToPath(second.DirectoryListBox1->Directory()), save);
         QCOMPARE(second.FileListBox1->count(), 1);
         QDir::setCurrent(Q(folder_->Path()));
+#endif
+    }
+
+    // Every row of the folder list, the current folder's and its parents' too, is shown as
+    // the file list shows names.
+    void folderRowsNamedInShiftJisAreShownDecoded() {
+#ifdef _WIN32
+        QSKIP("Windows names are Unicode");
+#else
+        const auto save = folder_->Path() / "\x83\x5A\x81\x5B\x83\x75";             // セーブ
+        const auto records = save / "\x8B\x4C\x98\x5E";                             // 記録
+        std::filesystem::create_directories(records / "\x83\x66\x81\x5B\x83\x5E");  // データ
+        auto* folders = Form1->DirectoryListBox1;
+        folders->SetDirectory(vcl::FromPath(records));
+        WaitForTheLists();
+        QStringList rows;
+        for (int row = 0; row < folders->count(); ++row)
+            rows << folders->item(row)->text().trimmed();
+        QCOMPARE(rows.mid(rows.size() - 3), QStringList({U("セーブ"), U("記録"), U("データ")}));
+        QCOMPARE(folders->currentItem()->text().trimmed(), U("記録"));
 #endif
     }
 

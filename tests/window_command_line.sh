@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# pomu's own command line, answered without any display: --help, --version, and wrong ones.
+# pomu's own command line, answered without any display: --help, --version, and wrong ones;
+# then paths that exist, which open the window.
 # Usage: window_command_line.sh POMU [RUNNER...]   (RUNNER: wine, for pomu.exe)
 set -uo pipefail
 pomu=$1
@@ -27,5 +28,38 @@ check "--help" 0 "Usage: .*\[PATH\]" --help
 check "an unknown option" 2 "Try 'pomu --help'" --frobnicate
 check "two paths" 2 "at most one PATH" /tmp /tmp
 check "a path that does not exist" 2 "no such file or folder" /nonexistent/RECORD01.BIN
+
+# Given what exists, the window opens (offscreen, saving a screenshot once its lists are filled,
+# then ending). Names as bytes that are not UTF-8 exist only on POSIX systems.
+if [ ${#runner[@]} -gt 0 ]; then
+    echo "$passes passed, $failures failed"
+    [ "$failures" -eq 0 ]
+    exit
+fi
+records=$(mktemp -d)
+trap 'rm -rf "$records"' EXIT
+save=$records/$'\x83\x5a\x81\x5b\x83\x75'  # セーブ in Shift-JIS bytes, as old media name it
+mkdir "$save"
+head -c 9285 /dev/zero >"$save/RECORD03.BIN"
+head -c 9285 /dev/zero >"$records/record07.bin"
+opens() {  # what, then the arguments
+    local what=$1 out code
+    shift
+    rm -f "$records/window.png"
+    out=$(QT_QPA_PLATFORM=offscreen POMU_SCREENSHOT="$records/window.png" "$pomu" "$@" 2>&1)
+    code=$?
+    if [ "$code" = 0 ] && [ -s "$records/window.png" ]; then
+        echo "ok: $what"
+        passes=$((passes + 1))
+    else
+        echo "FAILED: $what (exit status $code, no window): $out"
+        failures=$((failures + 1))
+    fi
+}
+opens "a record in a folder named in Shift-JIS" "$save/RECORD03.BIN"
+opens "a folder named in Shift-JIS" "$save"
+opens "a record named in other letter case, as the path step finds it" "$records/RECORD07.BIN"
+check "a missing record in a folder named in Shift-JIS" 2 "セーブ/RECORD04.BIN: no such file" \
+    "$save/RECORD04.BIN"
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -2,13 +2,17 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <filesystem>
+#include <system_error>
 
+#include "reports/report_paths.h"
 #include "support/console.h"
+#include "ui/Arguments.h"
+#include "ui/vcl/Controls.h"
 
 namespace desktop {
 
@@ -16,6 +20,18 @@ namespace {
 
 void Print(pomu::Stream stream, const QString& text) {
     pomu::WriteText(stream, text.toStdString());
+}
+
+// The given path when it exists; else the name in its folder that differs from it only in
+// letter case (record07.bin for RECORD07.BIN), found as the path step finds a record; else
+// nothing.
+std::optional<std::filesystem::path> Existing(const std::filesystem::path& given) {
+    std::error_code error;
+    if (std::filesystem::exists(given, error)) return given;
+    pomu::FolderNames folder;
+    const auto name = folder.Find(given.parent_path(), given.filename().native());
+    if (name.empty()) return std::nullopt;
+    return given.parent_path() / name;
 }
 
 }  // namespace
@@ -40,7 +56,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
               QStringLiteral("pomu: %1\nTry 'pomu --help' for more information.\n").arg(message));
         return 2;
     };
-    if (!parser.parse(QCoreApplication::arguments())) return wrong(parser.errorText());
+    if (!parser.parse(ProgramArguments(argc, argv))) return wrong(parser.errorText());
     if (parser.isSet(help)) {
         Print(pomu::Stream::kOut, parser.helpText());
         return 0;
@@ -52,10 +68,15 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
     const QStringList paths = parser.positionalArguments();
     if (paths.size() > 1) return wrong(QStringLiteral("give at most one PATH"));
     if (paths.size() == 1) {
-        const QFileInfo given(paths.front());
-        if (!given.exists())
-            return wrong(paths.front() + QStringLiteral(": no such file or folder"));
-        path = given.absoluteFilePath();
+        // Through the file system's own names: Qt's would lose a name that is not UTF-8.
+        const std::filesystem::path given = vcl::ToPath(paths.front());
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(given, error);
+        const auto existing = error ? std::nullopt : Existing(absolute.lexically_normal());
+        if (!existing) {
+            return wrong(vcl::ShownPath(given) + QStringLiteral(": no such file or folder"));
+        }
+        path = vcl::FromPath(*existing);
     }
     return std::nullopt;
 }

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <algorithm>
 #include <type_traits>
@@ -58,7 +57,7 @@ struct AccessibleText {
 // clang-format off
 constexpr AccessibleText kAccessible[] = {
     {"DriveComboBox1",    "ドライブ",         "ドライブを選びます"},
-    {"DirectoryListBox1", "フォルダ",         "フォルダを選びます。ダブルクリックで開きます"},
+    {"DirectoryListBox1", "フォルダ",         "フォルダを選びます。ダブルクリックかEnterで開きます"},
     {"FileListBox1",      "記録ファイル",     "クリックで記録を表示し、ダブルクリックかEnterでテキストファイルを生成します"},
     {"FilterComboBox1",   "ファイルの種類",   "一覧に出すファイルの種類を選びます"},
     {"Edit2",             "作戦名",           "作戦名を表示します"},
@@ -211,6 +210,17 @@ pomu::ReportPaths PathsOf(const std::filesystem::path& chosen,
     return pomu::PrepareFileNames(chosen, knowsFolder ? known.get() : nullptr);
 }
 
+// A record read for the view, off the window's thread.
+struct RecordRead {
+    std::filesystem::path record;
+    std::optional<pomu::RecordImage> image;  // none when it could not be opened
+};
+
+RecordRead ReadRecord(const std::filesystem::path& record) {
+    vcl::BeforeReading(vcl::FromPath(record));
+    return {record, pomu::LoadRecord(record)};
+}
+
 }  // namespace
 
 void TForm1::FileListBox1Click() {
@@ -218,10 +228,46 @@ void TForm1::FileListBox1Click() {
     const auto known = FileListBox1->Known();
     SetStatusLine("");  // the path step's first act
     const int request = ++request_;
-    vcl::RunOffThread<std::optional<pomu::RecordImage>>(
-        this, [chosen, known] { return pomu::LoadRecord(PathsOf(chosen, known).input); },
-        [this, request](std::optional<pomu::RecordImage> image) {
-            if (request == request_) ShowRecord(image);
+    const int view = ++view_;
+    viewing_ = true;
+    vcl::RunOffThread<RecordRead>(
+        this, [chosen, known] { return ReadRecord(PathsOf(chosen, known).input); },
+        [this, request, view](const RecordRead& read) {
+            if (view == view_) {
+                viewing_ = false;
+                MarkReading(false);
+            }
+            if (request == request_ && ShowRecord(read.image) == 0) {
+                recordOnShow_.Watch(vcl::FromPath(read.record));
+            }
+        },
+        vcl::FileSystemPatience());
+    // Not read within the patience: the view still shows the record before, marked as such.
+    if (viewing_) MarkReading(true);
+}
+
+void TForm1::MarkReading(bool reading) {
+    if (const bool marked = !StringGrid1->isEnabled(); reading == marked) return;
+    for (QWidget* box : {static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit3),
+                         static_cast<QWidget*>(Edit4), static_cast<QWidget*>(StringGrid1)}) {
+        box->setEnabled(!reading);
+    }
+    if (reading) {
+        setCursor(Qt::BusyCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
+void TForm1::ReadRecordOnShowAgain() {
+    if (viewing_ || recordOnShow_.File().isEmpty()) return;
+    const int view = view_;
+    vcl::RunOffThread<RecordRead>(
+        this, [record = vcl::ToPath(recordOnShow_.File())] { return ReadRecord(record); },
+        [this, view](const RecordRead& read) {
+            // Not after a click since; a record that cannot be read just now (being replaced)
+            // is read at its next change.
+            if (view == view_ && read.image) ShowRecord(read.image);
         },
         vcl::FileSystemPatience());
 }
@@ -237,7 +283,12 @@ void TForm1::WriteReportsFor(const std::filesystem::path& chosen, bool sayDone) 
     const auto known = FileListBox1->Known();
     const int request = ++request_;
     vcl::RunOffThread<pomu::Outcome>(
-        this, [chosen, known] { return pomu::WriteReports(PathsOf(chosen, known)); },
+        this,
+        [chosen, known] {
+            const pomu::ReportPaths paths = PathsOf(chosen, known);
+            vcl::BeforeReading(vcl::FromPath(paths.input));
+            return pomu::WriteReports(paths);
+        },
         [this, request, sayDone](pomu::Outcome outcome) {
             if (request != request_) return;
             if (outcome != pomu::Outcome::kSuccess) {
@@ -250,14 +301,19 @@ void TForm1::WriteReportsFor(const std::filesystem::path& chosen, bool sayDone) 
 }
 
 void TForm1::Open(const QString& path) {
-    const QFileInfo given(path);
-    const QString folder = given.isDir() ? given.absoluteFilePath() : given.absolutePath();
-    if (!given.isDir()) {
-        if (!QDir::match(QString::fromUtf8(kFileMask), given.fileName())) {
+    // Through the file system's own names: Qt's would lose a name that is not UTF-8.
+    std::error_code error;
+    const std::filesystem::path given = std::filesystem::absolute(vcl::ToPath(path), error);
+    const bool isFolder = std::filesystem::is_directory(given, error);
+    const QString folder = vcl::FromPath(isFolder ? given : given.parent_path());
+    if (!isFolder) {
+        if (!QDir::match(QString::fromUtf8(kFileMask), vcl::ShownName(given.filename()))) {
             FilterComboBox1->setCurrentIndex(1);  // every file
             FileListBox1->SetMask(FilterComboBox1->Mask());
         }
-        FileListBox1->ChooseWhenListed(given.fileName());
+        FileListBox1->ChooseWhenListed(vcl::FromPath(given.filename()));
+        // Enter then saves the record, where on 終了します it would end the program.
+        FileListBox1->setFocus();
     }
     DriveComboBox1->SelectDriveOf(folder);
     DirectoryListBox1->SetDirectory(folder, std::chrono::milliseconds(0),
@@ -301,17 +357,35 @@ void TForm1::ShowCharacterRow(int row, const std::array<std::string, 12>& cells)
     for (int col = 0; col < pomu::kGridColumns; ++col) StringGrid1->SetCell(col, row, cells[col]);
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
-    if (acceptsDrops_ && event->mimeData()->hasUrls()) event->acceptProposedAction();
+namespace {
+
+// What a drop acts on: exactly one item, a local one.
+bool IsOneLocalItem(const QMimeData* data) {
+    const QList<QUrl> items = data->urls();
+    return items.size() == 1 && items.front().isLocalFile();
 }
 
-void TForm1::dragMoveEvent(QDragMoveEvent* event) {
-    if (acceptsDrops_ && event->mimeData()->hasUrls()) event->acceptProposedAction();
+}  // namespace
+
+bool TForm1::TakeAsCopy(QDropEvent* event) const {
+    // Never as a move, which the source may answer by deleting the record; and a drop that
+    // does nothing is answered "ignored".
+    if (!acceptsDrops_ || !event->possibleActions().testFlag(Qt::CopyAction) ||
+        !IsOneLocalItem(event->mimeData())) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
 }
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) { TakeAsCopy(event); }
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) { TakeAsCopy(event); }
 
 void TForm1::dropEvent(QDropEvent* event) {
-    if (!acceptsDrops_ || !event->mimeData()->hasUrls()) return;
-    event->acceptProposedAction();
+    if (!TakeAsCopy(event)) return;
     const QList<QUrl> items = event->mimeData()->urls();
     vcl::RunEvent([this, &items] { WMDropFiles(items); });
 }

@@ -11,6 +11,7 @@
 #include "reports/outcome.h"
 #include "reports/report_paths.h"
 #include "ui/vcl/FileCtrl.h"
+#include "ui/vcl/FileWatch.h"
 #include "ui/vcl/Forms.h"
 #include "ui/vcl/Grids.h"
 #include "ui/vcl/StdCtrls.h"
@@ -50,7 +51,7 @@ class TForm1 : public vcl::TForm {
     // Replaces the whole text of the status line (Shift-JIS bytes).
     void SetStatusLine(std::string_view shiftJis);
     // Opens a folder, or a record's folder with the record selected and shown as if clicked
-    // (every file listed when its name is not that of a record).
+    // (every file listed when its name is not that of a record) and the focus on the file list.
     void Open(const QString& path);
 
   protected:
@@ -59,15 +60,28 @@ class TForm1 : public vcl::TForm {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // Answers a drag or a drop that the window takes as a copy, or else as ignored.
+    bool TakeAsCopy(QDropEvent* event) const;
     // The path step and the report run for the chosen file, off the window's thread; then a
     // failure's message, or with `sayDone` "ファイル作成完了", in the status line.
     void WriteReportsFor(const std::filesystem::path& chosen, bool sayDone);
     void ShowCharacterRow(int row, const std::array<std::string, 12>& cells);
+    // While a record takes longer to read than the file system's patience: the view greyed and
+    // a busy cursor over the window, so that the record shown before is not taken for it.
+    void MarkReading(bool reading);
+    // Shows the record on show again as the disk now holds it, saying nothing, when it could be
+    // read; a click's view on its way reads it anyway.
+    void ReadRecordOnShowAgain();
     // Where the window starts when its start folder cannot be read.
     void StartInHomeFolder(const std::string& why);
 
     bool acceptsDrops_ = false;
-    int request_ = 0;  // the latest view or report run; an older one's late answer is dropped
+    int request_ = 0;       // the latest view or report run; an older one's late answer is dropped
+    int view_ = 0;          // the latest view
+    bool viewing_ = false;  // the latest view's record is being read
+    // The file of the record on show, watched: when the game saves over it, the view is read
+    // again.
+    vcl::FileWatch recordOnShow_{this, [this] { ReadRecordOnShowAgain(); }};
 };
 
 extern TForm1* Form1;

@@ -4,7 +4,20 @@ namespace vcl {
 
 namespace {
 std::chrono::milliseconds patience{20};
+
+std::function<void(const QString&)>& ReadingHook() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
 }  // namespace
+
+void SetReadingHook(std::function<void(const QString& path)> hook) {
+    ReadingHook() = std::move(hook);
+}
+
+void BeforeReading(const QString& path) {
+    if (const auto& hook = ReadingHook()) hook(path);
+}
 
 std::chrono::milliseconds FileSystemPatience() { return patience; }
 void SetFileSystemPatience(std::chrono::milliseconds wait) { patience = wait; }

@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QThreadPool>
 #include <chrono>
 #include <condition_variable>
@@ -20,6 +21,11 @@ namespace vcl {
 // their events, may wait longer.
 std::chrono::milliseconds FileSystemPatience();
 void SetFileSystemPatience(std::chrono::milliseconds patience);
+
+// For the tests: runs before the window reads a folder or a record, on the thread that reads
+// it (see BeforeReading), so that a test can make a file system slow or stop answering.
+void SetReadingHook(std::function<void(const QString& path)> hook);
+void BeforeReading(const QString& path);
 
 // Threads for work that may wait on the file system (a folder on a mount that does not answer,
 // a slow disk). Many, so that work stuck for good never holds up the work after it.

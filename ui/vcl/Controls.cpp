@@ -147,6 +147,17 @@ QString ShownName(const std::filesystem::path& name) {
 }
 #endif
 
+QString ShownPath(const std::filesystem::path& path) {
+    QString shown = FromPath(path.root_path());
+    bool first = true;
+    for (const std::filesystem::path& name : path.relative_path()) {
+        if (!first) shown += QChar(std::filesystem::path::preferred_separator);
+        shown += ShownName(name);
+        first = false;
+    }
+    return shown;
+}
+
 QFont WindowFont() {
     QFont font;
     // "ＭＳ Ｐゴシック" first, then the Japanese faces that Windows ships, then proportional

@@ -57,6 +57,8 @@ QString FromPath(const std::filesystem::path& path);
 std::filesystem::path ToPath(const QString& path);
 // A name as it is shown: as it is when it is UTF-8, else read as Shift-JIS.
 QString ShownName(const std::filesystem::path& name);
+// A path as it is shown: each of its names as ShownName shows it.
+QString ShownPath(const std::filesystem::path& path);
 
 // The window font: "ＭＳ Ｐゴシック", or a Japanese stand-in where that font is missing.
 QFont WindowFont();

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <algorithm>
@@ -39,20 +41,7 @@ void LetGoOf(Held&& held) {
 }
 
 
-std::function<void(const QString&)>& FolderReadingHook() {
-    static std::function<void(const QString&)> hook;
-    return hook;
-}
-
-void BeforeReading(const QString& folder) {
-    if (const auto& hook = FolderReadingHook()) hook(folder);
-}
-
 }  // namespace
-
-void SetFolderReadingHook(std::function<void(const QString& folder)> hook) {
-    FolderReadingHook() = std::move(hook);
-}
 
 // --- TFileListBox ----------------------------------------------------------------------------
 
@@ -108,7 +97,20 @@ TFileListBox::TFileListBox(QWidget* parent) : QListView(parent) {
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!updating_ && SelectedRow() >= 0) RunEvent(OnClick);
     });
+    // A click on the item already selected: the press left the selection as it was.
+    connect(this, &QListView::clicked, this, [this](const QModelIndex& index) {
+        if (std::exchange(pressedOnSelected_, false) && index.row() == SelectedRow()) {
+            RunEvent(OnClick);
+        }
+    });
     connect(this, &QListView::doubleClicked, this, [this] { RunEvent(OnDblClick); });
+}
+
+void TFileListBox::mousePressEvent(QMouseEvent* event) {
+    const int selected = SelectedRow();
+    QListView::mousePressEvent(event);
+    pressedOnSelected_ = selected >= 0 && SelectedRow() == selected &&
+                         indexAt(event->position().toPoint()).row() == selected;
 }
 
 void TFileListBox::SetDirectory(const QString& directory, std::chrono::milliseconds patience) {
@@ -182,15 +184,20 @@ void TFileListBox::Show(Listing listing, bool keepSelection) {
     reading_ = false;
     unsetCursor();
     const QString chosen = std::exchange(chosen_, QString());
-    if (const int row = chosen.isEmpty() ? -1 : Row(chosen); row >= 0) {
+    const auto named = [this, &chosen](int row) { return names_.Entry(row).name == chosen; };
+    if (const int row = chosen.isEmpty() ? -1 : FirstRow(named); row >= 0) {
         setCurrentIndex(names_.index(row));  // runs the click event, as a click would
         scrollTo(names_.index(row));
     }
 }
 
 int TFileListBox::Row(const QString& name) const {
+    return FirstRow([this, &name](int row) { return names_.Entry(row).shown == name; });
+}
+
+int TFileListBox::FirstRow(const std::function<bool(int row)>& wanted) const {
     for (int row = 0; row < count(); ++row) {
-        if (names_.Entry(row).shown == name) return row;
+        if (wanted(row)) return row;
     }
     return -1;
 }
@@ -225,12 +232,25 @@ TDirectoryListBox::TDirectoryListBox(QWidget* parent)
       watch_(this, [this](const QString& folder) {
           if (folder == directory_ || !QFileInfo::exists(directory_)) settle_.start();
       }) {
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        RunEvent([this, item] { SetDirectory(item->data(Qt::UserRole).toString()); });
-    });
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](const QListWidgetItem* item) { OpenItem(item); });
     settle_.setSingleShot(true);
     settle_.setInterval(100);
     connect(&settle_, &QTimer::timeout, this, [this] { RunEvent([this] { FollowFolder(); }); });
+}
+
+void TDirectoryListBox::OpenItem(const QListWidgetItem* item) {
+    RunEvent([this, item] { SetDirectory(item->data(Qt::UserRole).toString()); });
+}
+
+void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (currentItem() != nullptr) OpenItem(currentItem());
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 TDirectoryListBox::FolderRead TDirectoryListBox::Read(const QString& folder, bool orNearestParent) {
@@ -322,8 +342,8 @@ void TDirectoryListBox::Show(const FolderRead& read) {
     const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     for (const QString& path : chain) {
-        const QString name =
-            depth == 0 ? QDir::toNativeSeparators(path) : QFileInfo(path).fileName();
+        const QString name = depth == 0 ? QDir::toNativeSeparators(path)
+                                        : ShownName(ToPath(QFileInfo(path).fileName()));
         auto* item = new QListWidgetItem(folderIcon, QString(depth * 2, QChar(' ')) + name, this);
         item->setData(Qt::UserRole, path);
         ++depth;

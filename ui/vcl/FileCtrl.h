@@ -21,10 +21,6 @@ namespace vcl {
 class TFileListBox;
 class TDirectoryListBox;
 
-// For the tests: runs before every reading of a folder, on the thread that reads it, so that a
-// test can make a file system slow or stop answering.
-void SetFolderReadingHook(std::function<void(const QString& folder)> hook);
-
 // A name in a folder: as it is shown, and as a path takes it (see FromPath).
 struct TFolderEntry {
     QString shown;
@@ -53,10 +49,10 @@ class TFileNames : public QAbstractListModel {
 };
 
 // The files of one folder whose names match a mask (letter case ignored), no folders, at most
-// one selected. OnClick runs whenever the user selects another item (mouse or keyboard), never
-// for the keyboard focus alone; OnDblClick on a double-click on an item. The folder is read off
-// the window's thread, and a long list is laid out a part at a time, the window answering
-// between the parts.
+// one selected. OnClick runs whenever the user selects another item (mouse or keyboard), and on
+// a click on the item already selected, never for the keyboard focus alone; OnDblClick on a
+// double-click on an item. The folder is read off the window's thread, and a long list is laid
+// out a part at a time, the window answering between the parts.
 class TFileListBox : public QListView {
   public:
     explicit TFileListBox(QWidget* parent);
@@ -79,18 +75,22 @@ class TFileListBox : public QListView {
 
     int count() const { return names_.rowCount(); }
     QString Item(int row) const { return names_.Entry(row).shown; }
-    // The row of the item of that name; -1 when there is none.
+    // The row of the item shown with that name; -1 when there is none.
     int Row(const QString& name) const;
     QRect ItemRect(int row) const { return visualRect(names_.index(row)); }
     // The selected row; -1 when nothing is selected.
     int SelectedRow() const;
     // Selects a row (-1: none) as the program, not the user: no event runs.
     void SelectRow(int row);
-    // Selects the item of that name as the user would, once the folder has been listed.
+    // Selects the item of that name (as a path takes it, see FromPath) as the user would, once
+    // the folder has been listed.
     void ChooseWhenListed(const QString& name) { chosen_ = name; }
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
 
   private:
     struct Listing {
@@ -100,23 +100,25 @@ class TFileListBox : public QListView {
     static Listing List(const QString& folder, const QString& mask);
     void StartReading(bool keepSelection, std::chrono::milliseconds patience);
     void Show(Listing listing, bool keepSelection);
+    int FirstRow(const std::function<bool(int row)>& wanted) const;
 
     TFileNames names_;
     QString directory_;
     QString mask_ = QStringLiteral("*.*");
     bool updating_ = false;
     bool reading_ = false;
-    int generation_ = 0;  // of the latest reading; an older one's answer is dropped
+    bool pressedOnSelected_ = false;  // a click there selects nothing new, yet is a click
+    int generation_ = 0;              // of the latest reading; an older one's answer is dropped
     std::shared_ptr<pomu::FolderNames> known_;
     QString chosen_;
 };
 
 // The folders from the root down to the current one, then the current folder's subfolders.
-// Opening one (double-click) makes it the current folder and the linked file list's folder.
-// Both lists follow the disk: entries that appear, disappear or are renamed in the current
-// folder show shortly after, and a current folder that disappears gives way to its nearest
-// existing parent. Folders are read off the window's thread: one that does not answer leaves
-// the window answering, and choosing another folder meanwhile drops the first.
+// Opening one (double-click, or Enter on the highlighted one) makes it the current folder and
+// the linked file list's folder. Both lists follow the disk: entries that appear, disappear or are
+// renamed in the current folder show shortly after, and a current folder that disappears gives way
+// to its nearest existing parent. Folders are read off the window's thread: one that does not
+// answer leaves the window answering, and choosing another folder meanwhile drops the first.
 class TDirectoryListBox : public QListWidget {
   public:
     explicit TDirectoryListBox(QWidget* parent);
@@ -129,6 +131,11 @@ class TDirectoryListBox : public QListWidget {
     bool Reading() const { return reading_; }
     TFileListBox* FileList = nullptr;
 
+  protected:
+    // Enter opens the highlighted folder: the list takes it itself, so that it never reaches
+    // the window's default button.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     struct FolderRead {
         QString folder;  // the folder read: the one asked for, or its nearest existing parent
@@ -137,6 +144,7 @@ class TDirectoryListBox : public QListWidget {
     };
     static FolderRead Read(const QString& folder, bool orNearestParent);
     void Show(const FolderRead& read);
+    void OpenItem(const QListWidgetItem* item);
     void Watch(const QString& folder);
     void FollowFolder();
 

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <atomic>
+#include <memory>
 
 #ifdef __linux__
 #include <sys/inotify.h>
@@ -35,16 +37,32 @@ QObject& WatchingThread() {
     return *anchor;
 }
 
+// The watches asked for and not yet set up: one for each request on its way to the watching
+// thread, until the request has been carried out or dropped.
+std::atomic<int> unset{0};
+
+struct UnsetWatch {
+    UnsetWatch() { ++unset; }
+    ~UnsetWatch() { --unset; }
+    UnsetWatch(const UnsetWatch&) = delete;
+    UnsetWatch& operator=(const UnsetWatch&) = delete;
+};
+
 }  // namespace
+
+bool WatchesAreSet() { return unset == 0; }
 
 #ifdef __linux__
 // QFileSystemWatcher also asks Linux for changes to the entries' contents and attributes, for
 // which the kernel marks every entry of the folder that it holds in memory, without letting go
 // of the processor: about 50 ms for a folder of 400,000 entries, during which the window could
 // stall. The lists need only entries that come, go or are renamed, and the folder itself going.
+// A file's own contents are asked of the file alone, which marks nothing else.
 class FolderWatcher : public QObject {
   public:
-    FolderWatcher() : descriptor_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    explicit FolderWatcher(FolderWatch::Kind kind)
+        : events_(kind == FolderWatch::kEntries ? kEntryEvents : kContentEvents),
+          descriptor_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
         if (descriptor_ < 0) return;
         auto* readable = new QSocketNotifier(descriptor_, QSocketNotifier::Read, this);
         connect(readable, &QSocketNotifier::activated, this, &FolderWatcher::ReadEvents);
@@ -53,38 +71,42 @@ class FolderWatcher : public QObject {
         if (descriptor_ >= 0) ::close(descriptor_);
     }
 
-    void Watch(const QStringList& folders) {
-        for (const auto& [watch, folder] : watched_) ::inotify_rm_watch(descriptor_, watch);
+    void Watch(const QStringList& paths) {
+        for (const auto& [watch, path] : watched_) ::inotify_rm_watch(descriptor_, watch);
         watched_.clear();
-        for (const QString& folder : folders) {
-            const int watch = ::inotify_add_watch(descriptor_, ToPath(folder).c_str(), kEvents);
-            if (watch >= 0) watched_.emplace(watch, folder);
+        for (const QString& path : paths) {
+            const int watch = ::inotify_add_watch(descriptor_, ToPath(path).c_str(), events_);
+            if (watch >= 0) watched_.emplace(watch, path);
         }
     }
 
-    std::function<void(const QString& folder)> changed;
+    std::function<void(const QString& path)> changed;
 
   private:
-    static constexpr std::uint32_t kEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
-                                             IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+    static constexpr std::uint32_t kEntryEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM |
+                                                  IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF |
+                                                  IN_ONLYDIR;
+    static constexpr std::uint32_t kContentEvents =
+        IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF;
 
     void ReadEvents() {
-        std::set<QString> folders;  // each once, however many of its entries changed
+        std::set<QString> paths;  // each once, however many events it had
         alignas(inotify_event) char events[16384];
         for (ssize_t size; (size = ::read(descriptor_, events, sizeof events)) > 0;) {
             for (ssize_t at = 0; at < size;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(events + at);
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
                 if ((event->mask & IN_Q_OVERFLOW) != 0) {
-                    for (const auto& [watch, folder] : watched_) folders.insert(folder);
+                    for (const auto& [watch, path] : watched_) paths.insert(path);
                 } else if (const auto found = watched_.find(event->wd); found != watched_.end()) {
-                    folders.insert(found->second);
+                    paths.insert(found->second);
                 }
             }
         }
-        for (const QString& folder : folders) changed(folder);
+        for (const QString& path : paths) changed(path);
     }
 
+    std::uint32_t events_;
     int descriptor_;
     std::map<int, QString> watched_;
 };
@@ -92,30 +114,36 @@ class FolderWatcher : public QObject {
 // Elsewhere the system's own watcher, through Qt.
 class FolderWatcher : public QFileSystemWatcher {
   public:
-    FolderWatcher() {
-        connect(this, &QFileSystemWatcher::directoryChanged, this,
-                [this](const QString& folder) { changed(folder); });
+    explicit FolderWatcher(FolderWatch::Kind kind) {
+        const auto tell = [this](const QString& path) { changed(path); };
+        if (kind == FolderWatch::kEntries) {
+            connect(this, &QFileSystemWatcher::directoryChanged, this, tell);
+        } else {
+            connect(this, &QFileSystemWatcher::fileChanged, this, tell);
+        }
     }
-    void Watch(const QStringList& folders) {
-        if (!directories().isEmpty()) removePaths(directories());
-        addPaths(folders);
+    void Watch(const QStringList& paths) {
+        const QStringList watched = directories() + files();
+        if (!watched.isEmpty()) removePaths(watched);
+        if (!paths.isEmpty()) addPaths(paths);
     }
-    std::function<void(const QString& folder)> changed;
+    std::function<void(const QString& path)> changed;
 };
 #endif
 
-FolderWatch::FolderWatch(QObject* owner, std::function<void(const QString& folder)> changed) {
+FolderWatch::FolderWatch(QObject* owner, std::function<void(const QString& path)> changed,
+                         Kind kind) {
     QPointer<QObject> guard(owner);
     // Made on the watching thread, so that the system's notifications are read there.
     QMetaObject::invokeMethod(
         &WatchingThread(),
-        [this, guard, changed] {
-            watcher_ = new FolderWatcher;
-            watcher_->changed = [guard, changed](const QString& folder) {
+        [this, guard, changed, kind] {
+            watcher_ = new FolderWatcher(kind);
+            watcher_->changed = [guard, changed](const QString& path) {
                 QMetaObject::invokeMethod(
                     guard.data(),
-                    [guard, changed, folder] {
-                        if (!guard.isNull()) changed(folder);
+                    [guard, changed, path] {
+                        if (!guard.isNull()) changed(path);
                     },
                     Qt::QueuedConnection);
             };
@@ -127,11 +155,11 @@ FolderWatch::~FolderWatch() {
     if (!watcher_.isNull()) watcher_->deleteLater();
 }
 
-void FolderWatch::Watch(const QStringList& folders) {
+void FolderWatch::Watch(const QStringList& paths) {
     QMetaObject::invokeMethod(
         watcher_.data(),
-        [watcher = watcher_, folders] {
-            if (!watcher.isNull()) watcher->Watch(folders);
+        [watcher = watcher_, paths, pending = std::make_shared<UnsetWatch>()] {
+            if (!watcher.isNull()) watcher->Watch(paths);
         },
         Qt::QueuedConnection);
 }
