@@ -88,6 +88,22 @@ test('a dropped file is listed and shown', async () => {
     assert.equal(await shownView(), expectedView(recordFile('RECORD03.BIN')));
 });
 
+test('a ZIP the browser does not take says so instead of done', async () => {
+    await page.setInputFiles('#file-input', recordNames.map(recordFile));
+    await select('RECORD02.BIN');
+    await page.evaluate(() => {
+        window.realCreateObjectURL = URL.createObjectURL;
+        URL.createObjectURL = () => { throw new DOMException('no memory', 'NotReadableError'); };
+    });
+    try {
+        await page.click('#save');
+        await settled();
+        assert.equal(await status(), STATUS.cannotCreate);
+    } finally {
+        await page.evaluate(() => { URL.createObjectURL = window.realCreateObjectURL; });
+    }
+});
+
 // --- Folder mode, through a folder of the origin-private file system -------------------------
 
 async function makeFolder(files, folders) {
@@ -128,7 +144,7 @@ test('folder mode lists only the records, shows the folder and writes the report
         'record06.bin': record('RECORD01.BIN'),
         'RECORD01.DAT': [...Buffer.from('an old report')],
         'notes.txt': [...Buffer.from('not a record')],
-        'older/RECORD01.BIN': record('RECORD03.BIN'),
+        'older/RECORD02.BIN': record('RECORD03.BIN'),
     }, ['older']);
     assert.deepEqual(await listed('files'), ['RECORD02.BIN', 'record06.bin']);
     assert.deepEqual(await listed('folders'), ['older']);
@@ -148,14 +164,17 @@ test('folder mode lists only the records, shows the folder and writes the report
     assert.ok((await readFromFolder('record06.DAT'))
         .equals(expectedReports(work, recordFile('RECORD01.BIN'), 'record06.bin')['record06.DAT']));
 
-    // Into the sub-folder with the keyboard and back with a double click.
+    // Into the sub-folder with the keyboard and back with a double click. Its RECORD02.BIN is
+    // another record: the one selected here is not selected there.
+    await select('RECORD02.BIN');
     await option('folders', 'older').click();
     await page.press('#folders', 'Enter');
     await listedFolder();
     assert.deepEqual(await listed('folders'), ['..']);
-    assert.deepEqual(await listed('files'), ['RECORD01.BIN']);
+    assert.deepEqual(await listed('files'), ['RECORD02.BIN']);
     assert.equal(await page.textContent('#folder-path'), 'saves / older');
-    await select('RECORD01.BIN');
+    assert.equal(await page.$('#files [aria-selected="true"]'), null);
+    await select('RECORD02.BIN');
     assert.equal(await shownView(), expectedView(recordFile('RECORD03.BIN')));
     await option('folders', '..').dblclick();
     await listedFolder();
