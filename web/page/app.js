@@ -4,7 +4,7 @@
 import { loadCore, Status } from './core.js';
 import { byName, readFolder, recordEntry } from './folder_listing.js';
 import { ListBox } from './list_box.js';
-import { Failure, attempt, downloadAsZip, writeIntoFolder, zipName } from './reports.js';
+import { Failure, attempt, downloadAsZip, loadZipLibrary, writeIntoFolder, zipName } from './reports.js';
 
 const RECORD_SIZE = 9285;  // only this much of a file is ever read
 const GRID_ROWS = 22;
@@ -88,6 +88,7 @@ async function openFolder(handle) {
 }
 
 async function enterFolder(item) {
+    if (!item) return;
     if (item.up) {
         folderPath.pop();
     } else {
@@ -228,6 +229,7 @@ async function start() {
     window.pomu = { openFolder };
     document.body.dataset.ready = 'true';
     navigator.serviceWorker?.register('sw.js').catch(() => {});  // offline use where allowed
+    loadZipLibrary().catch(() => {});  // ready before the first save; a failure shows at the save
 }
 
 if (location.protocol !== 'file:') await start();  // from disk, boot.js says to serve the page

@@ -9,7 +9,7 @@ const SPARE_ROWS = 3;  // rendered beyond each edge, so that scrolling shows no 
 export class ListBox {
     // element: an empty element with role="listbox", tabindex="0" and an id.
     // onSelect(item): the user selected an item (a click on the selected item counts too).
-    // onActivate(item): Enter or a double click on an item.
+    // onActivate(item): Enter (item undefined where none is selected) or a double click on an item.
     constructor(element, { onSelect, onActivate }) {
         this.element = element;
         this.onSelect = onSelect;
@@ -137,7 +137,7 @@ export class ListBox {
         let index;
         if (event.key === 'Enter') {
             event.preventDefault();
-            if (at >= 0) this.onActivate(this.items[at]);
+            this.onActivate(this.selectedItem);  // undefined where none is selected
             return;
         } else if (event.key in moves) {
             index = moves[event.key];

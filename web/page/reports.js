@@ -1,8 +1,10 @@
 // Where a record's three reports go: into the opened folder beside the record, as the desktop
 // program writes them, or, where no folder is open, as one ZIP download named after the record.
 
-import { downloadZip } from './client-zip.js';
 import { Status } from './core.js';
+
+// The ZIP library is needed at the first save only; app.js fetches it once the page is ready.
+export const loadZipLibrary = () => import('./client-zip.js');
 
 export class Failure extends Error {
     constructor(status) {
@@ -56,8 +58,10 @@ export function zipName(recordName, abilityName) {
 // the archive is made and handed to the browser.
 export async function downloadAsZip(name, names, files) {
     const lastModified = new Date();
-    const archive = await attempt(Status.cannotCreate, () =>
-        downloadZip(names.map((entry, k) => ({ name: entry, input: files[k], lastModified }))).blob());
+    const archive = await attempt(Status.cannotCreate, async () => {
+        const { downloadZip } = await loadZipLibrary();
+        return downloadZip(names.map((entry, k) => ({ name: entry, input: files[k], lastModified }))).blob();
+    });
     const link = document.createElement('a');
     link.href = URL.createObjectURL(archive);
     link.download = name;

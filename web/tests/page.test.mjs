@@ -174,6 +174,9 @@ test('folder mode lists only the records, shows the folder and writes the report
     assert.deepEqual(await listed('files'), ['RECORD02.BIN']);
     assert.equal(await page.textContent('#folder-path'), 'saves / older');
     assert.equal(await page.$('#files [aria-selected="true"]'), null);
+    await page.press('#files', 'Enter');  // as in the window: a save of no record
+    await settled();
+    assert.equal(await status(), STATUS.notFound);
     await select('RECORD02.BIN');
     assert.equal(await shownView(), expectedView(recordFile('RECORD03.BIN')));
     await option('folders', '..').dblclick();
