@@ -350,6 +350,9 @@ test('screenshots at a desktop and at a narrow width', async () => {
     await select('RECORD02.BIN');
     mkdirSync(screenshots, { recursive: true });
     await page.screenshot({ path: join(screenshots, 'web_desktop.png') });
+    // At 1280 x 800 the grid's frame has the room for all its rows.
+    assert.ok(await page.$eval('#grid-frame', (frame) => frame.scrollHeight <= frame.clientHeight),
+        'the whole grid in sight');
     await makeFolder({ 'RECORD01.BIN': [...readFileSync(recordFile('RECORD01.BIN'))] }, ['older', 'newer']);
     await select('RECORD01.BIN');
     await page.screenshot({ path: join(screenshots, 'web_folder.png') });
