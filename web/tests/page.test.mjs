@@ -327,6 +327,17 @@ test('moving to another folder abandons the listing of the one before', async ()
     assert.equal(await page.textContent('#folder-path'), 'made-up / small');
     // The entry asked for before the move arrives; none is asked for after it.
     assert.equal(await page.evaluate(() => window.bigFolder.read), 10001);
+
+    // Files chosen while a folder is read: the folder's listing stops, and the lists are not busy.
+    await openMadeUpFolders();
+    await option('folders', 'big').dblclick();
+    await page.waitForFunction(() => window.bigFolder.read === 10000);
+    await page.setInputFiles('#file-input', [recordFile('RECORD01.BIN')]);
+    assert.equal(await page.getAttribute('#selectors', 'aria-busy'), 'false');
+    await page.evaluate(() => window.bigFolder.release());
+    await page.waitForTimeout(200);
+    assert.deepEqual(await listed('files'), ['RECORD01.BIN']);
+    assert.equal(await page.isHidden('#folders'), true);
 });
 
 // --- As a user and a screen reader see it ------------------------------------------------------
