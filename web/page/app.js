@@ -24,13 +24,13 @@ const currentFolder = () => folderPath[folderPath.length - 1];
 
 function setStatus(text) { $('status').textContent = text; }
 
-// Marks an area busy while it is read or written.
-async function busy(area, action) {
-    $(area).setAttribute('aria-busy', 'true');
+// Marks the record area busy while a record is read or its reports are written.
+async function busy(action) {
+    $('record').setAttribute('aria-busy', 'true');
     try {
         await action();
     } finally {
-        $(area).setAttribute('aria-busy', 'false');
+        $('record').setAttribute('aria-busy', 'false');
     }
 }
 
@@ -70,14 +70,15 @@ async function listFolder({ progress }) {
     showFolderPath();
     $('folders').hidden = false;
     if (progress) showListed({ folders: [], records: [] });
-    await busy('selectors', async () => {
-        try {
-            const listed = await readFolder(currentFolder(), isWanted, progress ? showListed : null);
-            if (listed && isWanted()) showListed(listed);
-        } catch (error) {
-            if (isWanted()) folderFailure(error);
-        }
-    });
+    $('selectors').setAttribute('aria-busy', 'true');
+    try {
+        const listed = await readFolder(currentFolder(), isWanted, progress ? showListed : null);
+        if (listed && isWanted()) showListed(listed);
+    } catch (error) {
+        if (isWanted()) folderFailure(error);
+    } finally {
+        if (isWanted()) $('selectors').setAttribute('aria-busy', 'false');  // else the next says
+    }
 }
 
 // Opens a folder (a FileSystemDirectoryHandle, from the folder picker or from elsewhere).
@@ -100,6 +101,7 @@ async function enterFolder(item) {
 
 function listFiles(chosen) {
     ++listing;  // a folder still being read is not wanted any more
+    $('selectors').setAttribute('aria-busy', 'false');
     folderPath = [];
     showFolderPath();
     $('folders').hidden = true;
@@ -148,7 +150,7 @@ function showView(fields) {
 }
 
 // A selection: the status line is cleared, then the record is shown, or its failure said.
-const showSelected = (entry) => busy('record', async () => {
+const showSelected = (entry) => busy(async () => {
     setStatus('');
     try {
         showView(core.viewFields(await readRecord(entry)));
@@ -159,7 +161,7 @@ const showSelected = (entry) => busy('record', async () => {
 
 // --- The reports -----------------------------------------------------------------------------
 
-const save = () => busy('record', async () => {
+const save = () => busy(async () => {
     const entry = files.selectedItem;
     const folder = currentFolder();
     setStatus('');

@@ -327,6 +327,17 @@ test('moving to another folder abandons the listing of the one before', async ()
     assert.equal(await page.textContent('#folder-path'), 'made-up / small');
     // The entry asked for before the move arrives; none is asked for after it.
     assert.equal(await page.evaluate(() => window.bigFolder.read), 10001);
+
+    // Files chosen while a folder is read: the folder's listing stops, and the lists are not busy.
+    await openMadeUpFolders();
+    await option('folders', 'big').dblclick();
+    await page.waitForFunction(() => window.bigFolder.read === 10000);
+    await page.setInputFiles('#file-input', [recordFile('RECORD01.BIN')]);
+    assert.equal(await page.getAttribute('#selectors', 'aria-busy'), 'false');
+    await page.evaluate(() => window.bigFolder.release());
+    await page.waitForTimeout(200);
+    assert.deepEqual(await listed('files'), ['RECORD01.BIN']);
+    assert.equal(await page.isHidden('#folders'), true);
 });
 
 // --- As a user and a screen reader see it ------------------------------------------------------
@@ -350,6 +361,9 @@ test('screenshots at a desktop and at a narrow width', async () => {
     await select('RECORD02.BIN');
     mkdirSync(screenshots, { recursive: true });
     await page.screenshot({ path: join(screenshots, 'web_desktop.png') });
+    // At 1280 x 800 the grid's frame has the room for all its rows.
+    assert.ok(await page.$eval('#grid-frame', (frame) => frame.scrollHeight <= frame.clientHeight),
+        'the whole grid in sight');
     await makeFolder({ 'RECORD01.BIN': [...readFileSync(recordFile('RECORD01.BIN'))] }, ['older', 'newer']);
     await select('RECORD01.BIN');
     await page.screenshot({ path: join(screenshots, 'web_folder.png') });
