@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "record/character_sheet.h"
 #include "record/tables.h"
@@ -88,11 +89,15 @@ class JsonWriter {
         out_ += std::to_string(value);
         return *this;
     }
-    JsonWriter& Level(std::int32_t level) {
-        if (level != -1) return Number(level);
+    JsonWriter& Optional(std::optional<std::int32_t> value) {
+        if (value) return Number(*value);
         Separate();
         out_ += "null";
         return *this;
+    }
+    // An ability's level: null for an absent one (-1).
+    JsonWriter& Level(std::int32_t level) {
+        return Optional(level == -1 ? std::nullopt : std::optional(level));
     }
     JsonWriter& Text(std::string_view shiftJis) {
         // Hex digits need no escaping.
@@ -165,8 +170,9 @@ std::string RecordJson(std::string_view file, const RecordImage& image) {
     JsonWriter json(out);
     json.Open('{').Key("file").String(file);
     json.Key("operation").Text(OperationName(image));
-    json.Key("stage").Utf8(IsFormationStage(image) ? "formation" : "battle");
-    json.Key("turn").Level(IsFormationStage(image) ? -1 : TurnCounter(image) + 1);
+    const std::optional<std::int32_t> turn = ShownTurn(image);
+    json.Key("stage").Utf8(turn ? "battle" : "formation");
+    json.Key("turn").Optional(turn);
     json.Key("comment").Text(RecordComment(image));
     json.Key("characters").Open('[');
     for (int c = 0; c < kCharacterCount; ++c) {
@@ -251,8 +257,8 @@ std::string CsvHeader() {
 std::string RecordCsv(std::string_view file, const RecordImage& image) {
     const std::string operation = Cp932ToUtf8(OperationName(image));
     // "編成" at the formation stage, else the turn as the view counts it.
-    const std::string turn = IsFormationStage(image) ? "\xE7\xB7\xA8\xE6\x88\x90"
-                                                     : std::to_string(TurnCounter(image) + 1);
+    const std::optional<std::int32_t> shownTurn = ShownTurn(image);
+    const std::string turn = shownTurn ? std::to_string(*shownTurn) : "\xE7\xB7\xA8\xE6\x88\x90";
     std::string rows;
     for (int c = 0; c < kCharacterCount; ++c) {
         const CharacterSheet sheet = DecodeCharacterSheet(image, c);

@@ -20,8 +20,9 @@ constexpr std::array<std::string_view, kGridColumns> kTitles = {
 }  // namespace
 
 std::string TurnOrFormation(const RecordImage& image) {
-    if (IsFormationStage(image)) return std::string(kFormation);
-    return std::to_string(TurnCounter(image) + 1) + std::string(kTurnSuffix);
+    const auto turn = ShownTurn(image);
+    if (!turn) return std::string(kFormation);
+    return std::to_string(*turn) + std::string(kTurnSuffix);
 }
 
 RecordViewTexts BuildRecordView(const RecordImage& image) {

@@ -25,12 +25,12 @@ constexpr std::string_view kCommentTitle = "\xBA\xD2\xDD\xC4";   // ｺﾒﾝﾄ
 // Line 1 of both reports: the operation name, then formation or the turn.
 std::string OperationLine(const RecordImage& image) {
     std::string line = OperationName(image);
-    if (IsFormationStage(image)) {
-        line += kFormation;
-    } else {
+    if (const auto turn = ShownTurn(image)) {
         line += "   ";
-        line += std::to_string(TurnCounter(image) + 1);
+        line += std::to_string(*turn);
         line += kTurnSuffix;
+    } else {
+        line += kFormation;
     }
     line += '\n';
     return line;

@@ -94,10 +94,13 @@ TEST(Readings, ShortRecordTextsAreFFBytes) {
 TEST(Readings, PhaseAndTurn) {
     const RecordImage empty = ImageFromBytes("");
     EXPECT_FALSE(IsFormationStage(empty));  // -1 is not 0: battle stage, turn 0
-    EXPECT_EQ(TurnCounter(empty) + 1, 0);
+    EXPECT_EQ(ShownTurn(empty), 0);
     EXPECT_TRUE(IsFormationStage(RecordBuilder().Byte(28, 7).Formation().Image()));
+    EXPECT_EQ(ShownTurn(RecordBuilder().Byte(28, 7).Formation().Image()), std::nullopt);
     EXPECT_FALSE(IsFormationStage(RecordBuilder().Byte(30, 255).Image()));
+    EXPECT_EQ(ShownTurn(RecordBuilder().Byte(30, 255).Byte(28, 3).Image()), 4);
     EXPECT_EQ(TurnCounter(RecordBuilder().Battle(255).Image()), 255);
+    EXPECT_EQ(ShownTurn(RecordBuilder().Battle(255).Image()), 256);
     EXPECT_EQ(StockCounter(RecordBuilder().Byte(8978, 42).Image(), 8978), 42);
 }
 
