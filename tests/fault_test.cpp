@@ -18,11 +18,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <future>
+#include <thread>
 #endif
 
 #include "record/record_file.h"
+#include "record/system_calls.h"
 #include "reports/record_view.h"
 #include "reports/report_paths.h"
 #include "reports/report_run.h"
@@ -353,6 +356,91 @@ TEST(HostileRecords, ATenMegabyteFileIsReadOnlyAsFarAsTheImage) {
     EXPECT_EQ((*image)[9284], 0x33);
     EXPECT_EQ(read, kRecordSize);
 }
+
+#ifndef _WIN32
+// --- Signals -------------------------------------------------------------------------------
+
+// Sends SIGALRM to a thread every half millisecond until destroyed. The signal's handler is
+// installed without SA_RESTART, so that each read or write the signal meets ends with EINTR,
+// as on NFS or FUSE.
+class Interrupter {
+  public:
+    explicit Interrupter(pthread_t target) {
+        struct sigaction action = {};
+        action.sa_handler = [](int) {};
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGALRM, &action, &previous_);
+        sender_ = std::thread([this, target] {
+            while (!stop_) {
+                ::pthread_kill(target, SIGALRM);
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+            }
+        });
+    }
+    ~Interrupter() {
+        stop_ = true;
+        sender_.join();
+        ::sigaction(SIGALRM, &previous_, nullptr);
+    }
+    Interrupter(const Interrupter&) = delete;
+    Interrupter& operator=(const Interrupter&) = delete;
+
+  private:
+    struct sigaction previous_ = {};
+    std::atomic<bool> stop_ = false;
+    std::thread sender_;
+};
+
+// SystemFile's reads and writes through a pipe, whose other end a thread serves slowly while
+// signals keep interrupting this thread: every byte arrives, and nothing counts as the end or
+// as an error.
+TEST(Signals, InterruptedReadsAndWritesGoOn) {
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const std::string record = Random(kRecordSize, 6);
+    std::thread writer([&] {
+        for (std::size_t sent = 0; sent < record.size(); sent += 700) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            (void)!::write(pipeFds[1], record.data() + sent,
+                           std::min<std::size_t>(700, record.size() - sent));
+        }
+        ::close(pipeFds[1]);
+    });
+    std::string read(kRecordSize, '\0');
+    {
+        const Interrupter signals(::pthread_self());
+        read.resize(system_calls::ReadFully(pipeFds[0], read.data(), read.size()));
+    }
+    writer.join();
+    ::close(pipeFds[0]);
+    EXPECT_EQ(read.size(), record.size());
+    EXPECT_TRUE(read == record);
+
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const std::string reports = Random(1024 * 1024, 7);  // many times what a pipe holds
+    std::string received;
+    std::thread reader([&] {
+        char buffer[16384];
+        while (const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer)) {
+            if (n < 0) break;
+            received.append(buffer, static_cast<std::size_t>(n));
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        ::close(pipeFds[0]);
+    });
+    std::error_code error;
+    bool written = false;
+    {
+        const Interrupter signals(::pthread_self());
+        written = system_calls::WriteFully(pipeFds[1], reports, error);
+    }
+    ::close(pipeFds[1]);
+    reader.join();
+    EXPECT_TRUE(written) << error.message();
+    EXPECT_EQ(received.size(), reports.size());
+    EXPECT_TRUE(received == reports);
+}
+#endif
 
 }  // namespace
 }  // namespace pomu
