@@ -138,27 +138,48 @@ class JsonWriter {
 };
 
 // The texts of the tables as JSON, made once: every record repeats them.
-struct TableTextsJson {
-    static constexpr int kIndexes = 257;  // a byte of the record, or -1 past its end
-    std::array<std::string, kCharacterCount> names;
-    std::array<std::string, kIndexes> loaders, weapons;
-
-    TableTextsJson() {
-        const auto text = [](std::string_view shiftJis) {
-            std::string out;
-            JsonWriter(out).Text(shiftJis);
-            return out;
-        };
-        for (int c = 0; c < kCharacterCount; ++c) names[c] = text(RosterNames[c]);
-        for (int index = -1; index < kIndexes - 1; ++index) {
-            loaders[index + 1] = text(LoaderText(index));
-            weapons[index + 1] = text(WeaponText(index));
-        }
-    }
+class TableTextsJson {
+  public:
     static const TableTextsJson& Get() {
         static const TableTextsJson texts;
         return texts;
     }
+
+    JsonWriter& Name(JsonWriter& json, int character) const { return json.Raw(names_[character]); }
+    JsonWriter& Loader(JsonWriter& json, std::int32_t index) const {
+        return Table(json, loaders_, index, LoaderText);
+    }
+    JsonWriter& Weapon(JsonWriter& json, std::int32_t index) const {
+        return Table(json, weapons_, index, WeaponText);
+    }
+
+  private:
+    // The indexes a record byte gives: 0..255, or -1 past its end.
+    static constexpr std::int32_t kFirst = -1, kLast = 255;
+    using Texts = std::array<std::string, kLast - kFirst + 1>;
+
+    TableTextsJson() {
+        for (int c = 0; c < kCharacterCount; ++c) names_[c] = Made(RosterNames[c]);
+        for (std::int32_t index = kFirst; index <= kLast; ++index) {
+            loaders_[index - kFirst] = Made(LoaderText(index));
+            weapons_[index - kFirst] = Made(WeaponText(index));
+        }
+    }
+    static std::string Made(std::string_view shiftJis) {
+        std::string out;
+        JsonWriter(out).Text(shiftJis);
+        return out;
+    }
+    // The one place the loader and weapon texts are read: an index that no record byte gives,
+    // but a caller could, is written as it comes.
+    static JsonWriter& Table(JsonWriter& json, const Texts& made, std::int32_t index,
+                             std::string (*text)(std::int32_t)) {
+        if (index < kFirst || index > kLast) return json.Text(text(index));
+        return json.Raw(made[index - kFirst]);
+    }
+
+    std::array<std::string, kCharacterCount> names_;
+    Texts loaders_, weapons_;
 };
 
 }  // namespace
@@ -175,9 +196,10 @@ std::string RecordJson(std::string_view file, const RecordImage& image) {
     json.Key("turn").Optional(turn);
     json.Key("comment").Text(RecordComment(image));
     json.Key("characters").Open('[');
+    const auto sheets = DecodeCharacterSheets(image);
     for (int c = 0; c < kCharacterCount; ++c) {
-        const CharacterSheet sheet = DecodeCharacterSheet(image, c);
-        json.Open('{').Key("name").Raw(tables.names[c]);
+        const CharacterSheet& sheet = sheets[c];
+        tables.Name(json.Open('{').Key("name"), c);
         json.Key("abilities").Open('{');
         for (int a = 0; a < kAbilityCount; ++a) {
             const Ability& ability = sheet.abilities[a];
@@ -186,11 +208,11 @@ std::string RecordJson(std::string_view file, const RecordImage& image) {
         }
         json.Close('}');
         json.Key("loader").Open('{').Key("index").Number(sheet.loader);
-        json.Key("name").Raw(tables.loaders[sheet.loader + 1]).Close('}');
+        tables.Loader(json.Key("name"), sheet.loader).Close('}');
         json.Key("weapons").Open('[');
         for (const WeaponSlot& slot : sheet.weapons) {
             json.Open('{').Key("index").Number(slot.index).Key("count").Number(slot.count);
-            json.Key("name").Raw(tables.weapons[slot.index + 1]).Close('}');
+            tables.Weapon(json.Key("name"), slot.index).Close('}');
         }
         json.Close(']').Close('}');
     }
@@ -260,8 +282,9 @@ std::string RecordCsv(std::string_view file, const RecordImage& image) {
     const std::optional<std::int32_t> shownTurn = ShownTurn(image);
     const std::string turn = shownTurn ? std::to_string(*shownTurn) : "\xE7\xB7\xA8\xE6\x88\x90";
     std::string rows;
+    const auto sheets = DecodeCharacterSheets(image);
     for (int c = 0; c < kCharacterCount; ++c) {
-        const CharacterSheet sheet = DecodeCharacterSheet(image, c);
+        const CharacterSheet& sheet = sheets[c];
         AppendField(rows, file, true);
         AppendField(rows, operation);
         AppendField(rows, turn);

@@ -33,9 +33,10 @@ RecordViewTexts BuildRecordView(const RecordImage& image) {
     for (int column = 0; column < kGridColumns; ++column) {
         view.cells[0][column] = kTitles[column];
     }
+    const auto sheets = DecodeCharacterSheets(image);
     for (int character = 0; character < kCharacterCount; ++character) {
         auto& row = view.cells[character + 1];
-        const CharacterSheet sheet = DecodeCharacterSheet(image, character);
+        const CharacterSheet& sheet = sheets[character];
         row[0] = RosterNames[character];
         for (int a = 0; a < kAbilityCount; ++a)
             row[1 + a] = std::to_string(sheet.abilities[a].level);

@@ -49,13 +49,13 @@ CharacterReports BuildCharacterReports(const RecordImage& image) {
     reports.equipment += operationLine;
     reports.equipment += kEquipmentHeader;
     reports.equipment += '\n';
+    const auto sheets = DecodeCharacterSheets(image);
     for (int character = 0; character < kCharacterCount; ++character) {
         reports.ability += RosterNames[character];
         reports.ability += ' ';
         reports.equipment += RosterNames[character];
         reports.equipment += ' ';
-        WriteCharacterLines(DecodeCharacterSheet(image, character), reports.ability,
-                            reports.equipment);
+        WriteCharacterLines(sheets[character], reports.ability, reports.equipment);
     }
     reports.ability += '\n';
     reports.ability += kCommentTitle;

@@ -54,7 +54,7 @@ RecordBuilder WorkedExample(RecordBuilder record) {
 
 std::pair<std::string, std::string> LinesOf(const RecordImage& image, int character) {
     std::string ability, equipment;
-    WriteCharacterLines(DecodeCharacterSheet(image, character), ability, equipment);
+    WriteCharacterLines(DecodeCharacterSheets(image)[character], ability, equipment);
     return {ability, equipment};
 }
 
@@ -142,8 +142,8 @@ TEST(LineWriter, NumbersAsPrintfPrintsThemAndTextsOfAnyLength) {
     {
         LineWriter line(written);
         for (const int width : {0, 1, 2, 3, 4, 12, 20}) {
-            for (const std::int32_t value : {-2147483647 - 1, -1000, -2, -1, 0, 7, 42, 99, 100,
-                                             255, 256, 1000, 2147483647}) {
+            for (const std::int32_t value :
+                 {-2147483647 - 1, -1000, -2, -1, 0, 7, 42, 99, 100, 255, 256, 1000, 2147483647}) {
                 line.Number(value, width) << '|';
                 char field[40];
                 std::snprintf(field, sizeof field, "%*d|", width, value);
