@@ -236,14 +236,18 @@ std::string RecordJson(std::string_view file, const RecordImage& image) {
 
 namespace {
 
-// A field per RFC 4180: quoted when it holds a comma, a quote or a line end.
-void AppendField(std::string& row, std::string_view field, bool first = false) {
+// A field per RFC 4180: quoted when it holds a comma, a quote or a line end. `guard` goes
+// before the field's text, inside the quotes.
+void AppendField(std::string& row, std::string_view field, bool first = false,
+                 std::string_view guard = {}) {
     if (!first) row += ',';
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        row += guard;
         row += field;
         return;
     }
     row += '"';
+    row += guard;
     for (std::size_t start = 0; start < field.size();) {  // each quote doubled
         const std::size_t quote = std::min(field.find('"', start), field.size());
         row.append(field, start, quote - start);
@@ -255,6 +259,16 @@ void AppendField(std::string& row, std::string_view field, bool first = false) {
 }
 
 void AppendNumber(std::string& row, std::int32_t value) { AppendField(row, std::to_string(value)); }
+
+// A text cell, from the record, its file's name or the tables. Spreadsheet programs take a text
+// that starts with =, +, -, @, a tab or a CR for a formula and would run it, so such a text gets
+// a ' before it, which makes it text there (the usual guard). Numbers are never guarded: -1
+// stays a number.
+void AppendText(std::string& row, std::string_view text, bool first = false) {
+    const bool formula =
+        !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    AppendField(row, text, first, formula ? "'" : "");
+}
 
 }  // namespace
 
@@ -285,18 +299,18 @@ std::string RecordCsv(std::string_view file, const RecordImage& image) {
     const auto sheets = DecodeCharacterSheets(image);
     for (int c = 0; c < kCharacterCount; ++c) {
         const CharacterSheet& sheet = sheets[c];
-        AppendField(rows, file, true);
-        AppendField(rows, operation);
-        AppendField(rows, turn);
-        AppendField(rows, Cp932ToUtf8(Trimmed(RosterNames[c])));
+        AppendText(rows, file, true);
+        AppendText(rows, operation);
+        AppendField(rows, turn);  // a number, or 編成
+        AppendText(rows, Cp932ToUtf8(Trimmed(RosterNames[c])));
         for (const Ability& ability : sheet.abilities) {
             AppendField(rows, ability.level == -1 ? std::string() : std::to_string(ability.level));
             AppendNumber(rows, ability.points);
             AppendNumber(rows, ability.cap);
         }
-        AppendField(rows, Cp932ToUtf8(Trimmed(LoaderText(sheet.loader))));
+        AppendText(rows, Cp932ToUtf8(Trimmed(LoaderText(sheet.loader))));
         for (const WeaponSlot& slot : sheet.weapons) {
-            AppendField(rows, Cp932ToUtf8(Trimmed(WeaponText(slot.index))));
+            AppendText(rows, Cp932ToUtf8(Trimmed(WeaponText(slot.index))));
             AppendNumber(rows, slot.count);
         }
         rows += "\r\n";

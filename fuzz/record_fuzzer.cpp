@@ -76,6 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(!json.empty() && json.back() == '\n' && std::count(json.begin(), json.end(), '\n') == 1);
     const std::string csv = pomu::RecordCsv(fileName, image);
     Check(csv.size() > 21 * 2 && csv.ends_with("\r\n"));
+    // A file's name that a spreadsheet would run as a formula starts its rows guarded.
+    const char firstCharacter = csv[0] == '"' ? csv[1] : csv[0];
+    Check(std::string_view("=+-@\t\r").find(firstCharacter) == std::string_view::npos);
     // An image changed in code can hold what no record byte gives (a loader or weapon index
     // beyond -1..255): the JSON's table texts take it as the view does.
     if (size >= 8) {

@@ -48,5 +48,43 @@ TEST(Export, JsonTextsOfIndexesNoRecordByteGives) {
     }
 }
 
+// Text cells that a spreadsheet would run as formulas get a ' before them, inside the quotes
+// where the cell needs them; the rest of the cell, other texts and numbers stay as they are.
+TEST(Export, CsvGuardsTextCellsThatSpreadsheetsRunAsFormulas) {
+    struct Case {
+        const char* text;  // an operation name, or a file's name
+        const char* cell;
+    };
+    const Case cases[] = {
+        {"=SUM(A1)", "'=SUM(A1)"},
+        {"+1", "'+1"},
+        {"-2+3", "'-2+3"},
+        {"@cmd", "'@cmd"},
+        {"\tTAB", "'\tTAB"},
+        {"\rCR", "\"'\rCR\""},
+        {"=a,b", "\"'=a,b\""},
+        {"=\"q\"", "\"'=\"\"q\"\"\""},
+        {"a=b", "a=b"},
+        {" =b", " =b"},
+        {"OP", "OP"},
+    };
+    const std::string formation = ",\xE7\xB7\xA8\xE6\x88\x90,";  // ,編成,
+    for (const Case& c : cases) {
+        const std::string named =
+            RecordCsv("x.BIN", RecordBuilder().OperationName(c.text).Formation().Image());
+        EXPECT_EQ(named.substr(0, named.find(formation)), std::string("x.BIN,") + c.cell) << c.text;
+        const std::string file = RecordCsv(c.text, RecordBuilder().OperationName("OP").Image());
+        EXPECT_EQ(file.substr(0, file.find(",OP,")), c.cell) << c.text;
+    }
+    // The tables' texts are text cells too; numbers, -1 among them, are not.
+    const std::string empty = RecordCsv("x.BIN", RecordBuilder().EmptyEquipment().Image());
+    EXPECT_NE(empty.find(",'----,'-------,0,'-------,0,'-------,0,'-------,0\r\n"),
+              std::string::npos)
+        << empty.substr(0, 300);
+    const std::string shortRecord = RecordCsv("x.BIN", ImageFromBytes(""));
+    EXPECT_NE(shortRecord.find(",,-1,70,"), std::string::npos) << shortRecord.substr(0, 300);
+    EXPECT_EQ(shortRecord.find('\''), std::string::npos) << shortRecord.substr(0, 300);
+}
+
 }  // namespace
 }  // namespace pomu
