@@ -17,6 +17,7 @@
 #include "cli/program.h"
 #include "cli/record_export.h"
 #include "record/record_file.h"
+#include "reports/batch_reports.h"
 #include "reports/record_diff.h"
 #include "reports/record_view.h"
 #include "reports/report_paths.h"
@@ -226,7 +227,8 @@ class Batch {
                     *report = *options_.outputDir / report->filename();
                 }
             }
-            const pomu::Outcome outcome = pomu::WriteReports(std::move(*record), paths, &reason);
+            const pomu::Outcome outcome =
+                pomu::WriteReports(std::move(*record), paths, &reason, &reports_);
             if (outcome != pomu::Outcome::kSuccess) Failed(file, outcome, reason);
             return true;
         }
@@ -252,13 +254,19 @@ class Batch {
     }
 
     void Failed(const fs::path& file, pomu::Outcome outcome, std::error_code reason) {
-        Fail(file, outcome, reason);
+        if (outcome == pomu::Outcome::kReplacesReports) {
+            Say(pomu::Utf8(file) + ": its reports would replace those of " +
+                pomu::Utf8(reports_.Kept()));
+        } else {
+            Fail(file, outcome, reason);
+        }
         allSucceeded_ = false;
     }
 
     const Options& options_;
     pomu::FolderNames known_;  // each folder is read at most once for the letter-case lookup
     std::set<pomu::FileIdentity> done_;
+    pomu::BatchReports reports_;  // so that no record's reports replace another's
     bool printed_ = false;
     bool allSucceeded_ = true;
 };

@@ -73,20 +73,22 @@ Outcome WriteReports(const ReportPaths& paths, std::error_code* reason) {
     return WriteReports(std::move(*record), paths, &why);
 }
 
-Outcome WriteReports(SystemFile record, const ReportPaths& paths, std::error_code* reason) {
+Outcome WriteReports(SystemFile record, const ReportPaths& paths, std::error_code* reason,
+                     BatchReports* batch) {
     std::error_code ignored;
     std::error_code& why = reason != nullptr ? *reason : ignored;
     why.clear();
+    if (batch != nullptr) batch->Begin(paths.input, record.Identity());
     TextReportFile ability;
-    if (!ability.Create(paths.ability, record.Identity())) {
+    if (!ability.Create(paths.ability, record.Identity(), batch)) {
         why = ability.Error();
-        return Outcome::kCannotCreate;
+        return CreateFailure(batch);
     }
     TextReportFile equipment;
-    if (!equipment.Create(paths.equipment, record.Identity())) {
+    if (!equipment.Create(paths.equipment, record.Identity(), batch)) {
         why = equipment.Error();
         ability.Close();
-        return Outcome::kCannotCreate;
+        return CreateFailure(batch);
     }
     const RecordImage image = ReadRecordImage(record);
     const FileIdentity identity = record.Identity();
@@ -101,7 +103,7 @@ Outcome WriteReports(SystemFile record, const ReportPaths& paths, std::error_cod
         why = !abilityClosed ? ability.Error() : equipment.Error();
         return Outcome::kCannotClose;
     }
-    return WriteStockReport(image, paths.stock, identity, &why);
+    return WriteStockReport(image, paths.stock, identity, &why, batch);
 }
 
 }  // namespace pomu

@@ -320,6 +320,49 @@ TEST_F(CommandLine, ReportsIntoAnOutputFolder) {
     EXPECT_NE(missing.err.find(" (No such file or directory)"), std::string::npos) << missing.err;
 }
 
+// Two records whose reports would land on the same files in one run: the second is refused,
+// the first's reports stay, and the run goes on. The files are told apart as opened, so that a
+// name in another letter case is refused where the file system ignores letter case, and written
+// where it does not.
+TEST_F(CommandLine, ReportsOfOneRunNeverReplaceEachOther) {
+    const fs::path out = folder_ / "out";
+    fs::create_directories(out);
+    for (const char* folder : {"a", "b", "c"}) fs::create_directories(folder_ / folder);
+    RecordBuilder().OperationName("A").WriteTo(folder_ / "a" / "RECORD01.BIN");
+    RecordBuilder().OperationName("B").WriteTo(folder_ / "b" / "RECORD01.BIN");
+    RecordBuilder().OperationName("C").WriteTo(folder_ / "c" / "record01.bin");
+    RecordBuilder().OperationName("TWO").WriteTo(folder_ / "c" / "RECORD02.BIN");
+    const std::string replaced = ": its reports would replace those of ";
+
+    const Result named = Run({"--output-dir", out, folder_ / "a" / "RECORD01.BIN",
+                              folder_ / "b" / "RECORD01.BIN", folder_ / "c" / "RECORD02.BIN"});
+    EXPECT_EQ(named.exitCode, 1);
+    EXPECT_EQ(named.err, "pomu-report: " + Utf8(folder_ / "b" / "RECORD01.BIN") + replaced +
+                             Utf8(folder_ / "a" / "RECORD01.BIN") + "\n");
+    for (const char* report : {"RECORD01.DAT", "RECORD01.WPN"}) {
+        EXPECT_EQ(ReadFile(out / report).substr(0, 2), "A ") << report;
+    }
+    EXPECT_TRUE(fs::exists(out / "RECORD01.ZST"));
+    EXPECT_EQ(ReadFile(out / "RECORD02.DAT").substr(0, 4), "TWO ");
+
+    // Folders stand for their records; a run again writes the first's reports anew.
+    const bool ignoresCase = fs::exists(folder_ / "c" / "RECORD01.bin");
+    const Result folders = Run({"--output-dir", out, folder_ / "a", folder_ / "b", folder_ / "c"});
+    EXPECT_EQ(folders.exitCode, 1);
+    std::string refused = "pomu-report: " + Utf8(folder_ / "b" / "RECORD01.BIN") + replaced +
+                          Utf8(folder_ / "a" / "RECORD01.BIN") + "\n";
+    if (ignoresCase) {
+        refused += "pomu-report: " + Utf8(folder_ / "c" / "record01.bin") + replaced +
+                   Utf8(folder_ / "a" / "RECORD01.BIN") + "\n";
+    }
+    EXPECT_EQ(folders.err, refused);
+    EXPECT_EQ(ReadFile(out / "RECORD01.DAT").substr(0, 2), "A ");
+    EXPECT_TRUE(fs::exists(out / "record01.DAT"));
+    if (!ignoresCase) {
+        EXPECT_EQ(ReadFile(out / "record01.DAT").substr(0, 2), "C ");
+    }
+}
+
 // --- JSON, CSV and differences --------------------------------------------------------------
 
 #ifdef POMU_TEST_JSON
