@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
@@ -849,16 +850,63 @@ class WindowTest : public QObject {
         QCOMPARE(name(Form2->BitBtn1), U("パスワードの入力はお済でしょうか？"));
         for (QWidget* control :
              Form1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (auto* label = qobject_cast<QLabel*>(control); label && label->buddy()) continue;
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
             QVERIFY2(!control->accessibleDescription().isEmpty(),
                      qPrintable(control->objectName()));
         }
+        // Qt on Linux names a combo box by its current text: a label keeps the box's name.
+        const auto label = [](QWidget* control) {
+            const auto labels =
+                QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label);
+            return labels.isEmpty() ? QString() : labels.front().first->text(QAccessible::Name);
+        };
+        QCOMPARE(label(Form1->DriveComboBox1), U("ドライブ"));
+        QCOMPARE(label(Form1->FilterComboBox1), U("ファイルの種類"));
+    }
+
+    // The grid is a table of the characters' rows, its columns headed by the titles of row 0;
+    // no row of titles among the data, no unnamed corner.
+    void theGridIsATableHeadedByItsTitles() {
+        ClickItem("RECORD01.BIN");
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Form1->StringGrid1);
         QCOMPARE(grid->text(QAccessible::Name), U("キャラクター一覧"));
         QAccessibleTableInterface* table = grid->tableInterface();
         QVERIFY(table != nullptr);
+        QCOMPARE(table->rowCount(), 21);
+        QCOMPARE(table->columnCount(), 12);
         QCOMPARE(table->columnDescription(1), U("AP"));
-        QCOMPARE(table->rowDescription(1), U("ﾍﾞﾙﾅｶ  "));
+        QCOMPARE(table->rowDescription(0), U("ﾍﾞﾙﾅｶ  "));
+        QCOMPARE(table->cellAt(0, 8)->text(QAccessible::Name), U("AIM9C  "));
+        QAccessibleTableCellInterface* cell = table->cellAt(20, 6)->tableCellInterface();
+        QCOMPARE(cell->columnHeaderCells().front()->text(QAccessible::Name), U("SCT"));
+        QCOMPARE(cell->rowHeaderCells().front()->text(QAccessible::Name),
+                 Form1->StringGrid1->Cell(0, 21));
+        QCOMPARE(cell->rowIndex(), 20);
+        for (int i = 0; i < grid->childCount(); ++i) {
+            const QAccessible::Role role = grid->child(i)->role();
+            QVERIFY2(role == (i < 12 ? QAccessible::ColumnHeader : QAccessible::Cell),
+                     qPrintable(QString::number(i)));
+            QCOMPARE(grid->indexOfChild(grid->child(i)), i);
+        }
+    }
+
+    // The status line is a status bar, read-only, whose text assistive technology reads (that
+    // it hears each change is checked through AT-SPI by tests/accessibility_test.py).
+    void theStatusLineIsAStatusBar() {
+        ClickItem("RECORD01.BIN");
+        QTest::keyClick(Form1->FileListBox1, Qt::Key_Return);
+        QCOMPARE(Status(), U("ファイル作成完了"));
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(Form1->Edit1);
+        QCOMPARE(line->role(), QAccessible::StatusBar);
+        QVERIFY(line->state().readOnly);
+        QCOMPARE(line->text(QAccessible::Name), U("処理状況"));
+        QAccessibleTextInterface* text = line->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->text(0, text->characterCount()), U("ファイル作成完了"));
+        Form1->Edit1->setFocus();
+        QTest::keyClicks(Form1->Edit1, "typed");
+        QCOMPARE(Status(), U("ファイル作成完了"));
     }
 
     void theWindowHasTheApplicationsIcon() {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <algorithm>
 #include <utility>
@@ -111,6 +112,14 @@ void TFileListBox::mousePressEvent(QMouseEvent* event) {
     QListView::mousePressEvent(event);
     pressedOnSelected_ = selected >= 0 && SelectedRow() == selected &&
                          indexAt(event->position().toPoint()).row() == selected;
+}
+
+void TFileListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus() && !updating_) {
+        QListView::currentChanged(current, previous);
+    } else {
+        QAbstractItemView::currentChanged(current, previous);  // what QListView adds is the telling
+    }
 }
 
 void TFileListBox::SetDirectory(const QString& directory, std::chrono::milliseconds patience) {
@@ -253,6 +262,14 @@ void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
     QListWidget::keyPressEvent(event);
 }
 
+void TDirectoryListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus() && !showingAgain_) {
+        QListWidget::currentChanged(current, previous);
+    } else {
+        QAbstractItemView::currentChanged(current, previous);  // what QListView adds is the telling
+    }
+}
+
 TDirectoryListBox::FolderRead TDirectoryListBox::Read(const QString& folder, bool orNearestParent) {
     BeforeReading(folder);
     FolderRead read{folder, false, {}};
@@ -328,6 +345,7 @@ void TDirectoryListBox::Watch(const QString& folder) {
 }
 
 void TDirectoryListBox::Show(const FolderRead& read) {
+    const QScopedValueRollback again(showingAgain_, read.folder == directory_);
     directory_ = read.folder;
     clear();
     QStringList chain;  // the folder and its ancestors, root last

@@ -91,6 +91,9 @@ class TFileListBox : public QListView {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // Assistive technology is told of a new current item only while the list has the focus and
+    // the user, not the program reading the folder again, moved it.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   private:
     struct Listing {
@@ -135,6 +138,9 @@ class TDirectoryListBox : public QListWidget {
     // Enter opens the highlighted folder: the list takes it itself, so that it never reaches
     // the window's default button.
     void keyPressEvent(QKeyEvent* event) override;
+    // Assistive technology is told of a new current item only while the list has the focus and
+    // the item is not the one it was before the folder was read again.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   private:
     struct FolderRead {
@@ -150,6 +156,7 @@ class TDirectoryListBox : public QListWidget {
 
     QString directory_;
     bool reading_ = false;
+    bool showingAgain_ = false;  // the folder shown is read again: its rows are no news
     int generation_ = 0;
     QTimer settle_;  // gathers the changes of one write into one reading
     FolderWatch watch_;

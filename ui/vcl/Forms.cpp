@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "ui/vcl/Accessibility.h"
 #include "ui/vcl/StdCtrls.h"
 
 namespace vcl {
@@ -77,6 +78,7 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
     QApplication::setApplicationName(QStringLiteral("pomu"));
     QApplication::setQuitOnLastWindowClosed(true);
+    InstallAccessibleInterfaces();
     SetExceptionHandler([this](const std::exception& error) { ShowException(error); });
 }
 

@@ -1,5 +1,6 @@
 #include "ui/vcl/Grids.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 
 namespace vcl {
@@ -53,6 +54,30 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount)
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setShowGrid(true);
+}
+
+namespace {
+
+void TellAssistiveTechnology(TStringGrid* grid, QAccessible::Event what, const QModelIndex& cell) {
+    if (!QAccessible::isActive() || !cell.isValid()) return;
+    QAccessibleEvent event(grid, what);
+    event.setChild(TStringGrid::AccessibleChild(cell.column(), cell.row(), grid->ColCount()));
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+// Qt's table view would tell the places its own table interface gives the cells.
+void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    if (hasFocus()) TellAssistiveTechnology(this, QAccessible::Focus, current);
+}
+
+void TStringGrid::selectionChanged(const QItemSelection& selected,
+                                   const QItemSelection& deselected) {
+    TellAssistiveTechnology(this, QAccessible::SelectionAdd, selected.indexes().value(0));
+    TellAssistiveTechnology(this, QAccessible::SelectionRemove, deselected.indexes().value(0));
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 void TStringGrid::SetCell(int col, int row, std::string_view shiftJis) {

@@ -45,6 +45,16 @@ class TStringGrid : public QTableView {
     QString Cell(int col, int row) const { return cells_.Cell(col, row); }
     int ColCount() const { return cells_.columnCount(); }
     int RowCount() const { return cells_.rowCount(); }
+    // The place of a cell among the grid's children as assistive technology sees them: row by
+    // row, the titles (row 0) first.
+    static int AccessibleChild(int col, int row, int colCount) { return row * colCount + col; }
+
+  protected:
+    // Assistive technology is told of the cell with the keyboard focus while the grid has the
+    // focus, and of the cell selected, each by its place among the grid's children.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
   private:
     TStringGridCells cells_;
