@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -78,6 +80,19 @@ class WindowTest : public QObject {
         return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
     }
     QString Status() const { return Form1->Edit1->text(); }
+    static QString Rect(const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    // The part of a window its controls show in: all of it but its scroll bars.
+    static QRect Shown(QWidget* window) {
+        QRect shown = window->rect();
+        for (auto* bar : window->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!bar->isVisible()) continue;
+            if (bar->orientation() == Qt::Vertical) shown.setRight(bar->x() - 1);
+            if (bar->orientation() == Qt::Horizontal) shown.setBottom(bar->y() - 1);
+        }
+        return shown;
+    }
     // The window paints first and lists its folder after; the lists then follow the disk once
     // their watches are set up.
     static void WaitForTheLists() {
@@ -933,6 +948,36 @@ class WindowTest : public QObject {
                 QCOMPARE(Status(), U("ファイル作成完了"));
             }
         }
+    }
+
+    // The window opens wholly on the screen's free area, moved and if need be made smaller;
+    // every control can still be reached, the window scrolling it into view when it takes the
+    // focus. tests/CMakeLists.txt runs this on screens of several sizes and scales.
+    void theWindowOpensWhollyOnTheScreen() {
+        const QScreen* screen = Form1->screen();
+        const QRect free = screen->availableGeometry();
+        QVERIFY2(
+            free.contains(Form1->frameGeometry()),
+            qPrintable(QStringLiteral("%1 on %2").arg(Rect(Form1->frameGeometry()), Rect(free))));
+        const QList<QWidget*> controls = {Form1->BitBtn1, Form1->DriveComboBox1, Form1->Edit1,
+                                          Form1->StringGrid1, Form1->Edit3};
+        for (QWidget* control : controls) {
+            control->setFocus();
+            QVERIFY2(Shown(Form1).contains(control->geometry()),
+                     qPrintable(QStringLiteral("%1 at %2 in %3")
+                                    .arg(control->objectName(), Rect(control->geometry()),
+                                         Rect(Shown(Form1)))));
+        }
+        Form1->BitBtn1->setFocus();
+        ClickItem("RECORD01.BIN");
+        QCoreApplication::processEvents();
+        const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+        const QString file = QStringLiteral(POMU_SCREENSHOT_DIR "/main_window_%1x%2_scale_%3.png")
+                                 .arg(pixels.width())
+                                 .arg(pixels.height())
+                                 .arg(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")));
+        QDir().mkpath(QStringLiteral(POMU_SCREENSHOT_DIR));
+        QVERIFY(Form1->grab().save(file));
     }
 
     void screenshotOfARecord() {
