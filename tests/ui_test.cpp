@@ -83,6 +83,16 @@ class WindowTest : public QObject {
     static QString Rect(const QRect& r) {
         return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
     }
+    // The screen, its resolution and the scale factor, as screenshots are named.
+    static QString ScreenName() {
+        const QScreen* screen = Form1->screen();
+        const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+        return QStringLiteral("%1x%2_%3dpi_scale_%4")
+            .arg(pixels.width())
+            .arg(pixels.height())
+            .arg(qRound(screen->logicalDotsPerInch() * screen->devicePixelRatio()))
+            .arg(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")));
+    }
     // The part of a window its controls show in: all of it but its scroll bars.
     static QRect Shown(QWidget* window) {
         QRect shown = window->rect();
@@ -950,6 +960,44 @@ class WindowTest : public QObject {
         }
     }
 
+    // Each text of the grid shows whole in its cell, at the screen's resolution and font:
+    // "SC55Mk2", the widest weapon, among them.
+    void theGridShowsEachTextWhole() {
+        RecordBuilder().Weapon(0, 1, 17, 1).Weapon(3, 4, 17, 1).WriteTo(*folder_ / "RECORD03.BIN");
+        Form1->FileListBox1->ReadFolder();
+        ClickItem("RECORD03.BIN");
+        QCoreApplication::processEvents();  // the grid is laid out once the event is handled
+        const vcl::TStringGrid* grid = Form1->StringGrid1;
+        QCOMPARE(grid->Cell(8, 1), U("SC55Mk2"));
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        const QFontMetrics metrics(grid->font());
+        for (int row = 0; row < grid->RowCount(); ++row) {
+            for (int col = 0; col < grid->ColCount(); ++col) {
+                const QRect cell = grid->visualRect(grid->model()->index(row, col));
+                const QString text = grid->Cell(col, row);
+                QVERIFY2(metrics.horizontalAdvance(text.trimmed()) <= cell.width() - 2 * margin,
+                         qPrintable(QStringLiteral("%1 in %2 px").arg(text).arg(cell.width())));
+                QVERIFY2(metrics.height() <= cell.height(), qPrintable(text));
+            }
+        }
+        Form1->StringGrid1->scrollTo(grid->model()->index(1, 11));
+        QDir().mkpath(QStringLiteral(POMU_SCREENSHOT_DIR));
+        QVERIFY(Form1->StringGrid1->grab().save(
+            QStringLiteral(POMU_SCREENSHOT_DIR "/grid_weapons_%1.png").arg(ScreenName())));
+        // The filter's and the drive's lists show their entries whole when they open.
+        for (QComboBox* box : {static_cast<QComboBox*>(Form1->FilterComboBox1),
+                               static_cast<QComboBox*>(Form1->DriveComboBox1)}) {
+            box->showPopup();
+            for (int i = 0; i < box->count(); ++i) {
+                const QRect entry = box->view()->visualRect(box->model()->index(i, 0));
+                QVERIFY2(box->view()->fontMetrics().horizontalAdvance(box->itemText(i)) <=
+                             std::min(entry.width(), box->view()->viewport()->width()) - 2 * margin,
+                         qPrintable(box->itemText(i)));
+            }
+            box->hidePopup();
+        }
+    }
+
     // The window opens wholly on the screen's free area, moved and if need be made smaller;
     // every control can still be reached, the window scrolling it into view when it takes the
     // focus. tests/CMakeLists.txt runs this on screens of several sizes and scales.
@@ -971,13 +1019,9 @@ class WindowTest : public QObject {
         Form1->BitBtn1->setFocus();
         ClickItem("RECORD01.BIN");
         QCoreApplication::processEvents();
-        const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
-        const QString file = QStringLiteral(POMU_SCREENSHOT_DIR "/main_window_%1x%2_scale_%3.png")
-                                 .arg(pixels.width())
-                                 .arg(pixels.height())
-                                 .arg(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")));
         QDir().mkpath(QStringLiteral(POMU_SCREENSHOT_DIR));
-        QVERIFY(Form1->grab().save(file));
+        QVERIFY(Form1->grab().save(
+            QStringLiteral(POMU_SCREENSHOT_DIR "/main_window_%1.png").arg(ScreenName())));
     }
 
     void screenshotOfARecord() {

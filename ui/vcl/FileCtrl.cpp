@@ -42,6 +42,21 @@ void LetGoOf(Held&& held) {
 }
 
 
+// A combo box's list as wide as its widest entry needs, as least as wide as the box: the box
+// itself keeps the width of its layout.
+void FitListToEntries(QComboBox* box) {
+    const QFontMetrics metrics(box->view()->font());
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
+    }
+    const QStyle* style = box->view()->style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) +
+                        2 * box->view()->frameWidth() +
+                        style->pixelMetric(QStyle::PM_ScrollBarExtent) + Scaled(8);
+    box->view()->setMinimumWidth(std::max(box->width(), widest + margins));
+}
+
 }  // namespace
 
 // --- TFileListBox ----------------------------------------------------------------------------
@@ -413,6 +428,11 @@ void TDriveComboBox::SelectDriveOf(const QString& directory) {
     setCurrentIndex(index);
 }
 
+void TDriveComboBox::showPopup() {
+    FitListToEntries(this);
+    QComboBox::showPopup();
+}
+
 void TDriveComboBox::DriveChosen(int index) {
     const QString root = itemData(index).toString();
     if (DirList == nullptr) return;
@@ -445,6 +465,11 @@ void TFilterComboBox::SetFilter(const QString& filter) {
         masks_ << parts[i + 1];
     }
     setCurrentIndex(count() > 0 ? 0 : -1);
+}
+
+void TFilterComboBox::showPopup() {
+    FitListToEntries(this);
+    QComboBox::showPopup();
 }
 
 QString TFilterComboBox::Mask() const {

@@ -172,6 +172,10 @@ class TDriveComboBox : public QComboBox {
     void SelectDriveOf(const QString& directory);
     TDirectoryListBox* DirList = nullptr;
 
+  protected:
+    // The list opens wide enough to show each drive whole.
+    void showPopup() override;
+
   private:
     QString RootOf(const QString& directory) const;
     void DriveChosen(int index);
@@ -185,6 +189,10 @@ class TFilterComboBox : public QComboBox {
     void SetFilter(const QString& filter);
     QString Mask() const;
     TFileListBox* FileList = nullptr;
+
+  protected:
+    // The list opens wide enough to show each entry whole.
+    void showPopup() override;
 
   private:
     QStringList masks_;

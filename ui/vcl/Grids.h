@@ -34,8 +34,9 @@ class TStringGridCells : public QAbstractTableModel {
 };
 
 // A grid of text cells with no fixed rows or columns, cells 64 x 24, grid lines, scroll bars
-// where the cells do not fit, no editing. Tab and Shift+Tab move the focus to the next or the
-// previous control; the arrow keys move between cells.
+// where the cells do not fit, no editing. A column is made wider, and the rows higher, where
+// the font needs it to show each text whole. Tab and Shift+Tab move the focus to the next or
+// the previous control; the arrow keys move between cells.
 class TStringGrid : public QTableView {
   public:
     TStringGrid(QWidget* parent, int colCount, int rowCount);
@@ -57,6 +58,9 @@ class TStringGrid : public QTableView {
                           const QItemSelection& deselected) override;
 
   private:
+    // Each column as wide as its widest text needs, and no narrower than a cell.
+    void FitCellsToTexts();
+
     TStringGridCells cells_;
     bool repaintPending_ = false;
 };
