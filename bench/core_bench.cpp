@@ -58,9 +58,7 @@ void LoadAndDecode(benchmark::State& state) {
     const std::string& bytes = Files().bytes[0];
     for (auto _ : state) {
         const pomu::RecordImage image = pomu::ImageFromBytes(bytes);
-        for (int c = 0; c < pomu::kCharacterCount; ++c) {
-            benchmark::DoNotOptimize(pomu::DecodeCharacterSheet(image, c));
-        }
+        benchmark::DoNotOptimize(pomu::DecodeCharacterSheets(image));
     }
 }
 BENCHMARK(LoadAndDecode)->Repetitions(5)->ReportAggregatesOnly(true);

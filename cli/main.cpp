@@ -17,6 +17,7 @@
 #include "support/program.h"
 #include "cli/record_export.h"
 #include "record/record_file.h"
+#include "reports/batch_reports.h"
 #include "reports/record_diff.h"
 #include "reports/record_view.h"
 #include "reports/report_paths.h"
@@ -154,10 +155,10 @@ bool IsRecordName(const fs::path& name) {
     return text.size() >= 10 && text.starts_with("RECORD") && text.ends_with(".BIN");
 }
 
-// The records in a folder: RECORD*.BIN, letter case ignored, in name order.
-std::vector<fs::path> RecordsIn(const fs::path& folder) {
+// The records in a folder: RECORD*.BIN, letter case ignored, in name order. When the folder
+// cannot be read, whole or in part, `error` says why; what was read before stays.
+std::vector<fs::path> RecordsIn(const fs::path& folder, std::error_code& error) {
     std::vector<fs::path> records;
-    std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code notAFolder;
         if (IsRecordName(it->path().filename()) && !it->is_directory(notAFolder)) {
@@ -190,9 +191,10 @@ class Batch {
 
   private:
     void Folder(const fs::path& folder) {
-        for (const fs::path& record : RecordsIn(folder)) {
-            Process(record, pomu::DerivePaths(record), false);
-        }
+        std::error_code unread;
+        const std::vector<fs::path> records = RecordsIn(folder, unread);
+        if (unread) Failed(folder, pomu::Outcome::kRecordNotFound, unread);
+        for (const fs::path& record : records) Process(record, pomu::DerivePaths(record), false);
     }
 
     // The record is first taken as named; other letter cases are looked for only when no file
@@ -202,8 +204,10 @@ class Batch {
         std::error_code reason;
         if (Run(file, named, reason)) return;
         if (reason == std::errc::no_such_file_or_directory) {
-            const pomu::ReportPaths found = pomu::PrepareFileNames(file, &known_);
+            std::error_code unread;  // the folder's, when it could not be looked through
+            const pomu::ReportPaths found = pomu::PrepareFileNames(file, &known_, &unread);
             if (found.input != named.input && Run(file, found, reason)) return;
+            if (unread) reason = unread;
         }
         std::error_code error;
         if (mayBeFolder && fs::is_directory(file, error)) return Folder(file);
@@ -223,7 +227,8 @@ class Batch {
                     *report = *options_.outputDir / report->filename();
                 }
             }
-            const pomu::Outcome outcome = pomu::WriteReports(std::move(*record), paths, &reason);
+            const pomu::Outcome outcome =
+                pomu::WriteReports(std::move(*record), paths, &reason, &reports_);
             if (outcome != pomu::Outcome::kSuccess) Failed(file, outcome, reason);
             return true;
         }
@@ -249,13 +254,19 @@ class Batch {
     }
 
     void Failed(const fs::path& file, pomu::Outcome outcome, std::error_code reason) {
-        Fail(file, outcome, reason);
+        if (outcome == pomu::Outcome::kReplacesReports) {
+            Say(pomu::Utf8(file) + ": its reports would replace those of " +
+                pomu::Utf8(reports_.Kept()));
+        } else {
+            Fail(file, outcome, reason);
+        }
         allSucceeded_ = false;
     }
 
     const Options& options_;
     pomu::FolderNames known_;  // each folder is read at most once for the letter-case lookup
     std::set<pomu::FileIdentity> done_;
+    pomu::BatchReports reports_;  // so that no record's reports replace another's
     bool printed_ = false;
     bool allSucceeded_ = true;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "record/character_sheet.h"
 #include "record/tables.h"
@@ -88,11 +89,15 @@ class JsonWriter {
         out_ += std::to_string(value);
         return *this;
     }
-    JsonWriter& Level(std::int32_t level) {
-        if (level != -1) return Number(level);
+    JsonWriter& Optional(std::optional<std::int32_t> value) {
+        if (value) return Number(*value);
         Separate();
         out_ += "null";
         return *this;
+    }
+    // An ability's level: null for an absent one (-1).
+    JsonWriter& Level(std::int32_t level) {
+        return Optional(level == -1 ? std::nullopt : std::optional(level));
     }
     JsonWriter& Text(std::string_view shiftJis) {
         // Hex digits need no escaping.
@@ -133,27 +138,48 @@ class JsonWriter {
 };
 
 // The texts of the tables as JSON, made once: every record repeats them.
-struct TableTextsJson {
-    static constexpr int kIndexes = 257;  // a byte of the record, or -1 past its end
-    std::array<std::string, kCharacterCount> names;
-    std::array<std::string, kIndexes> loaders, weapons;
-
-    TableTextsJson() {
-        const auto text = [](std::string_view shiftJis) {
-            std::string out;
-            JsonWriter(out).Text(shiftJis);
-            return out;
-        };
-        for (int c = 0; c < kCharacterCount; ++c) names[c] = text(RosterNames[c]);
-        for (int index = -1; index < kIndexes - 1; ++index) {
-            loaders[index + 1] = text(LoaderText(index));
-            weapons[index + 1] = text(WeaponText(index));
-        }
-    }
+class TableTextsJson {
+  public:
     static const TableTextsJson& Get() {
         static const TableTextsJson texts;
         return texts;
     }
+
+    JsonWriter& Name(JsonWriter& json, int character) const { return json.Raw(names_[character]); }
+    JsonWriter& Loader(JsonWriter& json, std::int32_t index) const {
+        return Table(json, loaders_, index, LoaderText);
+    }
+    JsonWriter& Weapon(JsonWriter& json, std::int32_t index) const {
+        return Table(json, weapons_, index, WeaponText);
+    }
+
+  private:
+    // The indexes a record byte gives: 0..255, or -1 past its end.
+    static constexpr std::int32_t kFirst = -1, kLast = 255;
+    using Texts = std::array<std::string, kLast - kFirst + 1>;
+
+    TableTextsJson() {
+        for (int c = 0; c < kCharacterCount; ++c) names_[c] = Made(RosterNames[c]);
+        for (std::int32_t index = kFirst; index <= kLast; ++index) {
+            loaders_[index - kFirst] = Made(LoaderText(index));
+            weapons_[index - kFirst] = Made(WeaponText(index));
+        }
+    }
+    static std::string Made(std::string_view shiftJis) {
+        std::string out;
+        JsonWriter(out).Text(shiftJis);
+        return out;
+    }
+    // The one place the loader and weapon texts are read: an index that no record byte gives,
+    // but a caller could, is written as it comes.
+    static JsonWriter& Table(JsonWriter& json, const Texts& made, std::int32_t index,
+                             std::string (*text)(std::int32_t)) {
+        if (index < kFirst || index > kLast) return json.Text(text(index));
+        return json.Raw(made[index - kFirst]);
+    }
+
+    std::array<std::string, kCharacterCount> names_;
+    Texts loaders_, weapons_;
 };
 
 }  // namespace
@@ -165,13 +191,15 @@ std::string RecordJson(std::string_view file, const RecordImage& image) {
     JsonWriter json(out);
     json.Open('{').Key("file").String(file);
     json.Key("operation").Text(OperationName(image));
-    json.Key("stage").Utf8(IsFormationStage(image) ? "formation" : "battle");
-    json.Key("turn").Level(IsFormationStage(image) ? -1 : TurnCounter(image) + 1);
+    const std::optional<std::int32_t> turn = ShownTurn(image);
+    json.Key("stage").Utf8(turn ? "battle" : "formation");
+    json.Key("turn").Optional(turn);
     json.Key("comment").Text(RecordComment(image));
     json.Key("characters").Open('[');
+    const auto sheets = DecodeCharacterSheets(image);
     for (int c = 0; c < kCharacterCount; ++c) {
-        const CharacterSheet sheet = DecodeCharacterSheet(image, c);
-        json.Open('{').Key("name").Raw(tables.names[c]);
+        const CharacterSheet& sheet = sheets[c];
+        tables.Name(json.Open('{').Key("name"), c);
         json.Key("abilities").Open('{');
         for (int a = 0; a < kAbilityCount; ++a) {
             const Ability& ability = sheet.abilities[a];
@@ -180,11 +208,11 @@ std::string RecordJson(std::string_view file, const RecordImage& image) {
         }
         json.Close('}');
         json.Key("loader").Open('{').Key("index").Number(sheet.loader);
-        json.Key("name").Raw(tables.loaders[sheet.loader + 1]).Close('}');
+        tables.Loader(json.Key("name"), sheet.loader).Close('}');
         json.Key("weapons").Open('[');
         for (const WeaponSlot& slot : sheet.weapons) {
             json.Open('{').Key("index").Number(slot.index).Key("count").Number(slot.count);
-            json.Key("name").Raw(tables.weapons[slot.index + 1]).Close('}');
+            tables.Weapon(json.Key("name"), slot.index).Close('}');
         }
         json.Close(']').Close('}');
     }
@@ -208,14 +236,18 @@ std::string RecordJson(std::string_view file, const RecordImage& image) {
 
 namespace {
 
-// A field per RFC 4180: quoted when it holds a comma, a quote or a line end.
-void AppendField(std::string& row, std::string_view field, bool first = false) {
+// A field per RFC 4180: quoted when it holds a comma, a quote or a line end. `guard` goes
+// before the field's text, inside the quotes.
+void AppendField(std::string& row, std::string_view field, bool first = false,
+                 std::string_view guard = {}) {
     if (!first) row += ',';
     if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        row += guard;
         row += field;
         return;
     }
     row += '"';
+    row += guard;
     for (std::size_t start = 0; start < field.size();) {  // each quote doubled
         const std::size_t quote = std::min(field.find('"', start), field.size());
         row.append(field, start, quote - start);
@@ -227,6 +259,16 @@ void AppendField(std::string& row, std::string_view field, bool first = false) {
 }
 
 void AppendNumber(std::string& row, std::int32_t value) { AppendField(row, std::to_string(value)); }
+
+// A text cell, from the record, its file's name or the tables. Spreadsheet programs take a text
+// that starts with =, +, -, @, a tab or a CR for a formula and would run it, so such a text gets
+// a ' before it, which makes it text there (the usual guard). Numbers are never guarded: -1
+// stays a number.
+void AppendText(std::string& row, std::string_view text, bool first = false) {
+    const bool formula =
+        !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+    AppendField(row, text, first, formula ? "'" : "");
+}
 
 }  // namespace
 
@@ -251,23 +293,24 @@ std::string CsvHeader() {
 std::string RecordCsv(std::string_view file, const RecordImage& image) {
     const std::string operation = Cp932ToUtf8(OperationName(image));
     // "編成" at the formation stage, else the turn as the view counts it.
-    const std::string turn = IsFormationStage(image) ? "\xE7\xB7\xA8\xE6\x88\x90"
-                                                     : std::to_string(TurnCounter(image) + 1);
+    const std::optional<std::int32_t> shownTurn = ShownTurn(image);
+    const std::string turn = shownTurn ? std::to_string(*shownTurn) : "\xE7\xB7\xA8\xE6\x88\x90";
     std::string rows;
+    const auto sheets = DecodeCharacterSheets(image);
     for (int c = 0; c < kCharacterCount; ++c) {
-        const CharacterSheet sheet = DecodeCharacterSheet(image, c);
-        AppendField(rows, file, true);
-        AppendField(rows, operation);
-        AppendField(rows, turn);
-        AppendField(rows, Cp932ToUtf8(Trimmed(RosterNames[c])));
+        const CharacterSheet& sheet = sheets[c];
+        AppendText(rows, file, true);
+        AppendText(rows, operation);
+        AppendField(rows, turn);  // a number, or 編成
+        AppendText(rows, Cp932ToUtf8(Trimmed(RosterNames[c])));
         for (const Ability& ability : sheet.abilities) {
             AppendField(rows, ability.level == -1 ? std::string() : std::to_string(ability.level));
             AppendNumber(rows, ability.points);
             AppendNumber(rows, ability.cap);
         }
-        AppendField(rows, Cp932ToUtf8(Trimmed(LoaderText(sheet.loader))));
+        AppendText(rows, Cp932ToUtf8(Trimmed(LoaderText(sheet.loader))));
         for (const WeaponSlot& slot : sheet.weapons) {
-            AppendField(rows, Cp932ToUtf8(Trimmed(WeaponText(slot.index))));
+            AppendText(rows, Cp932ToUtf8(Trimmed(WeaponText(slot.index))));
             AppendNumber(rows, slot.count);
         }
         rows += "\r\n";

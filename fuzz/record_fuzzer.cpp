@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "cli/record_export.h"
+#include "record/character_sheet.h"
 #include "record/record_image.h"
+#include "record/tables.h"
+#include "reports/equipment_text.h"
 #include "reports/record_diff.h"
 #include "reports/record_view.h"
 #include "reports/report_run.h"
@@ -72,6 +76,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(!json.empty() && json.back() == '\n' && std::count(json.begin(), json.end(), '\n') == 1);
     const std::string csv = pomu::RecordCsv(fileName, image);
     Check(csv.size() > 21 * 2 && csv.ends_with("\r\n"));
+    // A file's name that a spreadsheet would run as a formula starts its rows guarded.
+    const char firstCharacter = csv[0] == '"' ? csv[1] : csv[0];
+    Check(std::string_view("=+-@\t\r").find(firstCharacter) == std::string_view::npos);
+    // An image changed in code can hold what no record byte gives (a loader or weapon index
+    // beyond -1..255): the JSON's table texts take it as the view does.
+    if (size >= 8) {
+        pomu::RecordImage changed = image;
+        std::int32_t value = 0;
+        std::memcpy(&value, data + 4, sizeof value);
+        const int equip = pomu::EquipBase[data[3] % pomu::kCharacterCount];
+        changed[pomu::LoaderOffset(equip)] = value;
+        changed[pomu::WeaponIndexOffset(equip, data[3] % 4)] = value;
+        Check(
+            pomu::RecordJson(fileName, changed).find(pomu::Cp932ToUtf8(pomu::LoaderText(value))) !=
+            std::string::npos);
+    }
     // A diff against the same record with one byte changed, where the bytes say: one record's
     // worth of changes, as between two saves, and not hundreds, which would slow the run down.
     Check(pomu::DiffRecords(image, image).empty());

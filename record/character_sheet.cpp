@@ -21,13 +21,8 @@ Ability NibbleAbility(std::int32_t nibble, std::int32_t points) {
     return {nibble, points, CapOfLevel(nibble)};
 }
 
-}  // namespace
-
-CharacterSheet DecodeCharacterSheet(const RecordImage& image, int character) {
-    const int level = LevelBase[character];
-    const int points = PointsBase[character];
-    const int equip = EquipBase[character];
-
+// One character, from the offsets of its level, points and equipment blocks.
+CharacterSheet DecodeSheet(const RecordImage& image, int level, int points, int equip) {
     CharacterSheet sheet{};
     // AP takes the whole byte as its level and its cap; 15 and 255 mean absent.
     const std::int32_t ap = image[level];
@@ -46,6 +41,16 @@ CharacterSheet DecodeCharacterSheet(const RecordImage& image, int character) {
                                image[WeaponCountOffset(equip, slot)]};
     }
     return sheet;
+}
+
+}  // namespace
+
+std::array<CharacterSheet, kCharacterCount> DecodeCharacterSheets(const RecordImage& image) {
+    std::array<CharacterSheet, kCharacterCount> sheets;
+    for (int c = 0; c < kCharacterCount; ++c) {
+        sheets[c] = DecodeSheet(image, LevelBase[c], PointsBase[c], EquipBase[c]);
+    }
+    return sheets;
 }
 
 }  // namespace pomu

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "record/record_image.h"
+#include "record/tables.h"
 
 namespace pomu {
 
@@ -44,8 +45,10 @@ constexpr int WeaponCountOffset(int equipBase, int slot) {
     return WeaponIndexOffset(equipBase, slot) + 1;
 }
 
-// Decodes character 0..20 from the image. Values are taken as they stand: nothing is
-// range-checked beyond the absent-level rules, and -1 of a short record passes through.
-CharacterSheet DecodeCharacterSheet(const RecordImage& image, int character);
+// Every character's sheet, in roster order. The tables of where each character's blocks lie
+// are walked together, so that no character index from outside reaches them. Values are taken
+// as they stand: nothing is range-checked beyond the absent-level rules, and -1 of a short
+// record passes through.
+std::array<CharacterSheet, kCharacterCount> DecodeCharacterSheets(const RecordImage& image);
 
 }  // namespace pomu

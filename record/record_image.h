@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,12 @@ inline std::int32_t TurnCounter(const RecordImage& image) {
 // 0 means the formation stage; anything else (-1 of an empty file included) the battle stage.
 inline bool IsFormationStage(const RecordImage& image) {
     return ByteValue(image, kPhaseFlagOffset) == 0;
+}
+// The turn as the game shows it, the counter plus 1 (0 for an empty file); nothing at the
+// formation stage. Every text and export of the stage takes it from here.
+inline std::optional<std::int32_t> ShownTurn(const RecordImage& image) {
+    if (IsFormationStage(image)) return std::nullopt;
+    return TurnCounter(image) + 1;
 }
 // A stock counter is a plain byte value at its offset (8924..8999).
 inline std::int32_t StockCounter(const RecordImage& image, int offset) {

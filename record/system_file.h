@@ -38,10 +38,12 @@ class SystemFile {
     ~SystemFile();
 
     FileIdentity Identity() const { return identity_; }
-    // Reads up to `size` bytes, fewer only at the end of the file or on an error.
+    // Reads up to `size` bytes, fewer only at the end of the file or on an error. A signal
+    // that interrupts the read (on NFS, FUSE) is neither: the read goes on.
     std::size_t Read(char* buffer, std::size_t size);
     bool Truncate();
-    // False when not every byte reached the file; Error() then says why.
+    // False when not every byte reached the file; Error() then says why. Writes that a signal
+    // interrupts go on.
     bool WriteAll(std::string_view bytes);
     // False when the system reports a failure on closing; Error() then says why.
     bool Close();

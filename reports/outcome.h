@@ -11,6 +11,9 @@ enum class Outcome {
     kRecordNotFound,  // the record cannot be opened
     kCannotCreate,    // a report cannot be created
     kCannotClose,     // a report cannot be closed (or not all of it reached the file)
+    // In a batch (pomu-report), a report would replace one of another record of the batch; the
+    // run stops there, as when a report cannot be created. The window never meets it.
+    kReplacesReports,
 };
 
 // The texts of the status line, as Shift-JIS bytes.
@@ -41,7 +44,7 @@ inline constexpr std::string_view kDone =
 }  // namespace status_text
 
 // The status line's text for a failure; success has no text of its own (the save sequence
-// follows it with kDone, a drop with nothing).
+// follows it with kDone, a drop with nothing), and neither has a batch's kReplacesReports.
 constexpr std::string_view StatusText(Outcome outcome) {
     switch (outcome) {
         case Outcome::kRecordNotFound:
@@ -51,6 +54,7 @@ constexpr std::string_view StatusText(Outcome outcome) {
         case Outcome::kCannotClose:
             return status_text::kCannotClose;
         case Outcome::kSuccess:
+        case Outcome::kReplacesReports:
             break;
     }
     return {};

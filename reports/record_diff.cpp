@@ -50,9 +50,10 @@ std::vector<RecordChange> DiffRecords(const RecordImage& older, const RecordImag
     CompareTexts(changes, Kind::kOperation, OperationName(older), OperationName(newer));
     CompareTexts(changes, Kind::kTurn, TurnOrFormation(older), TurnOrFormation(newer));
     CompareTexts(changes, Kind::kComment, RecordComment(older), RecordComment(newer));
+    const auto olderSheets = DecodeCharacterSheets(older);
+    const auto newerSheets = DecodeCharacterSheets(newer);
     for (int character = 0; character < kCharacterCount; ++character) {
-        CompareCharacter(changes, character, DecodeCharacterSheet(older, character),
-                         DecodeCharacterSheet(newer, character));
+        CompareCharacter(changes, character, olderSheets[character], newerSheets[character]);
     }
     for (const StockGroup& group : kStockGroups) {
         for (const StockItem& item : group.items) {

@@ -20,8 +20,9 @@ constexpr std::array<std::string_view, kGridColumns> kTitles = {
 }  // namespace
 
 std::string TurnOrFormation(const RecordImage& image) {
-    if (IsFormationStage(image)) return std::string(kFormation);
-    return std::to_string(TurnCounter(image) + 1) + std::string(kTurnSuffix);
+    const auto turn = ShownTurn(image);
+    if (!turn) return std::string(kFormation);
+    return std::to_string(*turn) + std::string(kTurnSuffix);
 }
 
 RecordViewTexts BuildRecordView(const RecordImage& image) {
@@ -32,9 +33,10 @@ RecordViewTexts BuildRecordView(const RecordImage& image) {
     for (int column = 0; column < kGridColumns; ++column) {
         view.cells[0][column] = kTitles[column];
     }
+    const auto sheets = DecodeCharacterSheets(image);
     for (int character = 0; character < kCharacterCount; ++character) {
         auto& row = view.cells[character + 1];
-        const CharacterSheet sheet = DecodeCharacterSheet(image, character);
+        const CharacterSheet& sheet = sheets[character];
         row[0] = RosterNames[character];
         for (int a = 0; a < kAbilityCount; ++a)
             row[1 + a] = std::to_string(sheet.abilities[a].level);

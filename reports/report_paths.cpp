@@ -54,34 +54,41 @@ NativeString FoldedName(NativeString name) {
 
 // On a case-sensitive file system, finds the record whose name differs from `wanted` only in
 // letter case: the chosen file itself when it is one, else the first such name in order.
-fs::path FindRecordIgnoringCase(const fs::path& wanted, const fs::path& chosen,
-                                FolderNames& known) {
+fs::path FindRecordIgnoringCase(const fs::path& wanted, const fs::path& chosen, FolderNames& known,
+                                std::error_code* unread) {
     std::error_code error;
     if (fs::exists(wanted, error)) return wanted;
     const NativeString name = wanted.filename().native();
     if (EqualIgnoringAsciiCase(chosen.filename().native(), name) && IsFile(chosen)) return chosen;
 
     const fs::path folder = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
-    const NativeString found = known.Find(folder, name);
+    const NativeString found = known.Find(folder, name, unread);
     if (found.empty()) return wanted;
     return wanted.has_parent_path() ? wanted.parent_path() / found : fs::path(found);
 }
 
 }  // namespace
 
-FolderNames::Folder FolderNames::Gather(Name namesEndedByNul) {
+FolderNames::Folder FolderNames::Gather(Name namesEndedByNul, std::error_code unread) {
     Folder gathered;
     gathered.names = std::move(namesEndedByNul);
     gathered.folded = FoldedName(gathered.names);
+    gathered.unread = unread;
     return gathered;
 }
 
-FolderNames::Name FolderNames::Find(const fs::path& folder, const Name& name) {
+FolderNames::Name FolderNames::Find(const fs::path& folder, const Name& name,
+                                    std::error_code* error) {
+    if (error != nullptr) error->clear();
     Name read;
-    if (!Knows(folder)) AppendFolderEntryNames(folder, read);  // outside the lock: it may take long
+    std::error_code unread;
+    // Outside the lock: reading may take long.
+    if (!Knows(folder)) AppendFolderEntryNames(folder, read, unread);
     const std::lock_guard lock(mutex_);
     auto entry = folders_.find(folder);
-    if (entry == folders_.end()) entry = folders_.emplace(folder, Gather(std::move(read))).first;
+    if (entry == folders_.end()) {
+        entry = folders_.emplace(folder, Gather(std::move(read), unread)).first;
+    }
     Folder& known = entry->second;
     auto [index, unindexed] = known.byLength.try_emplace(name.size());
     if (unindexed) {
@@ -97,7 +104,9 @@ FolderNames::Name FolderNames::Find(const fs::path& folder, const Name& name) {
         }
     }
     const auto found = index->second.find(FoldedName(name));
-    return found == index->second.end() ? Name() : Name(found->second);
+    if (found != index->second.end()) return Name(found->second);
+    if (error != nullptr) *error = known.unread;
+    return Name();
 }
 
 void FolderNames::Know(const fs::path& folder, const std::vector<Name>& names) {
@@ -126,11 +135,13 @@ ReportPaths DerivePaths(const fs::path& chosen) {
     };
 }
 
-ReportPaths PrepareFileNames(const fs::path& chosen, FolderNames* known) {
+ReportPaths PrepareFileNames(const fs::path& chosen, FolderNames* known, std::error_code* error) {
+    if (error != nullptr) error->clear();
     ReportPaths paths = DerivePaths(chosen);
     if (paths.input.empty()) return paths;
     FolderNames once;
-    paths.input = FindRecordIgnoringCase(paths.input, chosen, known != nullptr ? *known : once);
+    paths.input =
+        FindRecordIgnoringCase(paths.input, chosen, known != nullptr ? *known : once, error);
     return paths;
 }
 

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 #include <vector>
 
@@ -30,8 +31,11 @@ class FolderNames {
     using Name = std::filesystem::path::string_type;
 
     // The first name in order in `folder` that equals `name` but for ASCII letter case; empty
-    // when there is none. Reads the folder the first time it is asked about.
-    Name Find(const std::filesystem::path& folder, const Name& name);
+    // when there is none. Reads the folder the first time it is asked about. When the folder
+    // could not be read, whole or in part, a name not found among what was read comes back
+    // empty with the system's reason in `error`; the reason stays with the folder.
+    Name Find(const std::filesystem::path& folder, const Name& name,
+              std::error_code* error = nullptr);
     // Takes the names of a folder read elsewhere, in place of anything known of it.
     void Know(const std::filesystem::path& folder, const std::vector<Name>& names);
     // Whether the folder's names are known, so that Find reads nothing.
@@ -45,9 +49,10 @@ class FolderNames {
     struct Folder {
         Name names;
         Name folded;
+        std::error_code unread;  // why the folder could not be read whole
         std::unordered_map<std::size_t, std::unordered_map<NameView, NameView>> byLength;
     };
-    static Folder Gather(Name namesEndedByNul);
+    static Folder Gather(Name namesEndedByNul, std::error_code unread = {});
     mutable std::mutex mutex_;
     std::map<std::filesystem::path, Folder> folders_;
 };
@@ -59,7 +64,9 @@ class FolderNames {
 // longer one stay. When <name>.BIN does not exist but a file whose name differs only in letter
 // case does (record01.bin), that file is the record: the chosen file itself when it is one, else
 // the first such name in order, found through `known` (a folder is then read once only) or by
-// reading the folder. An empty path gives empty paths.
-ReportPaths PrepareFileNames(const std::filesystem::path& chosen, FolderNames* known = nullptr);
+// reading the folder. An empty path gives empty paths. When the folder could not be read for
+// the lookup, `error` gets the system's reason (else it is cleared).
+ReportPaths PrepareFileNames(const std::filesystem::path& chosen, FolderNames* known = nullptr,
+                             std::error_code* error = nullptr);
 
 }  // namespace pomu

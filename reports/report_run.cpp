@@ -25,12 +25,12 @@ constexpr std::string_view kCommentTitle = "\xBA\xD2\xDD\xC4";   // ｺﾒﾝﾄ
 // Line 1 of both reports: the operation name, then formation or the turn.
 std::string OperationLine(const RecordImage& image) {
     std::string line = OperationName(image);
-    if (IsFormationStage(image)) {
-        line += kFormation;
-    } else {
+    if (const auto turn = ShownTurn(image)) {
         line += "   ";
-        line += std::to_string(TurnCounter(image) + 1);
+        line += std::to_string(*turn);
         line += kTurnSuffix;
+    } else {
+        line += kFormation;
     }
     line += '\n';
     return line;
@@ -49,13 +49,13 @@ CharacterReports BuildCharacterReports(const RecordImage& image) {
     reports.equipment += operationLine;
     reports.equipment += kEquipmentHeader;
     reports.equipment += '\n';
+    const auto sheets = DecodeCharacterSheets(image);
     for (int character = 0; character < kCharacterCount; ++character) {
         reports.ability += RosterNames[character];
         reports.ability += ' ';
         reports.equipment += RosterNames[character];
         reports.equipment += ' ';
-        WriteCharacterLines(DecodeCharacterSheet(image, character), reports.ability,
-                            reports.equipment);
+        WriteCharacterLines(sheets[character], reports.ability, reports.equipment);
     }
     reports.ability += '\n';
     reports.ability += kCommentTitle;
@@ -73,20 +73,22 @@ Outcome WriteReports(const ReportPaths& paths, std::error_code* reason) {
     return WriteReports(std::move(*record), paths, &why);
 }
 
-Outcome WriteReports(SystemFile record, const ReportPaths& paths, std::error_code* reason) {
+Outcome WriteReports(SystemFile record, const ReportPaths& paths, std::error_code* reason,
+                     BatchReports* batch) {
     std::error_code ignored;
     std::error_code& why = reason != nullptr ? *reason : ignored;
     why.clear();
+    if (batch != nullptr) batch->Begin(paths.input, record.Identity());
     TextReportFile ability;
-    if (!ability.Create(paths.ability, record.Identity())) {
+    if (!ability.Create(paths.ability, record.Identity(), batch)) {
         why = ability.Error();
-        return Outcome::kCannotCreate;
+        return CreateFailure(batch);
     }
     TextReportFile equipment;
-    if (!equipment.Create(paths.equipment, record.Identity())) {
+    if (!equipment.Create(paths.equipment, record.Identity(), batch)) {
         why = equipment.Error();
         ability.Close();
-        return Outcome::kCannotCreate;
+        return CreateFailure(batch);
     }
     const RecordImage image = ReadRecordImage(record);
     const FileIdentity identity = record.Identity();
@@ -101,7 +103,7 @@ Outcome WriteReports(SystemFile record, const ReportPaths& paths, std::error_cod
         why = !abilityClosed ? ability.Error() : equipment.Error();
         return Outcome::kCannotClose;
     }
-    return WriteStockReport(image, paths.stock, identity, &why);
+    return WriteStockReport(image, paths.stock, identity, &why, batch);
 }
 
 }  // namespace pomu

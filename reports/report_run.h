@@ -5,6 +5,7 @@
 
 #include "record/record_image.h"
 #include "record/system_file.h"
+#include "reports/batch_reports.h"
 #include "reports/outcome.h"
 #include "reports/report_paths.h"
 
@@ -31,8 +32,11 @@ CharacterReports BuildCharacterReports(const RecordImage& image);
 // `reason`, when given, gets the system's reason for a failure where it gave one.
 Outcome WriteReports(const ReportPaths& paths, std::error_code* reason = nullptr);
 // The same with the record already opened from paths.input (by OpenRecord), for a caller that
-// asks which file it is before its reports are written.
-Outcome WriteReports(SystemFile record, const ReportPaths& paths,
-                     std::error_code* reason = nullptr);
+// asks which file it is before its reports are written. In a `batch`, a report that leads to
+// one that an earlier run of the batch wrote is refused like one that cannot be created, as
+// kReplacesReports (in the usual case, the same name in one folder, the first report: then no
+// report is touched).
+Outcome WriteReports(SystemFile record, const ReportPaths& paths, std::error_code* reason = nullptr,
+                     BatchReports* batch = nullptr);
 
 }  // namespace pomu

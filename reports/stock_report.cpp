@@ -73,11 +73,11 @@ std::string StockReportText(const RecordImage& image) {
 }
 
 Outcome WriteStockReport(const RecordImage& image, const std::filesystem::path& path,
-                         const FileIdentity& record, std::error_code* reason) {
+                         const FileIdentity& record, std::error_code* reason, BatchReports* batch) {
     TextReportFile file;
     Outcome outcome = Outcome::kSuccess;
-    if (!file.Create(path, record)) {
-        outcome = Outcome::kCannotCreate;
+    if (!file.Create(path, record, batch)) {
+        outcome = CreateFailure(batch);
     } else {
         file.Write(StockReportText(image));
         if (!file.Close()) outcome = Outcome::kCannotClose;

@@ -9,6 +9,7 @@
 
 #include "record/record_image.h"
 #include "record/system_file.h"
+#include "reports/batch_reports.h"
 #include "reports/outcome.h"
 
 namespace pomu {
@@ -34,8 +35,10 @@ extern const std::array<StockGroup, 3> kStockGroups;
 std::string StockReportText(const RecordImage& image);
 
 // Writes the stock report to `path` (CR LF line ends): success, or the failure to create or
-// close it. A `path` that leads to the record itself (a link to it) cannot be created.
+// close it. A `path` that leads to the record itself (a link to it) cannot be created, nor in
+// a batch one that leads to another record's report.
 Outcome WriteStockReport(const RecordImage& image, const std::filesystem::path& path,
-                         const FileIdentity& record, std::error_code* reason = nullptr);
+                         const FileIdentity& record, std::error_code* reason = nullptr,
+                         BatchReports* batch = nullptr);
 
 }  // namespace pomu

@@ -18,10 +18,15 @@ std::string ToCrLf(std::string_view text) {
     return converted;
 }
 
-bool TextReportFile::Create(const std::filesystem::path& path, const FileIdentity& record) {
+bool TextReportFile::Create(const std::filesystem::path& path, const FileIdentity& record,
+                            BatchReports* batch) {
     file_ = SystemFile::OpenRegular(path, SystemFile::Access::kWrite, &error_);
-    // Opened without truncating, so that the record behind a link to it stays whole.
-    if (file_ && file_->Identity() != record && file_->Truncate()) return true;
+    // Opened without truncating, so that the record behind a link to it, and another record's
+    // report in a batch, stay whole.
+    if (file_ && file_->Identity() != record &&
+        (batch == nullptr || batch->Take(file_->Identity())) && file_->Truncate()) {
+        return true;
+    }
     if (file_) error_ = file_->Error();
     file_.reset();
     return false;

@@ -45,13 +45,15 @@ if ! apt-get source --print-uris -qq "qt6-base=$version" >/dev/null 2>&1; then
     $sudo apt-get update -qq
 fi
 
+# A build that stopped halfway (an interrupted run) goes on where it stopped.
 work=$cache/work-$key
-rm -rf "$work"
 mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
-say "fetching Debian's qt6-base $version source (its patches are applied as it unpacks)"
-(cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null 2>&1)
 source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+if [ -z "$source_dir" ]; then
+    say "fetching Debian's qt6-base $version source (its patches are applied as it unpacks)"
+    (cd "$work" && apt-get source -qq "qt6-base=$version" >/dev/null 2>&1)
+    source_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+fi
 
 cat >"$work/toolchain.cmake" <<'EOF'
 set(CMAKE_SYSTEM_NAME Windows)
@@ -67,12 +69,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 EOF
 
 say "configuring a static qtbase for Windows (MinGW-w64) into $prefix"
-off=(sql network dbus xml concurrent printsupport opengl vulkan icu tabletevent direct2d1_1
+# OpenGL stays: the windows platform does not build without it (it loads opengl32 only if used).
+off=(sql network dbus xml concurrent printsupport vulkan icu tabletevent direct2d1_1
      sql_sqlite system_zlib system_pcre2 system_png system_jpeg system_harfbuzz system_freetype
      system_doubleconversion glib openssl)
 features_off=()
 for feature in "${off[@]}"; do features_off+=("-DFEATURE_$feature=OFF"); done
-cmake -S "$source_dir" -B "$work/build" -G Ninja \
+[ -f "$work/build/build.ninja" ] || cmake -S "$source_dir" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
     -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
@@ -88,5 +91,6 @@ say "building (progress below)"
 cmake --build "$work/build" --parallel "$(nproc)"
 cmake --install "$work/build" >/dev/null
 touch "$prefix/.complete"
+rm -rf "$work"
 say "done"
 echo "$prefix"

@@ -19,5 +19,5 @@ TEST_PACKAGES=(
     emscripten                      # the browser page's core in WebAssembly
     desktop-file-utils appstream    # checks of the desktop entry and the metainfo
     dpkg-dev file lintian           # the Debian package: its dependencies, stripped programs, checks
-    nodejs chromium                 # the browser tests (Playwright drives Chromium)
+    nodejs chromium firefox-esr     # the browser tests (Playwright and puppeteer-core drive them)
 )

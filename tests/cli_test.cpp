@@ -10,6 +10,7 @@
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 #include "support/record_builder.h"
@@ -54,7 +55,7 @@ class CommandLine : public ::testing::Test {
         const int exitCode = _wsystem(command.c_str());
 #else
         // Bounded, so that a run that waits for good fails instead of holding up the tests.
-        std::string command = "timeout 30 " + Quote(fs::path(POMU_REPORT_EXE));
+        std::string command = "timeout 30 " + asUser_ + Quote(fs::path(POMU_REPORT_EXE));
         for (const fs::path& argument : arguments) command += " " + Quote(argument);
         command += " >" + Quote(out) + " 2>" + Quote(err) + " <" + Quote(in);
         const int status = std::system(command.c_str());
@@ -71,7 +72,16 @@ class CommandLine : public ::testing::Test {
     }
 
     TempFolder folder_;
+#ifndef _WIN32
+    std::string asUser_;  // a command that runs the program as another user
+#endif
 };
+
+// シナリオファイルが見つかりません in UTF-8
+const std::string kRecordNotFound =
+    "\xE3\x82\xB7\xE3\x83\x8A\xE3\x83\xAA\xE3\x82\xAA\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4"
+    "\xE3\x83\xAB\xE3\x81\x8C\xE8\xA6\x8B\xE3\x81\xA4\xE3\x81\x8B\xE3\x82\x8A\xE3\x81\xBE"
+    "\xE3\x81\x9B\xE3\x82\x93";
 
 TEST_F(CommandLine, UsageHelpAndVersion) {
     EXPECT_EQ(Run({}).exitCode, 2);
@@ -219,14 +229,41 @@ TEST_F(CommandLine, AFolderMeansItsRecordsEachOnceAndNeverItsReports) {
     EXPECT_EQ(ViewedOperations(result.out), (std::vector<std::string>{"ONE", "TWO", "LOWER"}));
 }
 
+#ifndef _WIN32
+// A folder whose entries cannot be read is a failure with the system's reason, not a folder
+// without records.
+TEST_F(CommandLine, AFolderThatCannotBeReadIsAFailure) {
+    const fs::path saves = folder_ / "saves";
+    fs::create_directories(saves);
+    RecordBuilder().OperationName("ONE").WriteTo(saves / "RECORD01.BIN");
+    fs::permissions(saves, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+    if (::geteuid() == 0) asUser_ = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    const std::string denied =
+        " (" + std::make_error_code(std::errc::permission_denied).message() + ")\n";
+    const Result result = Run({"--view", saves});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err, "pomu-report: " + Utf8(saves) + ": " + kRecordNotFound + denied);
+    EXPECT_EQ(result.out, "");
+    // A name in another letter case is looked for in the folder, which says why it cannot.
+    const Result lookUp = Run({"--view", saves / "record01.bin"});
+    EXPECT_EQ(lookUp.err,
+              "pomu-report: " + Utf8(saves / "record01.bin") + ": " + kRecordNotFound + denied);
+    fs::permissions(saves, fs::perms::owner_all, fs::perm_options::add);
+}
+#endif
+
 // The record is opened as named first and looked for in other letter cases only when that
 // fails; each record is done once whatever names lead to it, and each missing name is reported.
 TEST_F(CommandLine, RecordsNamedInAnotherLetterCaseOrThroughALink) {
     RecordBuilder().OperationName("FIVE").WriteTo(folder_ / "record05.bin");
     RecordBuilder().OperationName("SIX").WriteTo(folder_ / "RECORD06.BIN");
-    std::vector<fs::path> arguments = {"--view", folder_ / "RECORD05.dat", folder_ / "Record05.BIN",
-                                       folder_ / "record06.DAT", folder_ / "MISSING.BIN",
-                                       folder_ / "record05.bin", folder_ / "MISSING.BIN"};
+    std::vector<fs::path> arguments = {"--view",
+                                       folder_ / "RECORD05.dat",
+                                       folder_ / "Record05.BIN",
+                                       folder_ / "record06.DAT",
+                                       folder_ / "MISSING.BIN",
+                                       folder_ / "record05.bin",
+                                       folder_ / "MISSING.BIN"};
 #ifndef _WIN32
     fs::create_hard_link(folder_ / "RECORD06.BIN", folder_ / "RECORD07.BIN");
     arguments.push_back(folder_ / "RECORD07.BIN");
@@ -281,6 +318,49 @@ TEST_F(CommandLine, ReportsIntoAnOutputFolder) {
         Run({"--output-dir", folder_ / "nowhere", folder_ / "cd-rom" / "RECORD01.BIN"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find(" (No such file or directory)"), std::string::npos) << missing.err;
+}
+
+// Two records whose reports would land on the same files in one run: the second is refused,
+// the first's reports stay, and the run goes on. The files are told apart as opened, so that a
+// name in another letter case is refused where the file system ignores letter case, and written
+// where it does not.
+TEST_F(CommandLine, ReportsOfOneRunNeverReplaceEachOther) {
+    const fs::path out = folder_ / "out";
+    fs::create_directories(out);
+    for (const char* folder : {"a", "b", "c"}) fs::create_directories(folder_ / folder);
+    RecordBuilder().OperationName("A").WriteTo(folder_ / "a" / "RECORD01.BIN");
+    RecordBuilder().OperationName("B").WriteTo(folder_ / "b" / "RECORD01.BIN");
+    RecordBuilder().OperationName("C").WriteTo(folder_ / "c" / "record01.bin");
+    RecordBuilder().OperationName("TWO").WriteTo(folder_ / "c" / "RECORD02.BIN");
+    const std::string replaced = ": its reports would replace those of ";
+
+    const Result named = Run({"--output-dir", out, folder_ / "a" / "RECORD01.BIN",
+                              folder_ / "b" / "RECORD01.BIN", folder_ / "c" / "RECORD02.BIN"});
+    EXPECT_EQ(named.exitCode, 1);
+    EXPECT_EQ(named.err, "pomu-report: " + Utf8(folder_ / "b" / "RECORD01.BIN") + replaced +
+                             Utf8(folder_ / "a" / "RECORD01.BIN") + "\n");
+    for (const char* report : {"RECORD01.DAT", "RECORD01.WPN"}) {
+        EXPECT_EQ(ReadFile(out / report).substr(0, 2), "A ") << report;
+    }
+    EXPECT_TRUE(fs::exists(out / "RECORD01.ZST"));
+    EXPECT_EQ(ReadFile(out / "RECORD02.DAT").substr(0, 4), "TWO ");
+
+    // Folders stand for their records; a run again writes the first's reports anew.
+    const bool ignoresCase = fs::exists(folder_ / "c" / "RECORD01.bin");
+    const Result folders = Run({"--output-dir", out, folder_ / "a", folder_ / "b", folder_ / "c"});
+    EXPECT_EQ(folders.exitCode, 1);
+    std::string refused = "pomu-report: " + Utf8(folder_ / "b" / "RECORD01.BIN") + replaced +
+                          Utf8(folder_ / "a" / "RECORD01.BIN") + "\n";
+    if (ignoresCase) {
+        refused += "pomu-report: " + Utf8(folder_ / "c" / "record01.bin") + replaced +
+                   Utf8(folder_ / "a" / "RECORD01.BIN") + "\n";
+    }
+    EXPECT_EQ(folders.err, refused);
+    EXPECT_EQ(ReadFile(out / "RECORD01.DAT").substr(0, 2), "A ");
+    EXPECT_TRUE(fs::exists(out / "record01.DAT"));
+    if (!ignoresCase) {
+        EXPECT_EQ(ReadFile(out / "record01.DAT").substr(0, 2), "C ");
+    }
 }
 
 // --- JSON, CSV and differences --------------------------------------------------------------

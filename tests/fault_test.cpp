@@ -18,11 +18,27 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <functional>
 #include <future>
+#include <optional>
+#include <thread>
+#endif
+
+#ifdef __linux__
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+
+#include <cstddef>
 #endif
 
 #include "record/record_file.h"
+#include "record/system_calls.h"
+#include "record/system_folder.h"
 #include "reports/record_view.h"
 #include "reports/report_paths.h"
 #include "reports/report_run.h"
@@ -353,6 +369,196 @@ TEST(HostileRecords, ATenMegabyteFileIsReadOnlyAsFarAsTheImage) {
     EXPECT_EQ((*image)[9284], 0x33);
     EXPECT_EQ(read, kRecordSize);
 }
+
+#ifdef __linux__
+// --- Folder reads that fail ----------------------------------------------------------------
+
+// Answers the calls that read folders (getdents64, behind readdir) in a process from `answers`
+// in turn, through seccomp's user notification: 0 lets a call run, an errno value fails it with
+// that error; calls after the last answer run. As a network mount that stops answering halfway
+// through a folder, or a signal that interrupts a read.
+class FolderReadAnswers {
+  public:
+    // Installs the answers for the calling process and thread; false where the system has no
+    // such notification.
+    bool Install(std::vector<int> answers) {
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_getdents64, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        const sock_fprog program = {static_cast<unsigned short>(std::size(filter)), filter};
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
+        const auto listener = ::syscall(__NR_seccomp, SECCOMP_SET_MODE_FILTER,
+                                        SECCOMP_FILTER_FLAG_NEW_LISTENER, &program);
+        if (listener < 0) return false;
+        std::thread([listener, answers = std::move(answers)] {
+            for (std::size_t call = 0;; ++call) {
+                seccomp_notif request = {};
+                if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &request) != 0) return;
+                seccomp_notif_resp response = {};
+                response.id = request.id;
+                const int answer = call < answers.size() ? answers[call] : 0;
+                if (answer == 0) response.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+                response.error = -answer;
+                ::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &response);
+            }
+        }).detach();  // ends with the process
+        return true;
+    }
+};
+
+// Runs `body` in a child process whose folder reads get `answers`, and gives what it returned;
+// nothing where the system cannot answer them.
+std::optional<std::string> InChildWithFolderReads(std::vector<int> answers,
+                                                  const std::function<std::string()>& body) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        if (FolderReadAnswers().Install(std::move(answers))) {
+            const std::string result = body();
+            (void)!::write(pipeFds[1], result.data(), result.size());
+        }
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string result;
+    char buffer[256];
+    while (const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer)) {
+        if (n < 0) break;
+        result.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(pipeFds[0]);
+    ::waitpid(child, nullptr, 0);
+    if (result.empty()) return std::nullopt;
+    return result;
+}
+
+// A folder read that fails halfway is a failure with its reason, keeping what was read; one
+// that a signal interrupts goes on. The letter-case lookup passes a failure's reason on.
+TEST(FolderReads, AFailureHalfwayIsReportedWithItsReason) {
+    TempFolder folder;
+    constexpr int kEntries = 600;  // a few reads' worth, with these long names
+    for (int k = 0; k < kEntries; ++k) {
+        test::WriteFile(folder / (std::string(100, 'x') + std::to_string(k)), "");
+    }
+    const auto readFolder = [&folder] {
+        std::string names;
+        std::error_code error;
+        const bool read = AppendFolderEntryNames(folder.Path(), names, error);
+        const auto count = std::count(names.begin(), names.end(), '\0');
+        return std::to_string(read) + " " + std::to_string(count) + " " + error.message();
+    };
+    const auto halfway = InChildWithFolderReads({0, EIO}, readFolder);
+    if (!halfway) GTEST_SKIP() << "no seccomp user notification here";
+    const auto count = std::stoi(halfway->substr(2));
+    EXPECT_EQ(halfway->substr(0, 2), "0 ") << *halfway;
+    EXPECT_GT(count, 0) << *halfway;
+    EXPECT_LT(count, kEntries) << *halfway;
+    EXPECT_TRUE(halfway->ends_with(" " + std::make_error_code(std::errc::io_error).message()));
+
+    const std::string whole = "1 " + std::to_string(kEntries) + " Success";
+    EXPECT_EQ(InChildWithFolderReads({0, EINTR, 0, EINTR}, readFolder), whole);
+
+    test::WriteFile(folder / "record01.bin", "");
+    const auto lookUp = [&folder] {
+        std::error_code error;
+        const ReportPaths paths = PrepareFileNames(folder / "RECORD01.BIN", nullptr, &error);
+        return paths.input.filename().string() + " " + error.message();
+    };
+    EXPECT_EQ(InChildWithFolderReads({EIO}, lookUp),
+              "RECORD01.BIN " + std::make_error_code(std::errc::io_error).message());
+    EXPECT_EQ(InChildWithFolderReads({}, lookUp), "record01.bin Success");
+}
+#endif
+
+#ifndef _WIN32
+// --- Signals -------------------------------------------------------------------------------
+
+// Sends SIGALRM to a thread every half millisecond until destroyed. The signal's handler is
+// installed without SA_RESTART, so that each read or write the signal meets ends with EINTR,
+// as on NFS or FUSE.
+class Interrupter {
+  public:
+    explicit Interrupter(pthread_t target) {
+        struct sigaction action = {};
+        action.sa_handler = [](int) {};
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGALRM, &action, &previous_);
+        sender_ = std::thread([this, target] {
+            while (!stop_) {
+                ::pthread_kill(target, SIGALRM);
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+            }
+        });
+    }
+    ~Interrupter() {
+        stop_ = true;
+        sender_.join();
+        ::sigaction(SIGALRM, &previous_, nullptr);
+    }
+    Interrupter(const Interrupter&) = delete;
+    Interrupter& operator=(const Interrupter&) = delete;
+
+  private:
+    struct sigaction previous_ = {};
+    std::atomic<bool> stop_ = false;
+    std::thread sender_;
+};
+
+// SystemFile's reads and writes through a pipe, whose other end a thread serves slowly while
+// signals keep interrupting this thread: every byte arrives, and nothing counts as the end or
+// as an error.
+TEST(Signals, InterruptedReadsAndWritesGoOn) {
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const std::string record = Random(kRecordSize, 6);
+    std::thread writer([&] {
+        for (std::size_t sent = 0; sent < record.size(); sent += 700) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            (void)!::write(pipeFds[1], record.data() + sent,
+                           std::min<std::size_t>(700, record.size() - sent));
+        }
+        ::close(pipeFds[1]);
+    });
+    std::string read(kRecordSize, '\0');
+    {
+        const Interrupter signals(::pthread_self());
+        read.resize(system_calls::ReadFully(pipeFds[0], read.data(), read.size()));
+    }
+    writer.join();
+    ::close(pipeFds[0]);
+    EXPECT_EQ(read.size(), record.size());
+    EXPECT_TRUE(read == record);
+
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const std::string reports = Random(1024 * 1024, 7);  // many times what a pipe holds
+    std::string received;
+    std::thread reader([&] {
+        char buffer[16384];
+        while (const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer)) {
+            if (n < 0) break;
+            received.append(buffer, static_cast<std::size_t>(n));
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        ::close(pipeFds[0]);
+    });
+    std::error_code error;
+    bool written = false;
+    {
+        const Interrupter signals(::pthread_self());
+        written = system_calls::WriteFully(pipeFds[1], reports, error);
+    }
+    ::close(pipeFds[1]);
+    reader.join();
+    EXPECT_TRUE(written) << error.message();
+    EXPECT_EQ(received.size(), reports.size());
+    EXPECT_TRUE(received == reports);
+}
+#endif
 
 }  // namespace
 }  // namespace pomu

@@ -94,10 +94,13 @@ TEST(Readings, ShortRecordTextsAreFFBytes) {
 TEST(Readings, PhaseAndTurn) {
     const RecordImage empty = ImageFromBytes("");
     EXPECT_FALSE(IsFormationStage(empty));  // -1 is not 0: battle stage, turn 0
-    EXPECT_EQ(TurnCounter(empty) + 1, 0);
+    EXPECT_EQ(ShownTurn(empty), 0);
     EXPECT_TRUE(IsFormationStage(RecordBuilder().Byte(28, 7).Formation().Image()));
+    EXPECT_EQ(ShownTurn(RecordBuilder().Byte(28, 7).Formation().Image()), std::nullopt);
     EXPECT_FALSE(IsFormationStage(RecordBuilder().Byte(30, 255).Image()));
+    EXPECT_EQ(ShownTurn(RecordBuilder().Byte(30, 255).Byte(28, 3).Image()), 4);
     EXPECT_EQ(TurnCounter(RecordBuilder().Battle(255).Image()), 255);
+    EXPECT_EQ(ShownTurn(RecordBuilder().Battle(255).Image()), 256);
     EXPECT_EQ(StockCounter(RecordBuilder().Byte(8978, 42).Image(), 8978), 42);
 }
 
@@ -171,9 +174,10 @@ class DecodeLevels : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(DecodeLevels, GivesLevelsAndCaps) {
     const LevelCase& c = GetParam();
-    const CharacterSheet sheet = DecodeCharacterSheet(
-        RecordBuilder().Levels(3, c.ap, c.agAa, c.ccDef, c.sct).Points(3, 1, 2, 3, 4, 5, 6).Image(),
-        3);
+    const CharacterSheet sheet = DecodeCharacterSheets(RecordBuilder()
+                                                           .Levels(3, c.ap, c.agAa, c.ccDef, c.sct)
+                                                           .Points(3, 1, 2, 3, 4, 5, 6)
+                                                           .Image())[3];
     for (int a = 0; a < kAbilityCount; ++a) {
         EXPECT_EQ(sheet.abilities[a].level, c.expected[a].level) << "ability " << a;
         EXPECT_EQ(sheet.abilities[a].cap, c.expected[a].cap) << "ability " << a;
@@ -219,14 +223,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Sheet, PointsAndCountsAreTakenAsTheyStand) {
-    const CharacterSheet sheet = DecodeCharacterSheet(RecordBuilder()
-                                                          .Levels(0, 5, 0x07, 0, 0)
-                                                          .Points(0, 30, 240, 0, 0, 0, 0)
-                                                          .Loader(0, 255)
-                                                          .Weapon(0, 1, 255, 3)
-                                                          .Weapon(0, 4, 21, 250)
-                                                          .Image(),
-                                                      0);
+    const CharacterSheet sheet = DecodeCharacterSheets(RecordBuilder()
+                                                           .Levels(0, 5, 0x07, 0, 0)
+                                                           .Points(0, 30, 240, 0, 0, 0, 0)
+                                                           .Loader(0, 255)
+                                                           .Weapon(0, 1, 255, 3)
+                                                           .Weapon(0, 4, 21, 250)
+                                                           .Image())[0];
     EXPECT_EQ(sheet.abilities[kAG], (Ability{7, 240, 220}));  // points above the cap stay
     EXPECT_EQ(sheet.loader, 255);
     EXPECT_EQ(sheet.weapons[0], (WeaponSlot{255, 3}));  // the count of an empty slot is kept
@@ -238,9 +241,10 @@ TEST(Sheet, EachCharacterReadsOnlyItsOwnBlocks) {
     std::string bytes(kRecordSize, '\0');
     for (int k = 0; k < kRecordSize; ++k) bytes[k] = static_cast<char>(k % 251);
     const RecordImage image = ImageFromBytes(bytes);
+    const auto sheets = DecodeCharacterSheets(image);
     for (const int character : {0, 9, 20}) {
         const int l = 47 + 10 * character, p = 8682 + 8 * character, e = 696 + 46 * character;
-        const CharacterSheet sheet = DecodeCharacterSheet(image, character);
+        const CharacterSheet& sheet = sheets[character];
         const int ap = l % 251;
         EXPECT_EQ(sheet.abilities[kAP].level, (ap == 15 || ap == 255) ? -1 : ap);
         EXPECT_EQ(sheet.abilities[kAA].level, ((l + 1) % 251) >> 4);
@@ -251,12 +255,12 @@ TEST(Sheet, EachCharacterReadsOnlyItsOwnBlocks) {
             EXPECT_EQ(sheet.weapons[s].index, (e + 4 + 3 * s) % 251);
             EXPECT_EQ(sheet.weapons[s].count, (e + 5 + 3 * s) % 251);
         }
-        EXPECT_EQ(DecodeCharacterSheet(image, character), sheet);  // decoding changes nothing
     }
+    EXPECT_EQ(DecodeCharacterSheets(image), sheets);  // decoding changes nothing
 }
 
 TEST(Sheet, ShortRecordGivesMinusOnes) {
-    const CharacterSheet sheet = DecodeCharacterSheet(ImageFromBytes(""), 20);
+    const CharacterSheet sheet = DecodeCharacterSheets(ImageFromBytes(""))[20];
     EXPECT_EQ(sheet.abilities[kAP], (Ability{-1, -1, -1}));
     EXPECT_EQ(sheet.abilities[kAG], (Ability{-1, -1, 70}));
     EXPECT_EQ(sheet.abilities[kAA], (Ability{15, -1, 380}));

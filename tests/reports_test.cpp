@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "record/record_file.h"
 #include "record/tables.h"
 #include "reports/character_lines.h"
 #include "reports/line_writer.h"
@@ -54,7 +55,7 @@ RecordBuilder WorkedExample(RecordBuilder record) {
 
 std::pair<std::string, std::string> LinesOf(const RecordImage& image, int character) {
     std::string ability, equipment;
-    WriteCharacterLines(DecodeCharacterSheet(image, character), ability, equipment);
+    WriteCharacterLines(DecodeCharacterSheets(image)[character], ability, equipment);
     return {ability, equipment};
 }
 
@@ -142,8 +143,8 @@ TEST(LineWriter, NumbersAsPrintfPrintsThemAndTextsOfAnyLength) {
     {
         LineWriter line(written);
         for (const int width : {0, 1, 2, 3, 4, 12, 20}) {
-            for (const std::int32_t value : {-2147483647 - 1, -1000, -2, -1, 0, 7, 42, 99, 100,
-                                             255, 256, 1000, 2147483647}) {
+            for (const std::int32_t value :
+                 {-2147483647 - 1, -1000, -2, -1, 0, 7, 42, 99, 100, 255, 256, 1000, 2147483647}) {
                 line.Number(value, width) << '|';
                 char field[40];
                 std::snprintf(field, sizeof field, "%*d|", width, value);
@@ -432,6 +433,32 @@ TEST_F(ReportRun, AReportLinkedToTheRecordNeverOverwritesIt) {
         }
     }
     EXPECT_GE(linked, 3);
+}
+
+// In a batch, each of a record's reports that leads to a report an earlier record wrote (here
+// through a hard link) is refused, and that report stays as it was.
+TEST_F(ReportRun, InABatchNoReportReplacesAnotherRecords) {
+    RecordBuilder().OperationName("ONE").WriteTo(folder_ / "RECORD01.BIN");
+    RecordBuilder().OperationName("TWO").WriteTo(folder_ / "RECORD02.BIN");
+    const auto writeInBatch = [](BatchReports& batch, const fs::path& record) {
+        return WriteReports(*OpenRecord(record), PrepareFileNames(record), nullptr, &batch);
+    };
+    for (const char* extension : {".DAT", ".WPN", ".ZST"}) {
+        BatchReports batch;
+        ASSERT_EQ(writeInBatch(batch, folder_ / "RECORD01.BIN"), Outcome::kSuccess);
+        const fs::path first = fs::path(folder_ / "RECORD01").replace_extension(extension);
+        const fs::path second = fs::path(folder_ / "RECORD02").replace_extension(extension);
+        const std::string written = ReadFile(first);
+        fs::remove(second);
+        fs::create_hard_link(first, second);
+        EXPECT_EQ(writeInBatch(batch, folder_ / "RECORD02.BIN"), Outcome::kReplacesReports)
+            << extension;
+        EXPECT_EQ(batch.Kept(), folder_ / "RECORD01.BIN");
+        EXPECT_EQ(ReadFile(first), written) << extension;
+        fs::remove(second);
+        EXPECT_EQ(writeInBatch(batch, folder_ / "RECORD02.BIN"), Outcome::kSuccess) << extension;
+        EXPECT_EQ(WriteReports(PrepareFileNames(folder_ / "RECORD02.BIN")), Outcome::kSuccess);
+    }
 }
 
 }  // namespace

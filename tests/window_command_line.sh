@@ -25,6 +25,8 @@ check() {  # what, expected exit status, pattern of the output, then the argumen
 }
 check "--version" 0 "^pomu [0-9]" --version
 check "--help" 0 "Usage: .*\[PATH\]" --help
+check "--help-all, with Qt's options" 0 "-style <style>" --help-all
+check "Qt's options are taken as Qt takes them" 0 "^pomu [0-9]" -style Fusion -reverse --version
 check "an unknown option" 2 "Try 'pomu --help'" --frobnicate
 check "two paths" 2 "at most one PATH" /tmp /tmp
 check "a path that does not exist" 2 "no such file or folder" /nonexistent/RECORD01.BIN

@@ -34,6 +34,57 @@ std::optional<std::filesystem::path> Existing(const std::filesystem::path& given
     return given.parent_path() / name;
 }
 
+// The options every Qt program takes (QApplication reads them from the command line itself),
+// so that `pomu -style Fusion RECORD01.BIN` works as with any Qt program.
+struct QtOption {
+    const char* name;
+    const char* value;  // nullptr for a flag
+    const char* description;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", "platformName[:options]", "QPA plugin to draw with (xcb, wayland, offscreen...)."},
+    {"platformpluginpath", "path", "Path to the platform plugins."},
+    {"platformtheme", "theme", "Platform theme."},
+    {"plugin", "plugin", "Additional plugins to load, can be specified multiple times."},
+    {"qwindowgeometry", "geometry", "Window geometry for the main window, like 100x100+50+50."},
+    {"qwindowicon", "icon", "Default window icon."},
+    {"qwindowtitle", "title", "Title of the first window."},
+    {"reverse", nullptr, "Sets the layout direction to right-to-left."},
+    {"session", "session", "Restores the application from an earlier session."},
+    {"display", "display", "X11: display name, overrides $DISPLAY."},
+    {"name", "name", "X11: instance name according to ICCCM 4.1.2.5."},
+    {"nograb", nullptr, "X11: do not grab the mouse (useful in debuggers)."},
+    {"dograb", nullptr, "X11: grab the mouse even when running in a debugger."},
+    {"visual", "id", "X11: ID of the X11 Visual to use."},
+    {"geometry", "geometry", "X11: alias for -qwindowgeometry."},
+    {"icon", "icon", "X11: alias for -qwindowicon."},
+    {"title", "title", "X11: alias for -qwindowtitle."},
+    {"style", "style", "The widget style (Fusion, Windows...)."},
+    {"stylesheet", "stylesheet", "A style sheet file for the widgets."},
+    {"widgetcount", nullptr, "Prints the number of widgets left undestroyed at the end."},
+    {"qmljsdebugger", "value", "Activates the QML/JS debugger on a port (port:1234[,block])."},
+};
+
+// pomu's options and Qt's, the latter shown only in the help of --help-all.
+void AddOptions(QCommandLineParser& parser, bool showQtOptions) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Shows Tessaline For WIN save records and writes their reports."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("PATH"),
+        QStringLiteral("A folder to open, or a record to open its folder with, the record "
+                       "selected and shown."),
+        QStringLiteral("[PATH]"));
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromLatin1(qt.description));
+        if (qt.value != nullptr) option.setValueName(QString::fromLatin1(qt.value));
+        if (!showQtOptions) option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
@@ -42,26 +93,24 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
     QCoreApplication::setApplicationName(QStringLiteral("pomu"));
     QCoreApplication::setApplicationVersion(QStringLiteral(POMU_VERSION));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Shows Tessaline For WIN save records and writes their reports."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(
-        QStringLiteral("PATH"),
-        QStringLiteral("A folder to open, or a record to open its folder with, the record "
-                       "selected and shown."),
-        QStringLiteral("[PATH]"));
+    AddOptions(parser, false);
     const auto wrong = [](const QString& message) {
         Print(pomu::Stream::kErr,
               QStringLiteral("pomu: %1\nTry 'pomu --help' for more information.\n").arg(message));
         return 2;
     };
     if (!parser.parse(ProgramArguments(argc, argv))) return wrong(parser.errorText());
-    if (parser.isSet(help)) {
+    if (parser.isSet(QStringLiteral("help"))) {
         Print(pomu::Stream::kOut, parser.helpText());
         return 0;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        QCommandLineParser withQt;
+        AddOptions(withQt, true);
+        Print(pomu::Stream::kOut, withQt.helpText());
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
         Print(pomu::Stream::kOut, QStringLiteral("pomu %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
     }

@@ -1,26 +1,38 @@
 // The browser page in headless Chromium, each figure beside its floor measured in the same run:
-//   load: navigation to a usable page, against a page of plain HTML and script only;
+//   weight: the page's files as served, and gzipped;
+//   load: navigation to a usable page, against a page of plain HTML and script of the same
+//         weight (its script a comment as long as the page's scripts and WebAssembly);
 //   view: a selected record shown (read, the core's view, 3 + 264 texts set, style and layout
 //         done), against plain script setting the same texts, known beforehand, into the same
-//         boxes and table.
+//         boxes and table;
+//   listing: the longest task and the longest animation frame while a folder of 20,000 records
+//         (origin-private file system) is opened and listed, against the same folder's entries
+//         merely read by a loop that gives the event loop back as often as the page does.
 // Usage: node web/bench/web_bench.mjs PAGE_DIR POMU_REPORT MAKE_EXAMPLES
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdtempSync, readdirSync, readFileSync, statSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { startServer } from '../tests/server.mjs';
 
 const [pageDir, pomuReport, makeExamples] = process.argv.slice(2);
 const here = dirname(fileURLToPath(import.meta.url));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const FOLDER_SIZE = 20000;
 
 // The page and the floor side by side in one served folder.
 const served = mkdtempSync(join(tmpdir(), 'pomu-web-bench-'));
-for (const file of readdirSync(pageDir)) copyFileSync(join(pageDir, file), join(served, file));
+const pageFiles = readdirSync(pageDir);
+for (const file of pageFiles) copyFileSync(join(pageDir, file), join(served, file));
 for (const file of ['web_floor.html', 'web_floor.js']) copyFileSync(join(here, file), join(served, file));
-const pageBytes = readdirSync(pageDir).reduce((sum, file) => sum + statSync(join(pageDir, file)).size, 0);
+const size = (file) => statSync(join(pageDir, file)).size;
+const pageBytes = pageFiles.reduce((sum, file) => sum + size(file), 0);
+const gzipBytes = pageFiles.reduce((sum, file) => sum + gzipSync(readFileSync(join(pageDir, file))).length, 0);
+const codeBytes = pageFiles.filter((file) => /\.(js|wasm)$/.test(file)).reduce((sum, file) => sum + size(file), 0);
+writeFileSync(join(served, 'web_floor_weight.js'), `/*${'x'.repeat(codeBytes)}*/\n`);
 
 const records = mkdtempSync(join(tmpdir(), 'pomu-web-records-'));
 execFileSync(makeExamples, [records]);
@@ -36,7 +48,9 @@ const browser = await chromium.launch({
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
-const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
+// No service worker, so that the page loads over the network as its floor does.
+const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, serviceWorkers: 'block' });
+const page = await context.newPage();
 
 async function load(url) {
     const start = Date.now();
@@ -45,8 +59,8 @@ async function load(url) {
     return Date.now() - start;
 }
 
-// Lists the records by a drop, then selects each in turn, timing from the selection to the
-// laid-out view.
+// Lists the records by a drop, then clicks each in turn, timing from the click to the laid-out
+// view.
 async function viewTimes(rounds) {
     return page.evaluate(async ({ recordBytes, rounds }) => {
         const transfer = new DataTransfer();
@@ -54,7 +68,6 @@ async function viewTimes(rounds) {
             transfer.items.add(new File([new Uint8Array(bytes)], `RECORD0${k + 1}.BIN`)));
         document.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, cancelable: true }));
         const record = document.getElementById('record');
-        const list = document.getElementById('files');
         const shown = () => new Promise((resolve) => {
             const observer = new MutationObserver(() => {
                 if (record.getAttribute('aria-busy') === 'false') {
@@ -67,10 +80,10 @@ async function viewTimes(rounds) {
         await new Promise((resolve) => setTimeout(resolve, 50));  // the drop's own view
         const times = [];
         for (let k = 0; k < rounds; ++k) {
+            const rows = document.querySelectorAll('#files [role="option"]');
             const start = performance.now();
             const done = shown();
-            list.selectedIndex = k % recordBytes.length;
-            list.dispatchEvent(new Event('change'));
+            rows[k % recordBytes.length].click();
             await done;
             void document.body.offsetHeight;  // style and layout of what was set
             times.push(performance.now() - start);
@@ -88,12 +101,70 @@ for (let round = 0; round < 7; ++round) {  // alternating, so that both meet the
     await page.evaluate((texts) => { window.floorTexts = texts; }, floorTexts);
     figures.viewFloor.push(median(await viewTimes(60)));
 }
+
+// The big folder, made once; each round lists it in the page, then reads it plainly.
+await load(`${server.origin}/pomu/index.html`);
+await page.evaluate(async (count) => {
+    const root = await navigator.storage.getDirectory();
+    await root.removeEntry('big', { recursive: true }).catch(() => {});
+    const big = await root.getDirectoryHandle('big', { create: true });
+    for (let k = 0; k < count; k += 500) {
+        await Promise.all(Array.from({ length: Math.min(500, count - k) }, (_, j) =>
+            big.getFileHandle(`RECORD${String(k + j).padStart(5, '0')}.BIN`, { create: true })));
+    }
+}, FOLDER_SIZE);
+
+async function longest(action) {
+    return page.evaluate(async (action) => {
+        const tasks = [0];
+        const frames = [0];
+        const observe = (type, into) => {
+            const observer = new PerformanceObserver((list) => into.push(...list.getEntries().map((e) => e.duration)));
+            observer.observe({ type });
+            return observer;
+        };
+        const observers = [observe('longtask', tasks), observe('long-animation-frame', frames)];
+        const big = await (await navigator.storage.getDirectory()).getDirectoryHandle('big');
+        const start = performance.now();
+        if (action === 'page') {
+            await window.pomu.openFolder(big);
+            if (document.querySelector('#files [aria-setsize]')?.getAttribute('aria-setsize') !== '20000') {
+                throw new Error('the folder was not listed whole');
+            }
+        } else {
+            let sliceStart = performance.now();
+            for await (const name of big.keys()) {
+                if (performance.now() - sliceStart > 8) {
+                    await new Promise((resolve) => setTimeout(resolve));
+                    sliceStart = performance.now();
+                }
+            }
+        }
+        const took = performance.now() - start;
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 200)));
+        observers.forEach((observer) => observer.disconnect());
+        return { task: Math.max(...tasks), frame: Math.max(...frames), took };
+    }, action);
+}
+
+const listing = { page: [], floor: [] };
+for (let round = 0; round < 3; ++round) {
+    await load(`${server.origin}/pomu/index.html`);
+    listing.page.push(await longest('page'));
+    listing.floor.push(await longest('floor'));
+}
 await browser.close();
 await server.close();
 
 const ms = (values) => `${median(values).toFixed(2)} ms`;
-console.log(`page size: ${(pageBytes / 1024).toFixed(1)} KiB (HTML, CSS, JavaScript, WebAssembly; before compression)`);
+const pick = (values, key) => values.map((value) => value[key]);
+console.log(`page weight: ${(pageBytes / 1024).toFixed(1)} KiB in ${pageFiles.length} files ` +
+    `(${(gzipBytes / 1024).toFixed(1)} KiB gzipped, each file alone)`);
 console.log(`load to a usable page: ${ms(figures.load)}   floor ${ms(figures.loadFloor)}   ` +
     `ratio ${(median(figures.load) / median(figures.loadFloor)).toFixed(2)} x`);
 console.log(`view of a selected record: ${ms(figures.view)}   floor ${ms(figures.viewFloor)}   ` +
     `ratio ${(median(figures.view) / median(figures.viewFloor)).toFixed(2)} x`);
+console.log(`listing ${FOLDER_SIZE} entries: longest task ${ms(pick(listing.page, 'task'))}, ` +
+    `longest frame ${ms(pick(listing.page, 'frame'))}, listed in ${ms(pick(listing.page, 'took'))}   ` +
+    `floor (the entries only read): longest task ${ms(pick(listing.floor, 'task'))}, ` +
+    `longest frame ${ms(pick(listing.floor, 'frame'))}, read in ${ms(pick(listing.floor, 'took'))}`);

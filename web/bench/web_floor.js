@@ -1,6 +1,6 @@
 // The floor of the page's record view: a selected file's first 9285 bytes are read, and texts
 // known beforehand (window.floorTexts, 3 + 264 of them a record) are set into the same boxes and
-// a plain table of the same size, with no decoding at all.
+// a plain table of the same size, with no decoding at all. Its list is plain rows, clicked.
 const cells = [];
 const body = document.getElementById('grid').tBodies[0];
 for (let row = 0; row < 22; ++row) {
@@ -12,12 +12,17 @@ const list = document.getElementById('files');
 document.addEventListener('drop', (event) => {
     event.preventDefault();
     files = [...event.dataTransfer.files];
-    list.replaceChildren(...files.map((file) => new Option(file.name)));
+    list.replaceChildren(...files.map((file) => {
+        const row = document.createElement('div');
+        row.setAttribute('role', 'option');
+        row.textContent = file.name;
+        return row;
+    }));
 });
-list.addEventListener('change', async () => {
+list.addEventListener('click', async (event) => {
     const record = document.getElementById('record');
     record.setAttribute('aria-busy', 'true');
-    const index = list.selectedIndex;
+    const index = [...list.children].indexOf(event.target);
     await files[index].slice(0, 9285).arrayBuffer();
     const texts = window.floorTexts[index];
     document.getElementById('operation').value = texts[0];

@@ -1,59 +1,28 @@
 // The page around pomu's own core (pomu_web.wasm): the record view, the three reports and the
 // status texts all come from the core; this script only lists files, reads and writes them.
 
+import { loadCore, Status } from './core.js';
+import { byName, readFolder, recordEntry } from './folder_listing.js';
+import { ListBox } from './list_box.js';
+import { Failure, attempt, downloadAsZip, loadZipLibrary, writeIntoFolder, zipName } from './reports.js';
+
 const RECORD_SIZE = 9285;  // only this much of a file is ever read
 const GRID_ROWS = 22;
 const GRID_COLUMNS = 12;
-const Status = { starting: 0, done: 1, recordNotFound: 2, cannotCreate: 3, cannotClose: 4 };
-const RECORD_NAME = /^RECORD.*\.BIN$/i;
 
 const $ = (id) => document.getElementById(id);
-const utf8 = new TextDecoder();
-const encoder = new TextEncoder();
-const byName = (a, b) => a.name.toLowerCase().localeCompare(b.name.toLowerCase()) ||
-    a.name.localeCompare(b.name);
-
-// --- The core --------------------------------------------------------------------------------
 
 let core;
-
-function lastResult() {
-    const data = core._ResultData();
-    return core.HEAPU8.slice(data, data + core._ResultSize());
-}
-
-// Calls the core with bytes copied into its memory; gives the bytes of its result.
-function callWithBytes(bytes, call) {
-    const data = core._malloc(Math.max(bytes.length, 1));
-    core.HEAPU8.set(bytes, data);
-    try {
-        call(data, bytes.length);
-    } finally {
-        core._free(data);
-    }
-    return lastResult();
-}
-
-const viewFields = (record) =>
-    utf8.decode(callWithBytes(record, (data, size) => core._View(data, size))).split('\0');
-const reportFile = (record, report) =>
-    callWithBytes(record, (data, size) => core._Report(data, size, report));
-const reportName = (recordName, report) => utf8.decode(
-    callWithBytes(encoder.encode(recordName), (data, size) => core._ReportName(data, size, report)));
-function statusText(which) {
-    core._StatusLine(which);
-    return utf8.decode(lastResult());
-}
-
-// --- What is listed ----------------------------------------------------------------------------
+let files;    // ListBox of the records
+let folders;  // ListBox of the sub-folders ('..' first below the opened folder)
 
 // Folder mode: the folders from the opened one down to the current one. File mode: no folder.
 let folderPath = [];
-let records = [];  // {name, file() -> Promise<File>}
+let listing = 0;  // the current listing's number; an older listing stops
 
 const currentFolder = () => folderPath[folderPath.length - 1];
 
-function setStatus(text) { $('status').value = text; }
+function setStatus(text) { $('status').textContent = text; }
 
 // Marks the record area busy while a record is read or its reports are written.
 async function busy(action) {
@@ -65,74 +34,111 @@ async function busy(action) {
     }
 }
 
-function listRecords(entries) {
-    records = entries.sort(byName);
-    const list = $('files');
-    list.replaceChildren(...records.map((entry) => new Option(entry.name)));
-    list.selectedIndex = -1;
+// --- What is listed ----------------------------------------------------------------------------
+
+// Why a folder could not be opened or read, by the browser's name of the failure.
+const FOLDER_FAILURES = {
+    AbortError: 'フォルダが選ばれなかったか、その読み書きが許可されませんでした',
+    NotAllowedError: 'フォルダの読み書きが許可されませんでした',
+    NotFoundError: 'フォルダが見つかりません',
+    SecurityError: 'ブラウザがこのフォルダを開くことを認めていません',
+    TypeMismatchError: 'フォルダではありません',
+};
+
+function folderFailure(error) {
+    const why = FOLDER_FAILURES[error?.name] ?? error?.message ?? String(error);
+    setStatus(`フォルダを開けませんでした: ${why}`);
 }
 
-async function listFolder() {
-    const folders = [];
-    const found = [];
-    for await (const [name, handle] of currentFolder().entries()) {
-        if (handle.kind === 'directory') {
-            folders.push({ name, handle });
-        } else if (RECORD_NAME.test(name)) {
-            found.push({ name, file: () => handle.getFile() });
-        }
+function showFolderPath() {
+    const path = $('folder-path');
+    path.hidden = folderPath.length === 0;
+    path.textContent = folderPath.map((folder) => folder.name).join(' / ');
+}
+
+function showListed({ folders: found, records }) {
+    const up = folderPath.length > 1 ? [{ name: '..', up: true }] : [];
+    folders.setItems([...up, ...found]);
+    files.setItems(records);
+}
+
+// Lists the current folder; with progress, what is read so far is shown while it is read (a
+// folder entered), without, the lists change only once it is read (a folder read again).
+async function listFolder({ progress }) {
+    const number = ++listing;
+    const isWanted = () => number === listing;
+    showFolderPath();
+    $('folders').hidden = false;
+    if (progress) showListed({ folders: [], records: [] });
+    $('selectors').setAttribute('aria-busy', 'true');
+    try {
+        const listed = await readFolder(currentFolder(), isWanted, progress ? showListed : null);
+        if (listed && isWanted()) showListed(listed);
+    } catch (error) {
+        if (isWanted()) folderFailure(error);
+    } finally {
+        if (isWanted()) $('selectors').setAttribute('aria-busy', 'false');  // else the next says
     }
-    folders.sort(byName);
-    const list = $('folders');
-    const options = folders.map((folder) => {
-        const option = new Option(folder.name);
-        option.folder = folder.handle;
-        return option;
-    });
-    if (folderPath.length > 1) options.unshift(new Option('..'));
-    list.replaceChildren(...options);
-    list.hidden = false;
-    listRecords(found);
 }
 
 // Opens a folder (a FileSystemDirectoryHandle, from the folder picker or from elsewhere).
 async function openFolder(handle) {
     folderPath = [handle];
-    await listFolder();
+    files.select(-1, false);
+    await listFolder({ progress: true });
 }
 
-async function enterFolder(option) {
-    if (!option) return;
-    if (option.folder) {
-        folderPath.push(option.folder);
-    } else if (folderPath.length > 1) {
+async function enterFolder(item) {
+    if (!item) return;
+    if (item.up) {
         folderPath.pop();
+    } else {
+        folderPath.push(item.handle);
     }
-    await listFolder();
+    folders.select(-1, false);
+    await listFolder({ progress: true });
 }
 
-function listFiles(files) {
+function listFiles(chosen) {
+    ++listing;  // a folder still being read is not wanted any more
+    $('selectors').setAttribute('aria-busy', 'false');
     folderPath = [];
+    showFolderPath();
     $('folders').hidden = true;
-    listRecords([...files].map((file) => ({ name: file.name, file: async () => file })));
+    files.select(-1, false);
+    // Each chosen file's size now, while it is there: asked first after a removal, a browser may
+    // give 0 for a file it then reads as empty.
+    files.setItems([...chosen].map((file) => recordEntry(file.name, async () => file, file.size))
+        .sort(byName));
 }
 
-const selectedRecord = () => records[$('files').selectedIndex];
-
+// A file's first bytes; a file that gave fewer bytes than it has (removed or cut since it was
+// chosen) counts as not there.
 async function readRecord(entry) {
     const file = await entry.file();
-    return new Uint8Array(await file.slice(0, RECORD_SIZE).arrayBuffer());
+    const bytes = new Uint8Array(await file.slice(0, RECORD_SIZE).arrayBuffer());
+    const size = entry.size ?? file.size;
+    if (bytes.length !== Math.min(size, RECORD_SIZE)) throw new Error('the file was not read whole');
+    return bytes;
 }
 
 // --- The view ------------------------------------------------------------------------------
 
 const cells = [];
 
+// The title row and the names' column are headers, so that a screen reader reads a cell with its
+// row's and its column's names.
 function makeGrid() {
     const body = $('grid').tBodies[0];
     for (let row = 0; row < GRID_ROWS; ++row) {
         const tr = body.insertRow();
-        for (let column = 0; column < GRID_COLUMNS; ++column) cells.push(tr.insertCell());
+        for (let column = 0; column < GRID_COLUMNS; ++column) {
+            const header = row === 0 || column === 0;
+            const cell = document.createElement(header ? 'th' : 'td');
+            if (header) cell.scope = row === 0 ? 'col' : 'row';
+            tr.append(cell);
+            cells.push(cell);
+        }
     }
 }
 
@@ -144,128 +150,68 @@ function showView(fields) {
 }
 
 // A selection: the status line is cleared, then the record is shown, or its failure said.
-const showSelected = () => busy(async () => {
-    const entry = selectedRecord();
+const showSelected = (entry) => busy(async () => {
     setStatus('');
     try {
-        showView(viewFields(await readRecord(entry)));
+        showView(core.viewFields(await readRecord(entry)));
     } catch {
-        setStatus(statusText(Status.recordNotFound));
+        setStatus(core.statusText(Status.recordNotFound));
     }
 });
 
 // --- The reports -----------------------------------------------------------------------------
 
-class Failure extends Error {
-    constructor(status) {
-        super(String(status));
-        this.status = status;
-    }
-}
-
-async function attempt(status, action) {
-    try {
-        return await action();
-    } catch {
-        throw new Failure(status);
-    }
-}
-
-const createReport = (folder, name) => attempt(Status.cannotCreate, async () => {
-    const handle = await folder.getFileHandle(name, { create: true });
-    return handle.createWritable();
-});
-
-// Into the opened folder beside the record, in the order of the desktop program: both character
-// reports are created before anything is written, closed together, then the stock report.
-async function writeIntoFolder(folder, names, files) {
-    const ability = await createReport(folder, names[0]);
-    let equipment;
-    try {
-        equipment = await createReport(folder, names[1]);
-    } catch (failure) {
-        await ability.close().catch(() => {});  // an empty ability report stays
-        throw failure;
-    }
-    await ability.write(files[0]).catch(() => {});
-    await equipment.write(files[1]).catch(() => {});
-    const closed = await Promise.allSettled([ability.close(), equipment.close()]);
-    if (closed.some((outcome) => outcome.status === 'rejected')) throw new Failure(Status.cannotClose);
-    const stock = await createReport(folder, names[2]);
-    await stock.write(files[2]).catch(() => {});
-    await attempt(Status.cannotClose, () => stock.close());
-}
-
-function download(names, files) {
-    names.forEach((name, k) => {
-        const link = document.createElement('a');
-        link.href = URL.createObjectURL(new Blob([files[k]], { type: 'application/octet-stream' }));
-        link.download = name;
-        link.click();
-        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-    });
-}
-
 const save = () => busy(async () => {
-    const entry = selectedRecord();
+    const entry = files.selectedItem;
+    const folder = currentFolder();
     setStatus('');
-    setStatus(statusText(Status.starting));
+    setStatus(core.statusText(Status.starting));
     try {
         if (!entry) throw new Failure(Status.recordNotFound);
         const record = await attempt(Status.recordNotFound, () => readRecord(entry));
-        const names = [0, 1, 2].map((report) => reportName(entry.name, report));
-        const files = [0, 1, 2].map((report) => reportFile(record, report));
-        if (currentFolder()) {
-            await writeIntoFolder(currentFolder(), names, files);
+        const names = [0, 1, 2].map((report) => core.reportName(entry.name, report));
+        const reports = [0, 1, 2].map((report) => core.reportFile(record, report));
+        if (folder) {
+            await writeIntoFolder(folder, names, reports);
         } else {
-            download(names, files);
+            await downloadAsZip(zipName(entry.name, names[0]), names, reports);
         }
-        setStatus(statusText(Status.done));
+        setStatus(core.statusText(Status.done));
     } catch (error) {
-        setStatus(statusText(error instanceof Failure ? error.status : Status.cannotCreate));
+        setStatus(core.statusText(error instanceof Failure ? error.status : Status.cannotCreate));
     }
 });
 
 // --- Events --------------------------------------------------------------------------------
 
 function connect() {
-    const files = $('files');
-    files.addEventListener('change', showSelected);
-    files.addEventListener('dblclick', (event) => {
-        if (event.target instanceof HTMLOptionElement) save();
-    });
-    files.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter') {
-            event.preventDefault();
-            save();
-        }
-    });
+    files = new ListBox($('files'), { onSelect: showSelected, onActivate: save });
+    folders = new ListBox($('folders'), { onSelect: () => {}, onActivate: enterFolder });
     $('save').addEventListener('click', save);
-
-    const folders = $('folders');
-    const enter = () => enterFolder(folders.options[folders.selectedIndex]);
-    folders.addEventListener('dblclick', enter);
-    folders.addEventListener('keydown', (event) => {
-        if (event.key === 'Enter') {
-            event.preventDefault();
-            enter();
-        }
-    });
 
     if ('showDirectoryPicker' in window) {
         const button = $('open-folder');
         button.hidden = false;
         button.addEventListener('click', async () => {
+            let handle;
             try {
-                await openFolder(await window.showDirectoryPicker({ mode: 'readwrite' }));
-            } catch {
-                // the picker was cancelled
+                handle = await window.showDirectoryPicker({ mode: 'readwrite' });
+            } catch (error) {
+                folderFailure(error);
+                return;
             }
+            await openFolder(handle);
         });
     }
-    $('file-input').addEventListener('change', (event) => {
-        listFiles(event.target.files);
-        event.target.value = '';  // choosing the same files again is a change too
+    const input = $('file-input');
+    $('choose-files').addEventListener('click', () => input.click());
+    input.addEventListener('change', () => {
+        listFiles(input.files);
+        input.value = '';  // choosing the same files again is a change too
+    });
+    // Files the game wrote while the page was in the background appear when it comes back.
+    window.addEventListener('focus', () => {
+        if (currentFolder()) listFolder({ progress: false });
     });
 
     document.addEventListener('dragover', (event) => event.preventDefault());
@@ -274,13 +220,18 @@ function connect() {
         const dropped = [...(event.dataTransfer?.files ?? [])];
         if (dropped.length === 0) return;
         listFiles(dropped);
-        $('files').selectedIndex = records.findIndex((entry) => entry.name === dropped[0].name);
-        showSelected();
+        files.select(files.items.findIndex((entry) => entry.name === dropped[0].name), true);
     });
 }
 
-makeGrid();
-core = await window.createPomu();
-connect();
-window.pomu = { openFolder };
-document.body.dataset.ready = 'true';
+async function start() {
+    makeGrid();
+    core = await loadCore();
+    connect();
+    window.pomu = { openFolder };
+    document.body.dataset.ready = 'true';
+    navigator.serviceWorker?.register('sw.js').catch(() => {});  // offline use where allowed
+    loadZipLibrary().catch(() => {});  // ready before the first save; a failure shows at the save
+}
+
+if (location.protocol !== 'file:') await start();  // from disk, boot.js says to serve the page

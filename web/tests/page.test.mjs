@@ -1,89 +1,61 @@
-// The browser page in headless Chromium, against pomu-report on the same records.
-// Environment: POMU_WEB_PAGE (the built page), POMU_REPORT (pomu-report), POMU_MAKE_EXAMPLES,
-// POMU_SCREENSHOT_DIR (where the screenshots go), CHROMIUM (default /usr/bin/chromium).
+// The page in headless Chromium through Playwright, against pomu-report on the same records: what
+// only Chromium has (the folder mode, through folders of the origin-private file system), drops,
+// big folders, installability and the accessibility tree. engines.test.mjs has what every browser
+// shares.
+// Environment: that of support.mjs, and CHROMIUM (default /usr/bin/chromium).
 
 import assert from 'node:assert/strict';
-import { execFileSync, spawnSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdirSync, readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
 import { startServer } from './server.mjs';
-
-const pageFolder = process.env.POMU_WEB_PAGE;
-const pomuReport = process.env.POMU_REPORT;
-const screenshots = process.env.POMU_SCREENSHOT_DIR ?? tmpdir();
-
-const STATUS = {
-    done: 'ファイル作成完了',
-    notFound: 'シナリオファイルが見つかりません',
-    cannotCreate: '結果ファイルが作成できません',
-};
+import {
+    STATUS, expectedReports, expectedView, makeWork, pageFolder, recordNames, screenshots, shownViewScript,
+} from './support.mjs';
 
 let server;
 let browser;
+let context;
 let page;
 let work;
 const requests = [];
-
-// --- What pomu-report says of a record ------------------------------------------------------
-
-function expectedView(file) {
-    return execFileSync(pomuReport, ['--view', file], { encoding: 'utf8' });
-}
-
-function expectedReports(file) {
-    const folder = mkdtempSync(join(work, 'expected-'));
-    copyFileSync(file, join(folder, 'RECORD.BIN'));
-    execFileSync(pomuReport, [join(folder, 'RECORD.BIN')]);
-    return ['DAT', 'WPN', 'ZST'].map((extension) => readFileSync(join(folder, `RECORD.${extension}`)));
-}
-
-// --- What the page shows --------------------------------------------------------------------
+const failedResponses = [];
 
 async function settled() {
     await page.waitForSelector('#record[aria-busy="false"]', { state: 'attached' });
 }
 
-async function shownView() {
-    return page.evaluate(() => {
-        const value = (id) => document.getElementById(id).value;
-        const rows = [...document.querySelectorAll('#grid tr')].map(
-            (row) => [...row.cells].map((cell) => cell.textContent).join('\t'));
-        return [value('operation'), value('turn'), value('comment'), ...rows].join('\n') + '\n';
-    });
-}
-
-const status = () => page.inputValue('#status');
+const shownView = () => page.evaluate(shownViewScript);
+const status = () => page.textContent('#status');
+const option = (list, name) => page.locator(`#${list}`).getByRole('option', { name, exact: true });
+const listed = (list) => page.$$eval(`#${list} [role="option"]:not([hidden])`,
+    (options) => options.map((o) => o.textContent));
 
 async function select(name) {
-    await page.selectOption('#files', { label: name });
+    await option('files', name).click();
     await settled();
+}
+
+async function listedFolder() {
+    await page.waitForSelector('#selectors[aria-busy="false"]', { state: 'attached' });
 }
 
 // --- Fixtures -------------------------------------------------------------------------------
 
 before(async () => {
-    assert.ok(pageFolder && pomuReport, 'POMU_WEB_PAGE and POMU_REPORT must be set');
-    work = mkdtempSync(join(tmpdir(), 'pomu-web-'));
-    mkdirSync(join(work, 'records'));
-    execFileSync(process.env.POMU_MAKE_EXAMPLES, [join(work, 'records')]);
-    const records = join(work, 'records');
-    writeFileSync(join(records, 'RECORD04.BIN'), Buffer.alloc(0));
-    writeFileSync(join(records, 'RECORD05.BIN'), readFileSync(join(records, 'RECORD02.BIN')).subarray(0, 5000));
-    // A record followed by a megabyte: only the record's bytes are read.
-    writeFileSync(join(records, 'RECORD06.BIN'),
-        Buffer.concat([readFileSync(join(records, 'RECORD03.BIN')), Buffer.alloc(1 << 20, 7)]));
-
+    work = makeWork();
     server = await startServer(pageFolder);
     browser = await chromium.launch({
         executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
         args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
             '--disable-background-networking', '--disable-component-update', '--disable-sync'],
     });
-    const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1280, height: 800 } });
+    context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
     context.on('request', (request) => requests.push(request.url()));
+    context.on('response', (response) => {
+        if (response.status() >= 400) failedResponses.push(`${response.status()} ${response.url()}`);
+    });
     page = await context.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error));
@@ -99,49 +71,8 @@ after(async () => {
 });
 
 const recordFile = (name) => join(work, 'records', name);
-const recordNames = ['RECORD01.BIN', 'RECORD02.BIN', 'RECORD03.BIN', 'RECORD04.BIN', 'RECORD05.BIN',
-    'RECORD06.BIN'];
 
-// --- File mode ------------------------------------------------------------------------------
-
-test('records chosen through the file input show what pomu-report --view prints', async () => {
-    await page.setInputFiles('#file-input', recordNames.map(recordFile));
-    const listed = await page.$$eval('#files option', (options) => options.map((o) => o.text));
-    assert.deepEqual(listed, recordNames);
-    for (const name of recordNames) {
-        await select(name);
-        assert.equal(await shownView(), expectedView(recordFile(name)), name);
-        assert.equal(await status(), '', name);
-    }
-});
-
-test('save downloads the three reports, byte for byte those of pomu-report', async () => {
-    await page.setInputFiles('#file-input', recordNames.map(recordFile));
-    for (const name of ['RECORD02.BIN', 'RECORD04.BIN']) {
-        await select(name);
-        const downloads = [];
-        const gotThree = new Promise((resolve) => page.on('download', function listen(download) {
-            downloads.push(download);
-            if (downloads.length === 3) {
-                page.off('download', listen);
-                resolve();
-            }
-        }));
-        await page.click('#save');
-        await gotThree;
-        await settled();
-        assert.equal(await status(), STATUS.done);
-        const base = name.replace('.BIN', '');
-        assert.deepEqual(downloads.map((d) => d.suggestedFilename()),
-            [`${base}.DAT`, `${base}.WPN`, `${base}.ZST`]);
-        const expected = expectedReports(recordFile(name));
-        for (let k = 0; k < 3; ++k) {
-            const saved = join(work, `download-${k}`);
-            await downloads[k].saveAs(saved);
-            assert.ok(readFileSync(saved).equals(expected[k]), downloads[k].suggestedFilename());
-        }
-    }
-});
+// --- Drops ------------------------------------------------------------------------------------
 
 test('a dropped file is listed and shown', async () => {
     const bytes = [...readFileSync(recordFile('RECORD03.BIN'))];
@@ -152,8 +83,25 @@ test('a dropped file is listed and shown', async () => {
             new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
     }, bytes);
     await settled();
-    assert.equal(await page.$eval('#files', (list) => list.value), 'RECORD07.BIN');
+    assert.deepEqual(await page.$$eval('#files [aria-selected="true"]', (rows) => rows.map((row) => row.textContent)),
+        ['RECORD07.BIN']);
     assert.equal(await shownView(), expectedView(recordFile('RECORD03.BIN')));
+});
+
+test('a ZIP the browser does not take says so instead of done', async () => {
+    await page.setInputFiles('#file-input', recordNames.map(recordFile));
+    await select('RECORD02.BIN');
+    await page.evaluate(() => {
+        window.realCreateObjectURL = URL.createObjectURL;
+        URL.createObjectURL = () => { throw new DOMException('no memory', 'NotReadableError'); };
+    });
+    try {
+        await page.click('#save');
+        await settled();
+        assert.equal(await status(), STATUS.cannotCreate);
+    } finally {
+        await page.evaluate(() => { URL.createObjectURL = window.realCreateObjectURL; });
+    }
 });
 
 // --- Folder mode, through a folder of the origin-private file system -------------------------
@@ -189,43 +137,95 @@ async function readFromFolder(name) {
     return Buffer.from(bytes);
 }
 
-test('folder mode lists only the records and writes the reports into the folder', async () => {
+test('folder mode lists only the records, shows the folder and writes the reports into it', async () => {
     const record = (name) => [...readFileSync(recordFile(name))];
     await makeFolder({
         'RECORD02.BIN': record('RECORD02.BIN'),
         'record06.bin': record('RECORD01.BIN'),
         'RECORD01.DAT': [...Buffer.from('an old report')],
         'notes.txt': [...Buffer.from('not a record')],
-        'older/RECORD01.BIN': record('RECORD03.BIN'),
+        'older/RECORD02.BIN': record('RECORD03.BIN'),
     }, ['older']);
-    const listed = async (id) => page.$$eval(`#${id} option`, (options) => options.map((o) => o.text));
     assert.deepEqual(await listed('files'), ['RECORD02.BIN', 'record06.bin']);
     assert.deepEqual(await listed('folders'), ['older']);
+    assert.equal(await page.textContent('#folder-path'), 'saves');
 
     await select('RECORD02.BIN');
     assert.equal(await shownView(), expectedView(recordFile('RECORD02.BIN')));
     await page.press('#files', 'Enter');
     await settled();
     assert.equal(await status(), STATUS.done);
-    const expected = expectedReports(recordFile('RECORD02.BIN'));
-    for (const [k, extension] of ['DAT', 'WPN', 'ZST'].entries()) {
-        assert.ok((await readFromFolder(`RECORD02.${extension}`)).equals(expected[k]), extension);
+    const expected = expectedReports(work, recordFile('RECORD02.BIN'), 'RECORD02.BIN');
+    for (const [name, bytes] of Object.entries(expected)) {
+        assert.ok((await readFromFolder(name)).equals(bytes), name);
     }
-    await select('record06.bin');
-    await page.dblclick('#files option:nth-child(2)');
+    await option('files', 'record06.bin').dblclick();
     await settled();
-    assert.ok((await readFromFolder('record06.DAT')).equals(expectedReports(recordFile('RECORD01.BIN'))[0]));
+    assert.ok((await readFromFolder('record06.DAT'))
+        .equals(expectedReports(work, recordFile('RECORD01.BIN'), 'record06.bin')['record06.DAT']));
 
-    // Into the sub-folder and back.
-    await page.selectOption('#folders', { label: 'older' });
+    // Into the sub-folder with the keyboard and back with a double click. Its RECORD02.BIN is
+    // another record: the one selected here is not selected there.
+    await select('RECORD02.BIN');
+    await option('folders', 'older').click();
     await page.press('#folders', 'Enter');
-    await page.waitForFunction(() => document.querySelector('#folders option')?.text === '..');
-    assert.deepEqual(await listed('files'), ['RECORD01.BIN']);
-    await select('RECORD01.BIN');
+    await listedFolder();
+    assert.deepEqual(await listed('folders'), ['..']);
+    assert.deepEqual(await listed('files'), ['RECORD02.BIN']);
+    assert.equal(await page.textContent('#folder-path'), 'saves / older');
+    assert.equal(await page.$('#files [aria-selected="true"]'), null);
+    await page.press('#files', 'Enter');  // as in the window: a save of no record
+    await settled();
+    assert.equal(await status(), STATUS.notFound);
+    await select('RECORD02.BIN');
     assert.equal(await shownView(), expectedView(recordFile('RECORD03.BIN')));
-    await page.selectOption('#folders', { label: '..' });
-    await page.dblclick('#folders option:first-child');
-    await page.waitForFunction(() => document.querySelector('#folders option')?.text === 'older');
+    await option('folders', '..').dblclick();
+    await listedFolder();
+    assert.deepEqual(await listed('folders'), ['older']);
+    assert.equal(await page.textContent('#folder-path'), 'saves');
+});
+
+test('the folder is read again when the page gets the focus back', async () => {
+    await makeFolder({ 'RECORD01.BIN': [...readFileSync(recordFile('RECORD01.BIN'))] }, []);
+    await select('RECORD01.BIN');
+    await page.evaluate(async (content) => {  // the game saves while the page is in the background
+        const saves = await (await navigator.storage.getDirectory()).getDirectoryHandle('saves');
+        const writable = await (await saves.getFileHandle('RECORD02.BIN', { create: true })).createWritable();
+        await writable.write(new Uint8Array(content));
+        await writable.close();
+        window.dispatchEvent(new FocusEvent('focus'));
+    }, [...readFileSync(recordFile('RECORD02.BIN'))]);
+    await page.waitForFunction(() => document.querySelectorAll('#files [role="option"]:not([hidden])').length === 2);
+    await listedFolder();
+    assert.deepEqual(await listed('files'), ['RECORD01.BIN', 'RECORD02.BIN']);
+    assert.deepEqual(await page.$$eval('#files [aria-selected="true"]', (rows) => rows.map((row) => row.textContent)),
+        ['RECORD01.BIN']);  // the selection stays
+    assert.equal(await status(), '');
+});
+
+test('a folder that cannot be opened or read says so, and why', async () => {
+    // The picker refused: Chromium gives an AbortError both when the folder is not chosen and
+    // when its permission is refused.
+    const refusals = [
+        ['AbortError', 'フォルダを開けませんでした: フォルダが選ばれなかったか、その読み書きが許可されませんでした'],
+        ['NotAllowedError', 'フォルダを開けませんでした: フォルダの読み書きが許可されませんでした'],
+        ['SecurityError', 'フォルダを開けませんでした: ブラウザがこのフォルダを開くことを認めていません'],
+    ];
+    for (const [name, said] of refusals) {
+        await page.evaluate((name) => {
+            window.showDirectoryPicker = async () => { throw new DOMException('refused', name); };
+        }, name);
+        await page.click('#open-folder');
+        await page.waitForFunction((said) => document.getElementById('status').textContent === said, said);
+    }
+    // A folder removed after it was opened, read again.
+    await makeFolder({ 'RECORD01.BIN': [...readFileSync(recordFile('RECORD01.BIN'))] }, []);
+    await page.evaluate(async () => {
+        await (await navigator.storage.getDirectory()).removeEntry('saves', { recursive: true });
+        window.dispatchEvent(new FocusEvent('focus'));
+    });
+    await page.waitForFunction(() =>
+        document.getElementById('status').textContent === 'フォルダを開けませんでした: フォルダが見つかりません');
 });
 
 test('a report that cannot be written gives the window\'s message', async () => {
@@ -260,20 +260,121 @@ test('a record that cannot be read says so, and the page goes on', async () => {
     assert.equal(await shownView(), expectedView(recordFile('RECORD02.BIN')));  // the view stays
 });
 
-// --- As a user sees it ----------------------------------------------------------------------
+// --- Big folders -------------------------------------------------------------------------------
+
+// A folder handle of the page's own making: 'big' lists 20,000 records, waiting for the test's
+// word halfway; 'small' lists two. window.bigFolder counts what was read of 'big'.
+async function openMadeUpFolders() {
+    await page.evaluate(async () => {
+        const file = (name) => ({ kind: 'file', name, getFile: async () => new File([], name) });
+        const folder = (name, entries) => ({ kind: 'directory', name, entries });
+        let release;
+        window.bigFolder = { read: 0, release: () => release(), gate: new Promise((resolve) => { release = resolve; }) };
+        const big = folder('big', async function* bigEntries() {
+            for (let k = 19999; k >= 0; --k) {  // backwards, so that the page has to sort
+                if (k === 9999) await window.bigFolder.gate;  // after 10,000 entries
+                ++window.bigFolder.read;
+                const name = `RECORD${String(k).padStart(5, '0')}.BIN`;
+                yield [name, file(name)];
+            }
+        });
+        const small = folder('small', async function* smallEntries() {
+            yield ['RECORD2.BIN', file('RECORD2.BIN')];
+            yield ['record1.bin', file('record1.bin')];
+        });
+        const root = folder('made-up', async function* rootEntries() {
+            yield ['big', big];
+            yield ['small', small];
+        });
+        await window.pomu.openFolder(root);
+    });
+}
+
+test('a folder of 20,000 records is listed whole and in order, and scrolls to its end', async () => {
+    await openMadeUpFolders();
+    await option('folders', 'big').dblclick();
+    await page.waitForFunction(() => window.bigFolder.read === 10000);
+    await page.evaluate(() => window.bigFolder.release());
+    await listedFolder();
+    const shown = await page.$$eval('#files [role="option"]:not([hidden])', (rows) =>
+        rows.map((row) => [row.textContent, row.getAttribute('aria-posinset'), row.getAttribute('aria-setsize')]));
+    assert.deepEqual(shown[0], ['RECORD00000.BIN', '1', '20000']);
+    assert.ok(shown.length < 100, `only the rows in sight exist (${shown.length})`);
+    await option('files', 'RECORD00001.BIN').click();
+    await page.press('#files', 'End');
+    await settled();
+    assert.deepEqual(await page.$$eval('#files [aria-selected="true"]', (rows) => rows.map((row) => row.textContent)),
+        ['RECORD19999.BIN']);
+    assert.ok(await page.$eval('#files [aria-selected="true"]', (row) => {
+        const list = row.closest('.list').getBoundingClientRect();
+        const box = row.getBoundingClientRect();
+        return box.top >= list.top && box.bottom <= list.bottom;
+    }), 'the selected record is in sight');
+});
+
+test('moving to another folder abandons the listing of the one before', async () => {
+    await openMadeUpFolders();
+    await option('folders', 'big').dblclick();
+    await page.waitForFunction(() => window.bigFolder.read === 10000);  // waiting halfway
+    await option('folders', '..').dblclick();
+    await listedFolder();
+    await option('folders', 'small').dblclick();
+    await listedFolder();
+    await page.evaluate(() => window.bigFolder.release());
+    await page.waitForTimeout(200);  // time for the old listing to show anything, if it would
+    assert.deepEqual(await listed('files'), ['record1.bin', 'RECORD2.BIN']);
+    assert.deepEqual(await listed('folders'), ['..']);
+    assert.equal(await page.textContent('#folder-path'), 'made-up / small');
+    // The entry asked for before the move arrives; none is asked for after it.
+    assert.equal(await page.evaluate(() => window.bigFolder.read), 10001);
+
+    // Files chosen while a folder is read: the folder's listing stops, and the lists are not busy.
+    await openMadeUpFolders();
+    await option('folders', 'big').dblclick();
+    await page.waitForFunction(() => window.bigFolder.read === 10000);
+    await page.setInputFiles('#file-input', [recordFile('RECORD01.BIN')]);
+    assert.equal(await page.getAttribute('#selectors', 'aria-busy'), 'false');
+    await page.evaluate(() => window.bigFolder.release());
+    await page.waitForTimeout(200);
+    assert.deepEqual(await listed('files'), ['RECORD01.BIN']);
+    assert.equal(await page.isHidden('#folders'), true);
+});
+
+// --- As a user and a screen reader see it ------------------------------------------------------
+
+test('the accessibility tree: headers of the grid, a live status line, the lists', async () => {
+    await page.setInputFiles('#file-input', recordNames.map(recordFile));
+    await select('RECORD02.BIN');
+    const grid = await page.locator('#grid').ariaSnapshot();
+    assert.match(grid, /- row "NAME AP AG AA CC DEF SCT LD WP1 WP2 WP3 WP4":\n\s+- columnheader "NAME"\n\s+- columnheader "AP"/);
+    assert.match(grid, /- row "ﾍﾞﾙﾅｶ 3 4 3 3 5 0 [^"]*":\n\s+- rowheader "ﾍﾞﾙﾅｶ"\n\s+- cell "3"/);
+    await page.click('#save');
+    await settled();
+    assert.equal(await page.locator('#status').ariaSnapshot(), `- status "処理状況": ${STATUS.done}`);
+    assert.equal(await page.getAttribute('#status', 'aria-live'), 'polite');
+    const list = await page.locator('#files').ariaSnapshot();
+    assert.match(list, /^- listbox "記録ファイル":\n\s+- option "RECORD01.BIN"\n\s+- option "RECORD02.BIN" \[selected\]/);
+});
 
 test('screenshots at a desktop and at a narrow width', async () => {
     await page.setInputFiles('#file-input', recordNames.map(recordFile));
     await select('RECORD02.BIN');
     mkdirSync(screenshots, { recursive: true });
     await page.screenshot({ path: join(screenshots, 'web_desktop.png') });
+    // At 1280 x 800 the grid's frame has the room for all its rows.
+    assert.ok(await page.$eval('#grid-frame', (frame) => frame.scrollHeight <= frame.clientHeight),
+        'the whole grid in sight');
+    await makeFolder({ 'RECORD01.BIN': [...readFileSync(recordFile('RECORD01.BIN'))] }, ['older', 'newer']);
+    await select('RECORD01.BIN');
+    await page.screenshot({ path: join(screenshots, 'web_folder.png') });
     await page.setViewportSize({ width: 400, height: 900 });
     await page.screenshot({ path: join(screenshots, 'web_narrow.png'), fullPage: true });
     await page.setViewportSize({ width: 1280, height: 800 });
 });
 
-test('the page asks nothing of any other origin', () => {
+test('the page asks nothing of any other origin, and finds every file it asks for', () => {
     assert.ok(requests.length >= 4, 'the page and its files were requested');
     const elsewhere = requests.filter((url) => !url.startsWith(`${server.origin}/`) && !url.startsWith('blob:'));
     assert.deepEqual(elsewhere, []);
+    assert.deepEqual(failedResponses, []);
 });

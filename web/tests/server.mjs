@@ -10,9 +10,13 @@ const TYPES = {
     '.js': 'text/javascript',
     '.css': 'text/css',
     '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json',
+    '.svg': 'image/svg+xml',
+    '.png': 'image/png',
+    '.txt': 'text/plain; charset=utf-8',
 };
 
-export async function startServer(folder) {
+export async function startServer(folder, port = 0) {
     const server = createServer(async (request, response) => {
         const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
         if (!path.startsWith('/pomu/')) {
@@ -28,9 +32,12 @@ export async function startServer(folder) {
             response.writeHead(404).end();
         }
     });
-    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
     return {
         origin: `http://127.0.0.1:${server.address().port}`,
-        close: () => new Promise((resolve) => server.close(resolve)),
+        close: () => new Promise((resolve) => {
+            server.close(resolve);
+            server.closeAllConnections();
+        }),
     };
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+// The system's own calls behind SystemFile, on a descriptor (the C runtime's on Windows). Each
+// system has a file of its own (system_file_posix.cpp, system_file_windows.cpp) chosen in
+// record/CMakeLists.txt; the loops over them are shared (system_file.cpp). The reads and writes
+// take any descriptor, so that the tests can run them on a pipe and interrupt them.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <system_error>
+
+#include "record/system_file.h"
+
+namespace pomu::system_calls {
+
+// A new descriptor for `path`, or -1 (errno says why). Opening never waits on a FIFO.
+int Open(const std::filesystem::path& path, SystemFile::Access access);
+// Which file the descriptor is, when it is a regular file; `empty` tells whether it holds no
+// bytes.
+std::optional<FileIdentity> RegularFileIdentity(int descriptor, bool& empty);
+// One read or write of up to `size` bytes: the count, 0 at the end of the file, -1 on an error
+// (errno says which). A call that a signal interrupted before it moved a byte is made again:
+// an interruption is neither the end nor an error.
+std::ptrdiff_t ReadSome(int descriptor, char* buffer, std::size_t size);
+std::ptrdiff_t WriteSome(int descriptor, const char* bytes, std::size_t size);
+bool Truncate(int descriptor);
+// Not made again after an interruption: the descriptor is gone either way.
+int Close(int descriptor);
+
+// Reads up to `size` bytes, fewer only at the end of the file or on an error.
+std::size_t ReadFully(int descriptor, char* buffer, std::size_t size);
+// Writes every byte: false when that fails, with the reason in `error`.
+bool WriteFully(int descriptor, std::string_view bytes, std::error_code& error);
+
+}  // namespace pomu::system_calls

@@ -1,0 +1,58 @@
+// SystemFile's calls on POSIX systems. A signal can interrupt a call on a slow file system (NFS,
+// FUSE) or a pipe; the call is then made again, as the signal says nothing about the file.
+
+#include "record/system_calls.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace pomu::system_calls {
+
+namespace {
+
+// Calls `call` again for as long as a signal interrupts it.
+template <typename Call>
+auto Uninterrupted(Call call) {
+    decltype(call()) result;
+    do {
+        result = call();
+    } while (result == -1 && errno == EINTR);
+    return result;
+}
+
+}  // namespace
+
+int Open(const std::filesystem::path& path, SystemFile::Access access) {
+    // O_NONBLOCK: opening a FIFO without a writer (or without a reader) must not wait. Only
+    // regular files are kept, whose reads and writes the flag does not change.
+    const int flags = access == SystemFile::Access::kRead ? O_RDONLY : O_WRONLY | O_CREAT;
+    return Uninterrupted(
+        [&] { return ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666); });
+}
+
+std::optional<FileIdentity> RegularFileIdentity(int descriptor, bool& empty) {
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    empty = status.st_size == 0;
+    return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                        static_cast<std::uint64_t>(status.st_ino)};
+}
+
+std::ptrdiff_t ReadSome(int descriptor, char* buffer, std::size_t size) {
+    return Uninterrupted([&] { return ::read(descriptor, buffer, size); });
+}
+
+std::ptrdiff_t WriteSome(int descriptor, const char* bytes, std::size_t size) {
+    return Uninterrupted([&] { return ::write(descriptor, bytes, size); });
+}
+
+bool Truncate(int descriptor) {
+    return Uninterrupted([&] { return ::ftruncate(descriptor, 0); }) == 0;
+}
+
+int Close(int descriptor) { return ::close(descriptor); }
+
+}  // namespace pomu::system_calls

@@ -1,0 +1,43 @@
+// SystemFile's calls on Windows, through the C runtime's descriptors. No signal interrupts a
+// read or a write there, so no call is made again.
+
+#include "record/system_calls.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+
+namespace pomu::system_calls {
+
+int Open(const std::filesystem::path& path, SystemFile::Access access) {
+    const int flags = access == SystemFile::Access::kRead ? _O_RDONLY : _O_WRONLY | _O_CREAT;
+    return _wopen(path.c_str(), flags | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+}
+
+// Regular files are disk files on Windows; consoles, pipes and devices are not.
+std::optional<FileIdentity> RegularFileIdentity(int descriptor, bool& empty) {
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        return std::nullopt;
+    }
+    empty = info.nFileSizeHigh == 0 && info.nFileSizeLow == 0;
+    return FileIdentity{info.dwVolumeSerialNumber,
+                        (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+}
+
+std::ptrdiff_t ReadSome(int descriptor, char* buffer, std::size_t size) {
+    return _read(descriptor, buffer, static_cast<unsigned>(size));
+}
+
+std::ptrdiff_t WriteSome(int descriptor, const char* bytes, std::size_t size) {
+    return _write(descriptor, bytes, static_cast<unsigned>(size));
+}
+
+bool Truncate(int descriptor) { return _chsize_s(descriptor, 0) == 0; }
+
+int Close(int descriptor) { return _close(descriptor); }
+
+}  // namespace pomu::system_calls

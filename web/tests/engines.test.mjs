@@ -1,0 +1,300 @@
+// The page as every browser has it, run in Chromium and in Firefox (POMU_BROWSER: chromium or
+// firefox), each driven by puppeteer-core (Firefox through WebDriver BiDi) in a fresh profile with
+// the browser's default download settings and a home folder of its own, whose Downloads folder
+// receives what the page delivers. Firefox has no folder picker, so the page offers file mode
+// there, which these tests take in both browsers.
+// Environment: that of support.mjs, and POMU_BROWSER, CHROMIUM, FIREFOX (the browsers' programs).
+
+import assert from 'node:assert/strict';
+import { cpSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import puppeteer from 'puppeteer-core';
+import { startServer } from './server.mjs';
+import {
+    STATUS, expectedReports, expectedView, makeWork, pageFolder, recordNames, screenshots,
+    shownViewScript, zipContents,
+} from './support.mjs';
+
+const engine = process.env.POMU_BROWSER ?? 'chromium';
+const firefox = engine === 'firefox';
+
+let work;
+let home;
+let server;
+let browser;
+let page;
+
+const recordFile = (name) => join(work, 'records', name);
+const downloads = () => join(home, 'Downloads');
+
+before(async () => {
+    work = makeWork();
+    home = join(work, 'home');
+    mkdirSync(home);
+    server = await startServer(pageFolder);
+    browser = await puppeteer.launch({
+        browser: firefox ? 'firefox' : 'chrome',
+        executablePath: firefox ? process.env.FIREFOX ?? '/usr/bin/firefox-esr'
+            : process.env.CHROMIUM ?? '/usr/bin/chromium',
+        args: firefox ? [] : ['--no-sandbox', '--disable-gpu', '--disable-quic',
+            '--disable-component-update'],
+        env: { ...process.env, HOME: home },
+        defaultViewport: { width: 1280, height: 800 },
+    });
+    page = await browser.newPage();
+    await load(`${server.origin}/pomu/`);
+});
+
+after(async () => {
+    await browser?.close();
+    await server?.close();
+    if (work) rmSync(work, { recursive: true, force: true });
+});
+
+async function load(url) {
+    const errors = [];
+    const listen = (error) => errors.push(error);
+    page.on('pageerror', listen);
+    await page.goto(url);
+    await page.waitForSelector('body[data-ready="true"]');
+    page.off('pageerror', listen);
+    assert.deepEqual(errors, []);
+}
+
+const status = () => page.$eval('#status', (element) => element.textContent);
+const shownView = () => page.evaluate(shownViewScript);
+const settled = () => page.waitForSelector('#record[aria-busy="false"]');
+
+async function choose(names) {
+    const input = await page.$('#file-input');
+    await input.uploadFile(...names.map(recordFile));
+    await page.waitForFunction((count) =>
+        document.querySelectorAll('#files [role="option"]:not([hidden])').length === count, {}, names.length);
+}
+
+async function select(name) {
+    const option = await page.waitForSelector(`xpath///*[@id="files"]/descendant::*[@role="option" and text()="${name}"]`);
+    await option.click();
+    await settled();
+}
+
+// The ZIPs that arrived in Downloads, once no download is in progress any more.
+async function arrivedZips(count) {
+    const done = () => (existsSync(downloads()) ? readdirSync(downloads()) : []).filter((f) => f.endsWith('.zip'));
+    for (let wait = 0; wait < 100; ++wait) {
+        const files = existsSync(downloads()) ? readdirSync(downloads()) : [];
+        const partial = files.some((file) => /\.(crdownload|part)$/.test(file) || file.startsWith('.com.'));
+        if (!partial && done().length >= count) break;
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    await new Promise((resolve) => setTimeout(resolve, 300));  // one arriving late would show now
+    return done().sort();
+}
+
+function emptyDownloads() {
+    rmSync(downloads(), { recursive: true, force: true });
+}
+
+// --- File mode ---------------------------------------------------------------------------------
+
+test('file mode is what this browser offers, with a button for the file chooser', async () => {
+    const shown = await page.evaluate(() => ({
+        folder: !document.getElementById('open-folder').hidden,
+        files: !document.getElementById('choose-files').hidden,
+    }));
+    assert.deepEqual(shown, { folder: !firefox, files: true });
+});
+
+// --- Keyboard ----------------------------------------------------------------------------------
+
+// Tab from the page's title until the element with that id has the focus.
+async function tabTo(id) {
+    const title = await page.$('h1');
+    await title.click();  // where the next Tab starts from
+    const order = [];
+    for (let k = 0; k < 12 && order.at(-1) !== id; ++k) {
+        await page.keyboard.press('Tab');
+        order.push(await page.evaluate(() => document.activeElement?.id ?? ''));
+    }
+    return order;
+}
+
+const focused = () => page.evaluate(() => document.activeElement.id);
+
+// Before any download: Firefox's download panel, which opens on each download, takes the Enter
+// and Space presses meant for the page until it is closed.
+test('a keyboard alone opens records through the chooser (Enter, Space) and saves one', async () => {
+    emptyDownloads();
+    const order = await tabTo('choose-files');
+    assert.deepEqual(order, firefox ? ['choose-files'] : ['open-folder', 'choose-files']);
+    for (const [key, names] of [['Enter', ['RECORD01.BIN']], [' ', ['RECORD01.BIN', 'RECORD03.BIN']]]) {
+        const opened = page.waitForFileChooser();
+        await page.evaluate(() => 0);  // the browser now catches the chooser (asked on the same line)
+        await page.keyboard.press(key);
+        await (await opened).accept(names.map(recordFile));
+        await page.waitForFunction((count) =>
+            document.querySelectorAll('#files [role="option"]:not([hidden])').length === count, {}, names.length);
+    }
+    await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'files');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    await settled();
+    assert.equal(await shownView(), expectedView(recordFile('RECORD03.BIN')));
+    await page.keyboard.press('Enter');
+    await settled();
+    assert.equal(await status(), STATUS.done);
+    assert.deepEqual(await arrivedZips(1), ['RECORD03.zip']);
+    // The rest of the page in order: the save button, the boxes, the grid's frame.
+    const rest = [];
+    for (let k = 0; k < 5; ++k) {
+        await page.keyboard.press('Tab');
+        rest.push(await focused());
+    }
+    assert.deepEqual(rest, ['save', 'operation', 'turn', 'comment', 'grid-frame']);
+});
+
+test('chosen records show what pomu-report --view prints', async () => {
+    await choose(recordNames);
+    const listed = await page.$$eval('#files [role="option"]', (options) => options.map((o) => o.textContent));
+    assert.deepEqual(listed, recordNames);
+    for (const name of recordNames) {
+        await select(name);
+        assert.equal(await shownView(), expectedView(recordFile(name)), name);
+        assert.equal(await status(), '', name);
+    }
+});
+
+test('a save delivers one ZIP of the three reports, byte for byte those of pomu-report', async () => {
+    await choose(recordNames);
+    for (const name of ['RECORD02.BIN', 'RECORD04.BIN']) {
+        emptyDownloads();
+        await select(name);
+        await page.click('#save');
+        await settled();
+        assert.equal(await status(), STATUS.done);
+        const stem = name.replace('.BIN', '');
+        assert.deepEqual(await arrivedZips(1), [`${stem}.zip`]);
+        assert.deepEqual(zipContents(join(downloads(), `${stem}.zip`)),
+            expectedReports(work, recordFile(name), name));
+    }
+});
+
+test('saves in quick succession each deliver their ZIP', async () => {
+    emptyDownloads();
+    await choose(['RECORD01.BIN', 'RECORD03.BIN']);
+    await select('RECORD03.BIN');
+    for (let k = 0; k < 5; ++k) {
+        await page.click('#save');
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    await settled();
+    assert.equal(await status(), STATUS.done);
+    const zips = await arrivedZips(5);
+    assert.equal(zips.length, 5, zips.join(' '));
+    for (const zip of zips) assert.match(zip, /^RECORD03.*\.zip$/);
+});
+
+test('a record named .BIN gives .DAT, .WPN and .ZST inside the ZIP', async () => {
+    emptyDownloads();
+    const odd = join(work, 'odd');
+    mkdirSync(odd, { recursive: true });
+    writeFileSync(join(odd, '.BIN'), readFileSync(recordFile('RECORD02.BIN')));
+    const input = await page.$('#file-input');
+    await input.uploadFile(join(odd, '.BIN'));
+    await select('.BIN');
+    await page.click('#save');
+    await settled();
+    assert.deepEqual(await arrivedZips(1), ['BIN.zip']);
+    assert.deepEqual(zipContents(join(downloads(), 'BIN.zip')),
+        expectedReports(work, recordFile('RECORD02.BIN'), '.BIN'));
+});
+
+test('a chosen record removed before it is read is not found, and nothing is delivered', async () => {
+    emptyDownloads();
+    const gone = join(work, 'gone');
+    mkdirSync(gone, { recursive: true });
+    for (const name of ['RECORD01.BIN', 'RECORD02.BIN']) {
+        writeFileSync(join(gone, name), readFileSync(recordFile(name)));
+    }
+    const input = await page.$('#file-input');
+    await input.uploadFile(join(gone, 'RECORD01.BIN'), join(gone, 'RECORD02.BIN'));
+    await select('RECORD02.BIN');
+    rmSync(join(gone, 'RECORD01.BIN'));
+    await select('RECORD01.BIN');
+    assert.equal(await status(), STATUS.notFound);
+    assert.equal(await shownView(), expectedView(recordFile('RECORD02.BIN')));  // the view stays
+    await page.click('#save');
+    await settled();
+    assert.equal(await status(), STATUS.notFound);
+    assert.deepEqual(await arrivedZips(0), []);
+});
+
+// --- Loading -------------------------------------------------------------------------------
+
+test('opened from disk, the page says to serve it', async () => {
+    const other = await browser.newPage();
+    try {
+        await other.goto(`file://${join(pageFolder, 'index.html')}`);
+        await other.waitForSelector('#from-disk:not([hidden])');
+        assert.equal(await other.$eval('#window', (element) => element.offsetHeight), 0);
+        assert.match(await other.$eval('#from-disk', (element) => element.textContent), /Web サーバー/);
+        mkdirSync(screenshots, { recursive: true });
+        await other.screenshot({ path: join(screenshots, `web_${engine}_from_disk.png`) });
+    } finally {
+        await other.close();
+    }
+});
+
+// A copy of the page served on its own, so that the server can be stopped and the page changed.
+test('after one visit the page works with the server gone, and a new build replaces the old', async () => {
+    const site = join(work, 'site');
+    cpSync(pageFolder, site, { recursive: true });
+    let offline = await startServer(site);
+    const port = Number(new URL(offline.origin).port);
+    await load(`${offline.origin}/pomu/`);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await offline.close();
+
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    await choose(['RECORD02.BIN']);
+    await select('RECORD02.BIN');
+    assert.equal(await shownView(), expectedView(recordFile('RECORD02.BIN')));
+
+    // A new build: another title, another version of the worker.
+    const index = join(site, 'index.html');
+    writeFileSync(index, readFileSync(index, 'utf8').replace('<title>', '<title>NEW '));
+    const worker = join(site, 'sw.js');
+    writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const VERSION = '[^']*'/, "const VERSION = 'new'"));
+    offline = await startServer(site, port);
+    try {
+        await page.reload();
+        await page.waitForFunction(async () =>
+            (await caches.keys()).every((key) => key.endsWith(' new')), { polling: 100 });
+        await page.reload();
+        await page.waitForSelector('body[data-ready="true"]');
+        assert.match(await page.title(), /^NEW /);
+    } finally {
+        await offline.close();
+        await load(`${server.origin}/pomu/`);
+    }
+});
+
+test('Chromium offers to install the page: manifest, icons, service worker', { skip: firefox }, async () => {
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const { url, errors } = await session.send('Page.getAppManifest');
+    assert.equal(url, `${server.origin}/pomu/manifest.webmanifest`);
+    assert.deepEqual(errors, []);
+});
+
+test('screenshots as this browser shows the page', async () => {
+    await choose(recordNames);
+    await select('RECORD02.BIN');
+    mkdirSync(screenshots, { recursive: true });
+    await page.screenshot({ path: join(screenshots, `web_${engine}.png`) });
+});
