@@ -934,6 +934,25 @@ class WindowTest : public QObject {
         QCOMPARE(Status(), U("ファイル作成完了"));
     }
 
+    // Without a Japanese font the Japanese shows as boxes: a message box says so in Japanese and
+    // in English when the window shows. tests/CMakeLists.txt runs this with the fonts of the
+    // system hidden but one without Japanese letters.
+    void aMissingJapaneseFontIsToldInABox() {
+        if (!desktop::MissingJapaneseFont()) QSKIP("a Japanese font is installed");
+        desktop::TellOfAMissingJapaneseFont(Form1);
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = Form1->findChild<QMessageBox*>()) != nullptr && box->isVisible());
+        QVERIFY2(box->text().contains(U("日本語のフォントが見つかりません")),
+                 qPrintable(box->text()));
+        QVERIFY(box->text().contains(U("No Japanese font found")));
+        QCOMPARE(box->windowTitle(), U("pomu"));
+        QCOMPARE(Status(), U("処理状況"));
+        QDir().mkpath(QStringLiteral(POMU_SCREENSHOT_DIR));
+        QVERIFY(box->grab().save(QStringLiteral(POMU_SCREENSHOT_DIR "/missing_japanese_font.png")));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(Form1->findChild<QMessageBox*>() == nullptr);
+    }
+
     void theWindowHasTheApplicationsIcon() {
         desktop::BecomeDesktopApplication();
         QCOMPARE(QGuiApplication::desktopFileName(), U("org.pomu.Pomu"));

@@ -5,7 +5,10 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTranslator>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -149,10 +152,24 @@ void BecomeDesktopApplication() {
 
 std::optional<QString> MissingJapaneseFont() {
     if (!QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) return std::nullopt;
-    // In English: without a Japanese font, Japanese would show as empty boxes.
+    // In English first, since without a Japanese font the Japanese below shows as empty boxes.
     return QStringLiteral(
         "No Japanese font found: Japanese texts show as boxes. "
-        "Install one, e.g. sudo apt install fonts-ipafont-gothic");
+        "Install one, e.g. sudo apt install fonts-ipafont-gothic\n"
+        "日本語のフォントが見つかりません。日本語の文字は四角で表示されます。"
+        "日本語のフォントを入れてください（例: sudo apt install fonts-ipafont-gothic）。");
+}
+
+void TellOfAMissingJapaneseFont(QWidget* window) {
+    const auto missing = MissingJapaneseFont();
+    if (!missing) return;
+    std::fprintf(stderr, "pomu: %s\n", missing->toUtf8().constData());
+    // Over the window once it shows; captioned in letters any font has.
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("pomu"), *missing,
+                                QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("MissingJapaneseFont"));
+    QTimer::singleShot(0, box, [box] { box->open(); });
 }
 
 }  // namespace desktop

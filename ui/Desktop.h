@@ -5,6 +5,7 @@
 // font is installed.
 
 #include <QString>
+#include <QWidget>
 #include <optional>
 
 namespace desktop {
@@ -24,7 +25,12 @@ void BecomeDesktopApplication();
 // Desktop_posix.cpp).
 void ShowFatalError(const QString& message);
 
-// Nothing when a font with Japanese letters is installed; else what to tell the user, once.
+// Nothing when a font with Japanese letters is installed; else what to tell the user, once,
+// in Japanese and in English.
 std::optional<QString> MissingJapaneseFont();
+
+// When no font with Japanese letters is installed: says so on standard error, and in a message
+// box over the window once the window shows.
+void TellOfAMissingJapaneseFont(QWidget* window);
 
 }  // namespace desktop

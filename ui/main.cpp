@@ -74,10 +74,7 @@ int main(int argc, char** argv) {
         vcl::Application->CreateForm(Form1);
         vcl::Application->CreateForm(Form2);
         if (!path.isEmpty()) Form1->Open(path);
-        if (const auto missing = desktop::MissingJapaneseFont()) {
-            std::fprintf(stderr, "pomu: %s\n", missing->toUtf8().constData());
-            Form1->Edit1->setText(*missing);
-        }
+        desktop::TellOfAMissingJapaneseFont(Form1);
         std::unique_ptr<FirstPaintExit> probe;
         if (QuitAfterFirstPaint()) probe = std::make_unique<FirstPaintExit>(Form1);
         vcl::Application->Run();
