@@ -466,6 +466,25 @@ class WindowTest : public QObject {
         QVERIFY(!std::filesystem::exists(*folder_ / "RECORD01.DAT"));
     }
 
+    // Tab into the file list with nothing selected: the focus mark shows on the first record,
+    // which the arrow keys then select.
+    void tabbingIntoTheFileListShowsTheFocusMark() {
+        auto* files = Form1->FileListBox1;
+        const QImage unfocused = files->viewport()->grab().toImage();
+        for (int i = 0; i < 5; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(files));
+        QCOMPARE(files->SelectedRow(), -1);
+        const QImage focused = files->viewport()->grab().toImage();
+        const QRect first = files->ItemRect(0);
+        QVERIFY(focused.copy(first) != unfocused.copy(first));
+        QCOMPARE(focused.copy(files->ItemRect(1)), unfocused.copy(files->ItemRect(1)));
+        QDir().mkpath(QStringLiteral(POMU_SCREENSHOT_DIR));
+        QVERIFY(focused.save(QStringLiteral(POMU_SCREENSHOT_DIR "/file_list_focus_mark.png")));
+        QTest::keyClick(files, Qt::Key_Down);
+        QCOMPARE(files->SelectedRow(), 0);
+        QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));
+    }
+
     void ctrlClickThatClearsTheSelectionLeavesNoFile() {
         ClickItem("RECORD01.BIN");
         const QRect rect = Form1->FileListBox1->ItemRect(Form1->FileListBox1->Row("RECORD01.BIN"));

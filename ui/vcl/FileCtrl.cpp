@@ -5,9 +5,11 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <utility>
 
@@ -135,6 +137,27 @@ void TFileListBox::currentChanged(const QModelIndex& current, const QModelIndex&
     } else {
         QAbstractItemView::currentChanged(current, previous);  // what QListView adds is the telling
     }
+}
+
+void TFileListBox::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    if (!hasFocus() || currentIndex().isValid() || count() == 0) return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.rect = visualRect(names_.index(0));
+    mark.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+}
+
+void TFileListBox::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    if (count() > 0) viewport()->update(visualRect(names_.index(0)));
+}
+
+void TFileListBox::focusOutEvent(QFocusEvent* event) {
+    QListView::focusOutEvent(event);
+    if (count() > 0) viewport()->update(visualRect(names_.index(0)));
 }
 
 void TFileListBox::SetDirectory(const QString& directory, std::chrono::milliseconds patience) {

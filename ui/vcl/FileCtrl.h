@@ -94,6 +94,11 @@ class TFileListBox : public QListView {
     // Assistive technology is told of a new current item only while the list has the focus and
     // the user, not the program reading the folder again, moved it.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // With the focus and nothing current, the focus mark is on the first item, the one the
+    // arrow keys select first.
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     struct Listing {
