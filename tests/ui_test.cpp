@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -878,6 +879,66 @@ class WindowTest : public QObject {
         QCOMPARE(rows.mid(rows.size() - 3), QStringList({U("セーブ"), U("記録"), U("データ")}));
         QCOMPARE(folders->currentItem()->text().trimmed(), U("記録"));
 #endif
+    }
+
+    // A player on Linux runs the game under Wine: its records lie under ~/.wine/drive_c, in a
+    // hidden folder. The drive selector lists each Wine prefix's drives, found off the window's
+    // thread, and choosing one opens it.
+    void wineDrivesAreListedAndOpen() {
+#ifdef _WIN32
+        QSKIP("no Wine prefixes on Windows");
+#endif
+        namespace fs = std::filesystem;
+        const TempFolder home;
+        const fs::path wine = home / ".wine";
+        const fs::path other = home / ".local/share/wineprefixes/tessaline";
+        for (const fs::path& prefix : {wine, other}) {
+            fs::create_directories(prefix / "drive_c" / "Games");
+            fs::create_directories(prefix / "dosdevices");
+            fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:");
+        }
+        fs::create_directory_symlink("/", wine / "dosdevices" / "z:");
+        pomu::test::WriteFile(wine / "dosdevices" / "com1", "not a drive");
+        SampleRecord().WriteTo(wine / "drive_c" / "RECORD01.BIN");
+        const QByteArray realHome = qgetenv("HOME");
+        const QByteArray realPrefix = qgetenv("WINEPREFIX");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", realHome);
+            if (realPrefix.isNull()) {
+                qunsetenv("WINEPREFIX");
+            } else {
+                qputenv("WINEPREFIX", realPrefix);
+            }
+        });
+        qputenv("HOME", Q(home.Path()).toUtf8());
+        qunsetenv("WINEPREFIX");
+
+        // A selector made now, in the window over the first, reads this home folder.
+        auto drives = std::make_unique<vcl::TDriveComboBox>(Form1);
+        drives->DirList = Form1->DirectoryListBox1;
+        drives->setGeometry(Form1->DriveComboBox1->geometry());
+        drives->show();
+        QTRY_VERIFY(drives->findText(U("C: (Wine)")) >= 0);
+        const QString driveC = Q(fs::canonical(wine / "drive_c"));
+        QCOMPARE(drives->itemData(drives->findText(U("C: (Wine)"))).toString(), driveC);
+        QVERIFY(drives->findText(U("C: (Wine tessaline)")) >= 0);
+        QCOMPARE(drives->findText(U("Z: (Wine)")), -1);  // the root, listed as "/" already
+        QCOMPARE(drives->findText(U("COM1 (Wine)")), -1);
+
+        drives->setFocus();
+        for (int i = 0; i < drives->count() && drives->currentText() != U("C: (Wine)"); ++i) {
+            QTest::keyClick(drives.get(), Qt::Key_Down);
+        }
+        WaitForTheLists();
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), driveC);
+        QCOMPARE(Form1->FileListBox1->Row("RECORD01.BIN"), 0);
+
+        QDir().mkpath(QStringLiteral(POMU_SCREENSHOT_DIR));
+        QVERIFY(Form1->grab().save(QStringLiteral(POMU_SCREENSHOT_DIR "/main_window_wine.png")));
+        drives->showPopup();
+        QVERIFY(drives->view()->window()->grab().save(
+            QStringLiteral(POMU_SCREENSHOT_DIR "/drive_list_wine.png")));
+        drives->hidePopup();
     }
 
     void everyControlSaysWhatItIs() {

@@ -420,11 +420,25 @@ TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
     QList<TDrive> drives = ListDrives();
     std::sort(drives.begin(), drives.end(),  // "/" sorts first
               [](const TDrive& a, const TDrive& b) { return a.root < b.root; });
+    AddDrives(drives);
+    RunOffThread<QList<TDrive>>(
+        this, [] { return WineDrives(); },
+        [this](const QList<TDrive>& wine) {
+            AddDrives(wine);
+            // The folder shown may lie on one of them.
+            if (DirList != nullptr && !DirList->Directory().isEmpty()) {
+                SelectDriveOf(DirList->Directory());
+            }
+        },
+        std::chrono::milliseconds(0));
+    connect(this, &QComboBox::activated, this,
+            [this](int index) { RunEvent([this, index] { DriveChosen(index); }); });
+}
+
+void TDriveComboBox::AddDrives(const QList<TDrive>& drives) {
     for (const TDrive& drive : drives) {
         if (findData(drive.root) < 0) addItem(drive.shown, drive.root);
     }
-    connect(this, &QComboBox::activated, this,
-            [this](int index) { RunEvent([this, index] { DriveChosen(index); }); });
 }
 
 QString TDriveComboBox::RootOf(const QString& directory) const {

@@ -14,6 +14,7 @@
 #include "reports/report_paths.h"
 #include "ui/vcl/Background.h"
 #include "ui/vcl/Controls.h"
+#include "ui/vcl/Drives.h"
 #include "ui/vcl/FolderWatch.h"
 
 namespace vcl {
@@ -167,21 +168,22 @@ class TDirectoryListBox : public QListWidget {
     FolderWatch watch_;
 };
 
-// The drives (Windows) or mounted file systems (elsewhere, the root first). Choosing one
-// moves the linked folder list there. The list of drives is taken without asking any of them
-// anything, so that a mount that does not answer holds up nothing until it is chosen.
+// The drives (Windows) or mounted file systems (elsewhere, the root first), then the drives of
+// the Wine prefixes in the home folder, added when they have been found off the window's
+// thread. Choosing one moves the linked folder list there. The list of drives is taken without
+// asking any of them anything, so that a mount that does not answer holds up nothing until it
+// is chosen.
 class TDriveComboBox : public QComboBox {
   public:
     explicit TDriveComboBox(QWidget* parent);
     // Shows the drive that holds `directory`.
     void SelectDriveOf(const QString& directory);
     TDirectoryListBox* DirList = nullptr;
-
-  protected:
     // The list opens wide enough to show each drive whole.
     void showPopup() override;
 
   private:
+    void AddDrives(const QList<TDrive>& drives);
     QString RootOf(const QString& directory) const;
     void DriveChosen(int index);
 };
@@ -194,8 +196,6 @@ class TFilterComboBox : public QComboBox {
     void SetFilter(const QString& filter);
     QString Mask() const;
     TFileListBox* FileList = nullptr;
-
-  protected:
     // The list opens wide enough to show each entry whole.
     void showPopup() override;
 
