@@ -1035,6 +1035,7 @@ class WindowTest : public QObject {
 
     void theWindowHasTheApplicationsIcon() {
         desktop::BecomeDesktopApplication();
+        desktop::GiveTheWindowsTheirIcon();
         QCOMPARE(QGuiApplication::desktopFileName(), U("org.pomu.Pomu"));
         QVERIFY(!QApplication::windowIcon().isNull());
         QVERIFY(!Form1->windowIcon().pixmap(32, 32).isNull());

@@ -135,11 +135,6 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
 
 void BecomeDesktopApplication() {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
-    QIcon icon = QIcon::fromTheme(QString::fromLatin1(kApplicationId));
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/org.pomu.Pomu-%1.png").arg(size), QSize(size, size));
-    }
-    QApplication::setWindowIcon(icon);
     // Qt's own texts (the boxes' context menus, standard buttons) in Japanese, as the window is.
     // The system's where it has them, else those built in (Windows).
     auto* translator = new QTranslator(QCoreApplication::instance());
@@ -148,6 +143,14 @@ void BecomeDesktopApplication() {
         translator->load(QStringLiteral("qtbase_ja"), QStringLiteral(":/translations"))) {
         QCoreApplication::installTranslator(translator);
     }
+}
+
+void GiveTheWindowsTheirIcon() {
+    QIcon icon = QIcon::fromTheme(QString::fromLatin1(kApplicationId));
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/org.pomu.Pomu-%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
 }
 
 std::optional<QString> MissingJapaneseFont() {

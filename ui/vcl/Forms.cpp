@@ -38,6 +38,24 @@ void TForm::SetBounds(int left, int top, int width, int height) {
     resize(layoutSize_);
 }
 
+void TForm::AfterFirstPaint(TNotifyEvent work) {
+    afterFirstPaint_.push_back(std::move(work));
+    if (painted_) QTimer::singleShot(0, this, [this] { RunAfterFirstPaint(); });
+}
+
+bool TForm::event(QEvent* event) {
+    // The paint of the window's controls follows its own in the same pass: the work waits until
+    // the pass is over.
+    if (event->type() == QEvent::Paint && !std::exchange(painted_, true)) {
+        QTimer::singleShot(0, this, [this] { RunAfterFirstPaint(); });
+    }
+    return QDialog::event(event);
+}
+
+void TForm::RunAfterFirstPaint() {
+    for (const TNotifyEvent& work : std::exchange(afterFirstPaint_, {})) RunEvent(work);
+}
+
 void TForm::showEvent(QShowEvent* event) {
     if (!std::exchange(placed_, true)) FitOnScreen();
     QDialog::showEvent(event);

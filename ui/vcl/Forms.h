@@ -32,6 +32,9 @@ class TForm : public QDialog {
     void SetBounds(int left, int top, int width, int height);
     // How far the controls are scrolled (0, 0 while the whole layout shows).
     QPoint Scrolled() const { return scrolled_; }
+    // Runs `work` once the window's first paint is done (soon, when it is done already): for
+    // what the window does not need to show itself.
+    void AfterFirstPaint(TNotifyEvent work);
     void SetDefaultButton(TBitBtn* button) { default_ = button; }
     void SetCancelButton(TBitBtn* button) { cancel_ = button; }
 
@@ -42,12 +45,14 @@ class TForm : public QDialog {
     void Release();
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void RunAfterFirstPaint();
     void FitOnScreen();
     void UpdateScrollBars();
     void ScrollTo(QPoint offset);
@@ -60,6 +65,8 @@ class TForm : public QDialog {
     QScrollBar* horizontal_ = nullptr;  // made when first needed
     QScrollBar* vertical_ = nullptr;
     bool placed_ = false;
+    bool painted_ = false;
+    std::vector<TNotifyEvent> afterFirstPaint_;
 };
 
 inline constexpr int mrCancel = 2;
