@@ -5,15 +5,13 @@
 # Usage: windows_cross_check.sh LINUX_POMU_REPORT WINDOWS_POMU_REPORT_EXE MAKE_EXAMPLES WINEPREFIX
 set -euo pipefail
 linux_report=$(realpath "$1") windows_report=$(realpath "$2") make_examples=$(realpath "$3")
-export WINEPREFIX=$4 WINEDEBUG=-all LC_ALL=C.UTF-8
-wine=$(command -v /usr/lib/wine/wine64 || command -v wine64 || command -v wine)
+source "$(dirname "$0")/wine_env.sh" "$4"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # One tree of records, copied for each program.
-long=$(printf 'folder-with-a-long-name-%s/' 1111111111 2222222222 3333333333 4444444444 5555555555 \
-    6666666666 7777777777 8888888888)
+long=$long_folder
 folders=("セーブ データ" "plain" "$long/長い パス")
 mkdir -p "$work/source"
 "$make_examples" "$work/source/examples"

@@ -8,8 +8,7 @@ if [ -z "${POMU_DROP_DISPLAY:-}" ]; then
     exec env POMU_DROP_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 pomu=$(realpath "$1") drag_source=$(realpath "$2") make_examples=$(realpath "$3")
-export WINEPREFIX=$4 WINEDEBUG=-all LC_ALL=C.UTF-8
-wine=$(command -v /usr/lib/wine/wine64 || command -v wine64 || command -v wine)
+source "$(dirname "$0")/wine_env.sh" "$4"
 work=$(mktemp -d)
 "$make_examples" "$work/セーブ データ" >/dev/null
 (cd "$work/セーブ データ" && exec "$wine" "$pomu") &

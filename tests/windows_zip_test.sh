@@ -4,8 +4,7 @@
 # Usage: windows_zip_test.sh ZIP MAKE_EXAMPLES WINEPREFIX
 set -uo pipefail
 zip=$(realpath "$1") make_examples=$(realpath "$2")
-export WINEPREFIX=$3 WINEDEBUG=-all LC_ALL=C.UTF-8
-wine=$(command -v /usr/lib/wine/wine64 || command -v wine64 || command -v wine)
+source "$(dirname "$0")/wine_env.sh" "$3"
 folder="$WINEPREFIX/drive_c/ゲーム/ぽむ $$"
 trap 'rm -rf "$folder"' EXIT
 passes=0 failures=0
