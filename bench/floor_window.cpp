@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <cstring>
 
+#include "support/first_paint_stamp.h"
+
 namespace {
 
 class QuitAfterPaint : public QObject {
@@ -24,7 +26,10 @@ class QuitAfterPaint : public QObject {
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint && !done_) {
             done_ = true;
-            QTimer::singleShot(0, qApp, &QApplication::quit);
+            QTimer::singleShot(0, qApp, [] {
+                pomu::WriteFirstPaintStamp();
+                QApplication::quit();
+            });
         }
         return false;
     }

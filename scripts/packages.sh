@@ -11,6 +11,7 @@ TEST_PACKAGES=(
     clang libclang-rt-14-dev        # the sanitizer build and the fuzzer (libFuzzer, ASan, UBSan)
     libbenchmark-dev                # the benchmarks, built and smoke-run by the tests
     xauth xvfb                      # screenshots under a virtual display
+    python3-pyatspi python3-dbus at-spi2-core  # what a screen reader hears (AT-SPI)
     g++-mingw-w64-x86-64-posix      # the Windows build
     ninja-build                     # Qt for Windows, built from Debian's source
     qt6-translations-l10n           # Qt's Japanese texts, built into pomu.exe

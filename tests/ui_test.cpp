@@ -4,9 +4,13 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -77,6 +81,29 @@ class WindowTest : public QObject {
         return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
     }
     QString Status() const { return Form1->Edit1->text(); }
+    static QString Rect(const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    // The screen, its resolution and the scale factor, as screenshots are named.
+    static QString ScreenName() {
+        const QScreen* screen = Form1->screen();
+        const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+        return QStringLiteral("%1x%2_%3dpi_scale_%4")
+            .arg(pixels.width())
+            .arg(pixels.height())
+            .arg(qRound(screen->logicalDotsPerInch() * screen->devicePixelRatio()))
+            .arg(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")));
+    }
+    // The part of a window its controls show in: all of it but its scroll bars.
+    static QRect Shown(QWidget* window) {
+        QRect shown = window->rect();
+        for (auto* bar : window->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!bar->isVisible()) continue;
+            if (bar->orientation() == Qt::Vertical) shown.setRight(bar->x() - 1);
+            if (bar->orientation() == Qt::Horizontal) shown.setBottom(bar->y() - 1);
+        }
+        return shown;
+    }
     // The window paints first and lists its folder after; the lists then follow the disk once
     // their watches are set up.
     static void WaitForTheLists() {
@@ -438,6 +465,25 @@ class WindowTest : public QObject {
         QTest::keyClick(Form1->FileListBox1, Qt::Key_Return);
         QCOMPARE(Status(), U("シナリオファイルが見つかりません"));
         QVERIFY(!std::filesystem::exists(*folder_ / "RECORD01.DAT"));
+    }
+
+    // Tab into the file list with nothing selected: the focus mark shows on the first record,
+    // which the arrow keys then select.
+    void tabbingIntoTheFileListShowsTheFocusMark() {
+        auto* files = Form1->FileListBox1;
+        const QImage unfocused = files->viewport()->grab().toImage();
+        for (int i = 0; i < 5; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(files));
+        QCOMPARE(files->SelectedRow(), -1);
+        const QImage focused = files->viewport()->grab().toImage();
+        const QRect first = files->ItemRect(0);
+        QVERIFY(focused.copy(first) != unfocused.copy(first));
+        QCOMPARE(focused.copy(files->ItemRect(1)), unfocused.copy(files->ItemRect(1)));
+        QDir().mkpath(QStringLiteral(POMU_SCREENSHOT_DIR));
+        QVERIFY(focused.save(QStringLiteral(POMU_SCREENSHOT_DIR "/file_list_focus_mark.png")));
+        QTest::keyClick(files, Qt::Key_Down);
+        QCOMPARE(files->SelectedRow(), 0);
+        QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));
     }
 
     void ctrlClickThatClearsTheSelectionLeavesNoFile() {
@@ -835,6 +881,66 @@ class WindowTest : public QObject {
 #endif
     }
 
+    // A player on Linux runs the game under Wine: its records lie under ~/.wine/drive_c, in a
+    // hidden folder. The drive selector lists each Wine prefix's drives, found off the window's
+    // thread, and choosing one opens it.
+    void wineDrivesAreListedAndOpen() {
+#ifdef _WIN32
+        QSKIP("no Wine prefixes on Windows");
+#endif
+        namespace fs = std::filesystem;
+        const TempFolder home;
+        const fs::path wine = home / ".wine";
+        const fs::path other = home / ".local/share/wineprefixes/tessaline";
+        for (const fs::path& prefix : {wine, other}) {
+            fs::create_directories(prefix / "drive_c" / "Games");
+            fs::create_directories(prefix / "dosdevices");
+            fs::create_directory_symlink("../drive_c", prefix / "dosdevices" / "c:");
+        }
+        fs::create_directory_symlink("/", wine / "dosdevices" / "z:");
+        pomu::test::WriteFile(wine / "dosdevices" / "com1", "not a drive");
+        SampleRecord().WriteTo(wine / "drive_c" / "RECORD01.BIN");
+        const QByteArray realHome = qgetenv("HOME");
+        const QByteArray realPrefix = qgetenv("WINEPREFIX");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", realHome);
+            if (realPrefix.isNull()) {
+                qunsetenv("WINEPREFIX");
+            } else {
+                qputenv("WINEPREFIX", realPrefix);
+            }
+        });
+        qputenv("HOME", Q(home.Path()).toUtf8());
+        qunsetenv("WINEPREFIX");
+
+        // A selector made now, in the window over the first, reads this home folder.
+        auto drives = std::make_unique<vcl::TDriveComboBox>(Form1);
+        drives->DirList = Form1->DirectoryListBox1;
+        drives->setGeometry(Form1->DriveComboBox1->geometry());
+        drives->show();
+        QTRY_VERIFY(drives->findText(U("C: (Wine)")) >= 0);
+        const QString driveC = Q(fs::canonical(wine / "drive_c"));
+        QCOMPARE(drives->itemData(drives->findText(U("C: (Wine)"))).toString(), driveC);
+        QVERIFY(drives->findText(U("C: (Wine tessaline)")) >= 0);
+        QCOMPARE(drives->findText(U("Z: (Wine)")), -1);  // the root, listed as "/" already
+        QCOMPARE(drives->findText(U("COM1 (Wine)")), -1);
+
+        drives->setFocus();
+        for (int i = 0; i < drives->count() && drives->currentText() != U("C: (Wine)"); ++i) {
+            QTest::keyClick(drives.get(), Qt::Key_Down);
+        }
+        WaitForTheLists();
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), driveC);
+        QCOMPARE(Form1->FileListBox1->Row("RECORD01.BIN"), 0);
+
+        QDir().mkpath(QStringLiteral(POMU_SCREENSHOT_DIR));
+        QVERIFY(Form1->grab().save(QStringLiteral(POMU_SCREENSHOT_DIR "/main_window_wine.png")));
+        drives->showPopup();
+        QVERIFY(drives->view()->window()->grab().save(
+            QStringLiteral(POMU_SCREENSHOT_DIR "/drive_list_wine.png")));
+        drives->hidePopup();
+    }
+
     void everyControlSaysWhatItIs() {
         const auto name = [](QWidget* control) {
             return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name);
@@ -849,20 +955,87 @@ class WindowTest : public QObject {
         QCOMPARE(name(Form2->BitBtn1), U("パスワードの入力はお済でしょうか？"));
         for (QWidget* control :
              Form1->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (auto* label = qobject_cast<QLabel*>(control); label && label->buddy()) continue;
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
             QVERIFY2(!control->accessibleDescription().isEmpty(),
                      qPrintable(control->objectName()));
         }
+        // Qt on Linux names a combo box by its current text: a label keeps the box's name.
+        const auto label = [](QWidget* control) {
+            const auto labels =
+                QAccessible::queryAccessibleInterface(control)->relations(QAccessible::Label);
+            return labels.isEmpty() ? QString() : labels.front().first->text(QAccessible::Name);
+        };
+        QCOMPARE(label(Form1->DriveComboBox1), U("ドライブ"));
+        QCOMPARE(label(Form1->FilterComboBox1), U("ファイルの種類"));
+    }
+
+    // The grid is a table of the characters' rows, its columns headed by the titles of row 0;
+    // no row of titles among the data, no unnamed corner.
+    void theGridIsATableHeadedByItsTitles() {
+        ClickItem("RECORD01.BIN");
         QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Form1->StringGrid1);
         QCOMPARE(grid->text(QAccessible::Name), U("キャラクター一覧"));
         QAccessibleTableInterface* table = grid->tableInterface();
         QVERIFY(table != nullptr);
+        QCOMPARE(table->rowCount(), 21);
+        QCOMPARE(table->columnCount(), 12);
         QCOMPARE(table->columnDescription(1), U("AP"));
-        QCOMPARE(table->rowDescription(1), U("ﾍﾞﾙﾅｶ  "));
+        QCOMPARE(table->rowDescription(0), U("ﾍﾞﾙﾅｶ  "));
+        QCOMPARE(table->cellAt(0, 8)->text(QAccessible::Name), U("AIM9C  "));
+        QAccessibleTableCellInterface* cell = table->cellAt(20, 6)->tableCellInterface();
+        QCOMPARE(cell->columnHeaderCells().front()->text(QAccessible::Name), U("SCT"));
+        QCOMPARE(cell->rowHeaderCells().front()->text(QAccessible::Name),
+                 Form1->StringGrid1->Cell(0, 21));
+        QCOMPARE(cell->rowIndex(), 20);
+        for (int i = 0; i < grid->childCount(); ++i) {
+            const QAccessible::Role role = grid->child(i)->role();
+            QVERIFY2(role == (i < 12 ? QAccessible::ColumnHeader : QAccessible::Cell),
+                     qPrintable(QString::number(i)));
+            QCOMPARE(grid->indexOfChild(grid->child(i)), i);
+        }
+    }
+
+    // The status line is a status bar, read-only, whose text assistive technology reads (that
+    // it hears each change is checked through AT-SPI by tests/accessibility_test.py).
+    void theStatusLineIsAStatusBar() {
+        ClickItem("RECORD01.BIN");
+        QTest::keyClick(Form1->FileListBox1, Qt::Key_Return);
+        QCOMPARE(Status(), U("ファイル作成完了"));
+        QAccessibleInterface* line = QAccessible::queryAccessibleInterface(Form1->Edit1);
+        QCOMPARE(line->role(), QAccessible::StatusBar);
+        QVERIFY(line->state().readOnly);
+        QCOMPARE(line->text(QAccessible::Name), U("処理状況"));
+        QAccessibleTextInterface* text = line->textInterface();
+        QVERIFY(text != nullptr);
+        QCOMPARE(text->text(0, text->characterCount()), U("ファイル作成完了"));
+        Form1->Edit1->setFocus();
+        QTest::keyClicks(Form1->Edit1, "typed");
+        QCOMPARE(Status(), U("ファイル作成完了"));
+    }
+
+    // Without a Japanese font the Japanese shows as boxes: a message box says so in Japanese and
+    // in English when the window shows. tests/CMakeLists.txt runs this with the fonts of the
+    // system hidden but one without Japanese letters.
+    void aMissingJapaneseFontIsToldInABox() {
+        if (!desktop::MissingJapaneseFont()) QSKIP("a Japanese font is installed");
+        desktop::TellOfAMissingJapaneseFont(Form1);
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = Form1->findChild<QMessageBox*>()) != nullptr && box->isVisible());
+        QVERIFY2(box->text().contains(U("日本語のフォントが見つかりません")),
+                 qPrintable(box->text()));
+        QVERIFY(box->text().contains(U("No Japanese font found")));
+        QCOMPARE(box->windowTitle(), U("pomu"));
+        QCOMPARE(Status(), U("処理状況"));
+        QDir().mkpath(QStringLiteral(POMU_SCREENSHOT_DIR));
+        QVERIFY(box->grab().save(QStringLiteral(POMU_SCREENSHOT_DIR "/missing_japanese_font.png")));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(Form1->findChild<QMessageBox*>() == nullptr);
     }
 
     void theWindowHasTheApplicationsIcon() {
         desktop::BecomeDesktopApplication();
+        desktop::GiveTheWindowsTheirIcon();
         QCOMPARE(QGuiApplication::desktopFileName(), U("org.pomu.Pomu"));
         QVERIFY(!QApplication::windowIcon().isNull());
         QVERIFY(!Form1->windowIcon().pixmap(32, 32).isNull());
@@ -885,6 +1058,70 @@ class WindowTest : public QObject {
                 QCOMPARE(Status(), U("ファイル作成完了"));
             }
         }
+    }
+
+    // Each text of the grid shows whole in its cell, at the screen's resolution and font:
+    // "SC55Mk2", the widest weapon, among them.
+    void theGridShowsEachTextWhole() {
+        RecordBuilder().Weapon(0, 1, 17, 1).Weapon(3, 4, 17, 1).WriteTo(*folder_ / "RECORD03.BIN");
+        Form1->FileListBox1->ReadFolder();
+        ClickItem("RECORD03.BIN");
+        QCoreApplication::processEvents();  // the grid is laid out once the event is handled
+        const vcl::TStringGrid* grid = Form1->StringGrid1;
+        QCOMPARE(grid->Cell(8, 1), U("SC55Mk2"));
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        const QFontMetrics metrics(grid->font());
+        for (int row = 0; row < grid->RowCount(); ++row) {
+            for (int col = 0; col < grid->ColCount(); ++col) {
+                const QRect cell = grid->visualRect(grid->model()->index(row, col));
+                const QString text = grid->Cell(col, row);
+                QVERIFY2(metrics.horizontalAdvance(text.trimmed()) <= cell.width() - 2 * margin,
+                         qPrintable(QStringLiteral("%1 in %2 px").arg(text).arg(cell.width())));
+                QVERIFY2(metrics.height() <= cell.height(), qPrintable(text));
+            }
+        }
+        Form1->StringGrid1->scrollTo(grid->model()->index(1, 11));
+        QDir().mkpath(QStringLiteral(POMU_SCREENSHOT_DIR));
+        QVERIFY(Form1->StringGrid1->grab().save(
+            QStringLiteral(POMU_SCREENSHOT_DIR "/grid_weapons_%1.png").arg(ScreenName())));
+        // The filter's and the drive's lists show their entries whole when they open.
+        for (QComboBox* box : {static_cast<QComboBox*>(Form1->FilterComboBox1),
+                               static_cast<QComboBox*>(Form1->DriveComboBox1)}) {
+            box->showPopup();
+            for (int i = 0; i < box->count(); ++i) {
+                const QRect entry = box->view()->visualRect(box->model()->index(i, 0));
+                QVERIFY2(box->view()->fontMetrics().horizontalAdvance(box->itemText(i)) <=
+                             std::min(entry.width(), box->view()->viewport()->width()) - 2 * margin,
+                         qPrintable(box->itemText(i)));
+            }
+            box->hidePopup();
+        }
+    }
+
+    // The window opens wholly on the screen's free area, moved and if need be made smaller;
+    // every control can still be reached, the window scrolling it into view when it takes the
+    // focus. tests/CMakeLists.txt runs this on screens of several sizes and scales.
+    void theWindowOpensWhollyOnTheScreen() {
+        const QScreen* screen = Form1->screen();
+        const QRect free = screen->availableGeometry();
+        QVERIFY2(
+            free.contains(Form1->frameGeometry()),
+            qPrintable(QStringLiteral("%1 on %2").arg(Rect(Form1->frameGeometry()), Rect(free))));
+        const QList<QWidget*> controls = {Form1->BitBtn1, Form1->DriveComboBox1, Form1->Edit1,
+                                          Form1->StringGrid1, Form1->Edit3};
+        for (QWidget* control : controls) {
+            control->setFocus();
+            QVERIFY2(Shown(Form1).contains(control->geometry()),
+                     qPrintable(QStringLiteral("%1 at %2 in %3")
+                                    .arg(control->objectName(), Rect(control->geometry()),
+                                         Rect(Shown(Form1)))));
+        }
+        Form1->BitBtn1->setFocus();
+        ClickItem("RECORD01.BIN");
+        QCoreApplication::processEvents();
+        QDir().mkpath(QStringLiteral(POMU_SCREENSHOT_DIR));
+        QVERIFY(Form1->grab().save(
+            QStringLiteral(POMU_SCREENSHOT_DIR "/main_window_%1.png").arg(ScreenName())));
     }
 
     void screenshotOfARecord() {

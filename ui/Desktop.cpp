@@ -5,7 +5,10 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTranslator>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -132,11 +135,6 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
 
 void BecomeDesktopApplication() {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
-    QIcon icon = QIcon::fromTheme(QString::fromLatin1(kApplicationId));
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/org.pomu.Pomu-%1.png").arg(size), QSize(size, size));
-    }
-    QApplication::setWindowIcon(icon);
     // Qt's own texts (the boxes' context menus, standard buttons) in Japanese, as the window is.
     // The system's where it has them, else those built in (Windows).
     auto* translator = new QTranslator(QCoreApplication::instance());
@@ -147,12 +145,34 @@ void BecomeDesktopApplication() {
     }
 }
 
+void GiveTheWindowsTheirIcon() {
+    QIcon icon = QIcon::fromTheme(QString::fromLatin1(kApplicationId));
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/org.pomu.Pomu-%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
+}
+
 std::optional<QString> MissingJapaneseFont() {
     if (!QFontDatabase::families(QFontDatabase::Japanese).isEmpty()) return std::nullopt;
-    // In English: without a Japanese font, Japanese would show as empty boxes.
+    // In English first, since without a Japanese font the Japanese below shows as empty boxes.
     return QStringLiteral(
         "No Japanese font found: Japanese texts show as boxes. "
-        "Install one, e.g. sudo apt install fonts-ipafont-gothic");
+        "Install one, e.g. sudo apt install fonts-ipafont-gothic\n"
+        "日本語のフォントが見つかりません。日本語の文字は四角で表示されます。"
+        "日本語のフォントを入れてください（例: sudo apt install fonts-ipafont-gothic）。");
+}
+
+void TellOfAMissingJapaneseFont(QWidget* window) {
+    const auto missing = MissingJapaneseFont();
+    if (!missing) return;
+    std::fprintf(stderr, "pomu: %s\n", missing->toUtf8().constData());
+    // Over the window once it shows; captioned in letters any font has.
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("pomu"), *missing,
+                                QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setObjectName(QStringLiteral("MissingJapaneseFont"));
+    QTimer::singleShot(0, box, [box] { box->open(); });
 }
 
 }  // namespace desktop

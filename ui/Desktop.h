@@ -5,6 +5,7 @@
 // font is installed.
 
 #include <QString>
+#include <QWidget>
 #include <optional>
 
 namespace desktop {
@@ -15,8 +16,12 @@ inline constexpr const char* kApplicationId = "org.pomu.Pomu";
 // command line), else nothing, with the PATH to open (empty when none was given).
 std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path);
 
-// The window icon, the desktop entry's name, and Qt's own texts in Japanese where installed.
+// The desktop entry's name, and Qt's own texts in Japanese where installed.
 void BecomeDesktopApplication();
+
+// The application's icon, from the icon theme and built in, on every window: looked up and
+// decoded after the main window's first paint, which does not need it.
+void GiveTheWindowsTheirIcon();
 
 // Tells of an error that ends the program where the user sees it: a program of the window kind
 // on Windows has no standard error, so there it is a message box (elsewhere nothing more than
@@ -24,7 +29,12 @@ void BecomeDesktopApplication();
 // Desktop_posix.cpp).
 void ShowFatalError(const QString& message);
 
-// Nothing when a font with Japanese letters is installed; else what to tell the user, once.
+// Nothing when a font with Japanese letters is installed; else what to tell the user, once,
+// in Japanese and in English.
 std::optional<QString> MissingJapaneseFont();
+
+// When no font with Japanese letters is installed: says so on standard error, and in a message
+// box over the window once the window shows.
+void TellOfAMissingJapaneseFont(QWidget* window);
 
 }  // namespace desktop

@@ -11,6 +11,7 @@
 #include "reports/record_view.h"
 #include "reports/report_run.h"
 #include "ui/Unit2.h"
+#include "ui/vcl/Accessibility.h"
 #include "ui/vcl/Background.h"
 
 TForm1* Form1 = nullptr;
@@ -142,7 +143,7 @@ TForm1::TForm1() {
     BitBtn2->SetKind(vcl::bkOK);
     BitBtn3 = Place(new vcl::TBitBtn(this), LayoutOf("BitBtn3"));
     BitBtn3->SetKind(vcl::bkCancel);
-    Edit1 = Place(new vcl::TEdit(this), LayoutOf("Edit1"));
+    Edit1 = Place(new vcl::TStatusLine(this), LayoutOf("Edit1"));
     StringGrid1 = Place(new vcl::TStringGrid(this, 12, 22), LayoutOf("StringGrid1"));
     Edit2 = Place(new vcl::TEdit(this), LayoutOf("Edit2"));
     Edit3 = Place(new vcl::TEdit(this), LayoutOf("Edit3"));
@@ -167,9 +168,8 @@ TForm1::TForm1() {
                                     [this](const std::string& why) { StartInHomeFolder(why); });
 
     for (const AccessibleText& text : kAccessible) {
-        QWidget* control = ControlNamed(this, text.control);
-        control->setAccessibleName(QString::fromUtf8(text.name));
-        control->setAccessibleDescription(QString::fromUtf8(text.description));
+        vcl::SetAccessibleText(ControlNamed(this, text.control), QString::fromUtf8(text.name),
+                               QString::fromUtf8(text.description));
     }
 
     FileListBox1->OnClick = [this] { FileListBox1Click(); };

@@ -3,14 +3,15 @@
 // pomu [PATH]: PATH is a folder to open, or a record to show (see --help).
 //
 // POMU_QUIT_AFTER_FIRST_PAINT=1 ends the program right after the main window's first paint
-// (for measuring start-up); POMU_SCREENSHOT=FILE.png ends it once the lists are filled, which
-// they are after the first paint, saving the window to FILE.png.
+// (for measuring start-up, with POMU_FIRST_PAINT_STAMP: see support/first_paint_stamp.h);
+// POMU_SCREENSHOT=FILE.png ends it once the lists are filled, which they are after the first
+// paint, saving the window to FILE.png.
 
-#include <QEvent>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 
+#include "support/first_paint_stamp.h"
 #include "ui/Desktop.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -24,36 +25,19 @@ void ReportFatal(QtMsgType type, const QMessageLogContext&, const QString& messa
     if (type == QtFatalMsg) std::_Exit(EXIT_FAILURE);
 }
 
-class FirstPaintExit : public QObject {
-  public:
-    explicit FirstPaintExit(TForm1* window) : window_(window) { window->installEventFilter(this); }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            QTimer::singleShot(0, window_, [this] { Finish(); });
-        }
-        return false;
+// Ends the program after the first paint; a screenshot waits until the lists are filled, which
+// they are after the first paint.
+void FinishAfterFirstPaint() {
+    const char* file = std::getenv("POMU_SCREENSHOT");
+    if (file == nullptr) {
+        QApplication::quit();
+    } else if (Form1->DirectoryListBox1->Reading() || Form1->FileListBox1->Reading()) {
+        QTimer::singleShot(10, Form1, FinishAfterFirstPaint);
+    } else {
+        Form1->grab().save(QString::fromLocal8Bit(file));
+        QApplication::quit();
     }
-
-  private:
-    // A screenshot waits until the lists are filled, which they are after the first paint.
-    void Finish() {
-        const char* file = std::getenv("POMU_SCREENSHOT");
-        if (file == nullptr) {
-            QApplication::quit();
-        } else if (window_->DirectoryListBox1->Reading() || window_->FileListBox1->Reading()) {
-            QTimer::singleShot(10, window_, [this] { Finish(); });
-        } else {
-            window_->grab().save(file);
-            QApplication::quit();
-        }
-    }
-
-    TForm1* window_;
-    bool done_ = false;
-};
+}
 
 bool QuitAfterFirstPaint() {
     const char* quit = std::getenv("POMU_QUIT_AFTER_FIRST_PAINT");
@@ -74,12 +58,10 @@ int main(int argc, char** argv) {
         vcl::Application->CreateForm(Form1);
         vcl::Application->CreateForm(Form2);
         if (!path.isEmpty()) Form1->Open(path);
-        if (const auto missing = desktop::MissingJapaneseFont()) {
-            std::fprintf(stderr, "pomu: %s\n", missing->toUtf8().constData());
-            Form1->Edit1->setText(*missing);
-        }
-        std::unique_ptr<FirstPaintExit> probe;
-        if (QuitAfterFirstPaint()) probe = std::make_unique<FirstPaintExit>(Form1);
+        desktop::TellOfAMissingJapaneseFont(Form1);
+        Form1->AfterFirstPaint(pomu::WriteFirstPaintStamp);
+        Form1->AfterFirstPaint(desktop::GiveTheWindowsTheirIcon);
+        if (QuitAfterFirstPaint()) Form1->AfterFirstPaint(FinishAfterFirstPaint);
         vcl::Application->Run();
     } catch (const std::exception& error) {
         vcl::Application->ShowException(error);

@@ -17,6 +17,12 @@ struct TDrive {
 // a drive that does not answer holds up nothing until it is chosen.
 QList<TDrive> ListDrives();
 
+// The drives of the Wine prefixes in the user's home folder and in WINEPREFIX ("C: (Wine)"),
+// where the game's records lie on a system that runs it under Wine: each drive's root is the
+// folder its dosdevices link leads to. This reads the home folder, which may be a network mount:
+// never on the window's thread. None on Windows (WineDrives.cpp elsewhere).
+QList<TDrive> WineDrives();
+
 // Whether file names on this system's drives tell letter case apart.
 Qt::CaseSensitivity FileNameCase();
 

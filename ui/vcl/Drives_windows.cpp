@@ -15,8 +15,8 @@ QString ShownDrive(const std::wstring& root) {
     const UINT type = GetDriveTypeW(root.c_str());
     if (type != DRIVE_FIXED && type != DRIVE_RAMDISK) return shown;
     wchar_t label[MAX_PATH + 1] = {};
-    if (GetVolumeInformationW(root.c_str(), label, MAX_PATH + 1, nullptr, nullptr, nullptr,
-                              nullptr, 0) &&
+    if (GetVolumeInformationW(root.c_str(), label, MAX_PATH + 1, nullptr, nullptr, nullptr, nullptr,
+                              0) &&
         label[0] != L'\0') {
         shown += QStringLiteral(" [%1]").arg(QString::fromWCharArray(label));
     }
@@ -31,11 +31,13 @@ QList<TDrive> ListDrives() {
     for (int letter = 0; letter < 26; ++letter) {
         if ((letters & (1u << letter)) == 0) continue;
         const std::wstring root{static_cast<wchar_t>(L'A' + letter), L':', L'\\'};
-        drives.append({QDir::fromNativeSeparators(QString::fromStdWString(root)),
-                       ShownDrive(root)});
+        drives.append(
+            {QDir::fromNativeSeparators(QString::fromStdWString(root)), ShownDrive(root)});
     }
     return drives;
 }
+
+QList<TDrive> WineDrives() { return {}; }
 
 Qt::CaseSensitivity FileNameCase() { return Qt::CaseInsensitive; }
 

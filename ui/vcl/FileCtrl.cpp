@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <utility>
 
@@ -40,6 +43,21 @@ void LetGoOf(Held&& held) {
     });
 }
 
+
+// A combo box's list as wide as its widest entry needs, as least as wide as the box: the box
+// itself keeps the width of its layout.
+void FitListToEntries(QComboBox* box) {
+    const QFontMetrics metrics(box->view()->font());
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
+    }
+    const QStyle* style = box->view()->style();
+    const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) +
+                        2 * box->view()->frameWidth() +
+                        style->pixelMetric(QStyle::PM_ScrollBarExtent) + Scaled(8);
+    box->view()->setMinimumWidth(std::max(box->width(), widest + margins));
+}
 
 }  // namespace
 
@@ -111,6 +129,35 @@ void TFileListBox::mousePressEvent(QMouseEvent* event) {
     QListView::mousePressEvent(event);
     pressedOnSelected_ = selected >= 0 && SelectedRow() == selected &&
                          indexAt(event->position().toPoint()).row() == selected;
+}
+
+void TFileListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus() && !updating_) {
+        QListView::currentChanged(current, previous);
+    } else {
+        QAbstractItemView::currentChanged(current, previous);  // what QListView adds is the telling
+    }
+}
+
+void TFileListBox::paintEvent(QPaintEvent* event) {
+    QListView::paintEvent(event);
+    if (!hasFocus() || currentIndex().isValid() || count() == 0) return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect mark;
+    mark.initFrom(this);
+    mark.rect = visualRect(names_.index(0));
+    mark.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &mark, &painter, this);
+}
+
+void TFileListBox::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    if (count() > 0) viewport()->update(visualRect(names_.index(0)));
+}
+
+void TFileListBox::focusOutEvent(QFocusEvent* event) {
+    QListView::focusOutEvent(event);
+    if (count() > 0) viewport()->update(visualRect(names_.index(0)));
 }
 
 void TFileListBox::SetDirectory(const QString& directory, std::chrono::milliseconds patience) {
@@ -253,6 +300,14 @@ void TDirectoryListBox::keyPressEvent(QKeyEvent* event) {
     QListWidget::keyPressEvent(event);
 }
 
+void TDirectoryListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    if (hasFocus() && !showingAgain_) {
+        QListWidget::currentChanged(current, previous);
+    } else {
+        QAbstractItemView::currentChanged(current, previous);  // what QListView adds is the telling
+    }
+}
+
 TDirectoryListBox::FolderRead TDirectoryListBox::Read(const QString& folder, bool orNearestParent) {
     BeforeReading(folder);
     FolderRead read{folder, false, {}};
@@ -328,6 +383,7 @@ void TDirectoryListBox::Watch(const QString& folder) {
 }
 
 void TDirectoryListBox::Show(const FolderRead& read) {
+    const QScopedValueRollback again(showingAgain_, read.folder == directory_);
     directory_ = read.folder;
     clear();
     QStringList chain;  // the folder and its ancestors, root last
@@ -364,11 +420,25 @@ TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
     QList<TDrive> drives = ListDrives();
     std::sort(drives.begin(), drives.end(),  // "/" sorts first
               [](const TDrive& a, const TDrive& b) { return a.root < b.root; });
+    AddDrives(drives);
+    RunOffThread<QList<TDrive>>(
+        this, [] { return WineDrives(); },
+        [this](const QList<TDrive>& wine) {
+            AddDrives(wine);
+            // The folder shown may lie on one of them.
+            if (DirList != nullptr && !DirList->Directory().isEmpty()) {
+                SelectDriveOf(DirList->Directory());
+            }
+        },
+        std::chrono::milliseconds(0));
+    connect(this, &QComboBox::activated, this,
+            [this](int index) { RunEvent([this, index] { DriveChosen(index); }); });
+}
+
+void TDriveComboBox::AddDrives(const QList<TDrive>& drives) {
     for (const TDrive& drive : drives) {
         if (findData(drive.root) < 0) addItem(drive.shown, drive.root);
     }
-    connect(this, &QComboBox::activated, this,
-            [this](int index) { RunEvent([this, index] { DriveChosen(index); }); });
 }
 
 QString TDriveComboBox::RootOf(const QString& directory) const {
@@ -393,6 +463,11 @@ void TDriveComboBox::SelectDriveOf(const QString& directory) {
         index = count() - 1;
     }
     setCurrentIndex(index);
+}
+
+void TDriveComboBox::showPopup() {
+    FitListToEntries(this);
+    QComboBox::showPopup();
 }
 
 void TDriveComboBox::DriveChosen(int index) {
@@ -427,6 +502,11 @@ void TFilterComboBox::SetFilter(const QString& filter) {
         masks_ << parts[i + 1];
     }
     setCurrentIndex(count() > 0 ? 0 : -1);
+}
+
+void TFilterComboBox::showPopup() {
+    FitListToEntries(this);
+    QComboBox::showPopup();
 }
 
 QString TFilterComboBox::Mask() const {

@@ -14,6 +14,7 @@
 #include "reports/report_paths.h"
 #include "ui/vcl/Background.h"
 #include "ui/vcl/Controls.h"
+#include "ui/vcl/Drives.h"
 #include "ui/vcl/FolderWatch.h"
 
 namespace vcl {
@@ -91,6 +92,14 @@ class TFileListBox : public QListView {
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    // Assistive technology is told of a new current item only while the list has the focus and
+    // the user, not the program reading the folder again, moved it.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // With the focus and nothing current, the focus mark is on the first item, the one the
+    // arrow keys select first.
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     struct Listing {
@@ -135,6 +144,9 @@ class TDirectoryListBox : public QListWidget {
     // Enter opens the highlighted folder: the list takes it itself, so that it never reaches
     // the window's default button.
     void keyPressEvent(QKeyEvent* event) override;
+    // Assistive technology is told of a new current item only while the list has the focus and
+    // the item is not the one it was before the folder was read again.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   private:
     struct FolderRead {
@@ -150,22 +162,28 @@ class TDirectoryListBox : public QListWidget {
 
     QString directory_;
     bool reading_ = false;
+    bool showingAgain_ = false;  // the folder shown is read again: its rows are no news
     int generation_ = 0;
     QTimer settle_;  // gathers the changes of one write into one reading
     FolderWatch watch_;
 };
 
-// The drives (Windows) or mounted file systems (elsewhere, the root first). Choosing one
-// moves the linked folder list there. The list of drives is taken without asking any of them
-// anything, so that a mount that does not answer holds up nothing until it is chosen.
+// The drives (Windows) or mounted file systems (elsewhere, the root first), then the drives of
+// the Wine prefixes in the home folder, added when they have been found off the window's
+// thread. Choosing one moves the linked folder list there. The list of drives is taken without
+// asking any of them anything, so that a mount that does not answer holds up nothing until it
+// is chosen.
 class TDriveComboBox : public QComboBox {
   public:
     explicit TDriveComboBox(QWidget* parent);
     // Shows the drive that holds `directory`.
     void SelectDriveOf(const QString& directory);
     TDirectoryListBox* DirList = nullptr;
+    // The list opens wide enough to show each drive whole.
+    void showPopup() override;
 
   private:
+    void AddDrives(const QList<TDrive>& drives);
     QString RootOf(const QString& directory) const;
     void DriveChosen(int index);
 };
@@ -178,6 +196,8 @@ class TFilterComboBox : public QComboBox {
     void SetFilter(const QString& filter);
     QString Mask() const;
     TFileListBox* FileList = nullptr;
+    // The list opens wide enough to show each entry whole.
+    void showPopup() override;
 
   private:
     QStringList masks_;

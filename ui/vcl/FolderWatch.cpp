@@ -1,9 +1,11 @@
 #include "ui/vcl/FolderWatch.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QThread>
 #include <atomic>
 #include <memory>
+#include <utility>
 
 #ifdef __linux__
 #include <sys/inotify.h>
@@ -131,35 +133,45 @@ class FolderWatcher : public QFileSystemWatcher {
 };
 #endif
 
+struct FolderWatch::Watching {
+    Kind kind;
+    std::function<void(const QString& path)> changed;  // called on the watching thread
+    FolderWatcher* watcher = nullptr;
+};
+
 FolderWatch::FolderWatch(QObject* owner, std::function<void(const QString& path)> changed,
                          Kind kind) {
     QPointer<QObject> guard(owner);
-    // Made on the watching thread, so that the system's notifications are read there.
-    QMetaObject::invokeMethod(
-        &WatchingThread(),
-        [this, guard, changed, kind] {
-            watcher_ = new FolderWatcher(kind);
-            watcher_->changed = [guard, changed](const QString& path) {
-                QMetaObject::invokeMethod(
-                    guard.data(),
-                    [guard, changed, path] {
-                        if (!guard.isNull()) changed(path);
-                    },
-                    Qt::QueuedConnection);
-            };
-        },
-        Qt::BlockingQueuedConnection);
+    watching_ = std::make_shared<Watching>(Watching{kind, [guard, changed](const QString& path) {
+                                                        QMetaObject::invokeMethod(
+                                                            guard.data(),
+                                                            [guard, changed, path] {
+                                                                if (!guard.isNull()) changed(path);
+                                                            },
+                                                            Qt::QueuedConnection);
+                                                    }});
 }
 
 FolderWatch::~FolderWatch() {
-    if (!watcher_.isNull()) watcher_->deleteLater();
+    if (!watched_) return;
+    // After the requests before it, on the watching thread.
+    QMetaObject::invokeMethod(
+        &WatchingThread(),
+        [watching = watching_] { delete std::exchange(watching->watcher, nullptr); },
+        Qt::QueuedConnection);
 }
 
 void FolderWatch::Watch(const QStringList& paths) {
+    watched_ = true;
     QMetaObject::invokeMethod(
-        watcher_.data(),
-        [watcher = watcher_, paths, pending = std::make_shared<UnsetWatch>()] {
-            if (!watcher.isNull()) watcher->Watch(paths);
+        &WatchingThread(),
+        [watching = watching_, paths, pending = std::make_shared<UnsetWatch>()] {
+            // Made on the watching thread, so that the system's notifications are read there.
+            if (watching->watcher == nullptr) {
+                watching->watcher = new FolderWatcher(watching->kind);
+                watching->watcher->changed = watching->changed;
+            }
+            watching->watcher->Watch(paths);
         },
         Qt::QueuedConnection);
 }

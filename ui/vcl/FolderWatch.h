@@ -1,17 +1,17 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace vcl {
 
-class FolderWatcher;
-
 // Watches folders, or files, from a thread of its own: asking the system to watch a folder of
 // hundreds of thousands of entries takes long, and a folder on a mount that stopped answering
-// can take forever. `changed` runs on `owner`'s thread with the path that changed.
+// can take forever. `changed` runs on `owner`'s thread with the path that changed. Nothing is
+// asked of the system, nor of the watching thread, before the first Watch: a window that
+// shows a folder only after its first paint does not wait for a watch before it.
 class FolderWatch {
   public:
     enum Kind {
@@ -28,7 +28,9 @@ class FolderWatch {
     void Watch(const QStringList& paths);
 
   private:
-    QPointer<FolderWatcher> watcher_;  // lives on the watching thread
+    struct Watching;
+    std::shared_ptr<Watching> watching_;  // its watcher is made, used and deleted on the thread
+    bool watched_ = false;
 };
 
 // For the tests: whether every watch asked for has been set up on the watching thread (a moment

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QScrollBar>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,11 @@ class TBitBtn;
 // button, or else the default button when the focus is on a control that does not take Enter
 // itself; Esc clicks the cancel button and otherwise does nothing. Space clicks a focused
 // button. Closing ends a modal loop, or for the main window the program.
+//
+// The window opens at the place and size of its layout when they fit the screen's free area;
+// else it is moved, and made smaller if it must, so that it opens wholly on it. A window
+// smaller than its layout scrolls its controls with scroll bars, and brings the control that
+// takes the focus into view.
 class TForm : public QDialog {
   public:
     explicit TForm(QWidget* parent = nullptr);
@@ -24,6 +30,11 @@ class TForm : public QDialog {
     void SetCaption(const char* utf8);
     // Outer size and position at 120 pixels per inch, as the layouts give them.
     void SetBounds(int left, int top, int width, int height);
+    // How far the controls are scrolled (0, 0 while the whole layout shows).
+    QPoint Scrolled() const { return scrolled_; }
+    // Runs `work` once the window's first paint is done (soon, when it is done already): for
+    // what the window does not need to show itself.
+    void AfterFirstPaint(TNotifyEvent work);
     void SetDefaultButton(TBitBtn* button) { default_ = button; }
     void SetCancelButton(TBitBtn* button) { cancel_ = button; }
 
@@ -34,12 +45,28 @@ class TForm : public QDialog {
     void Release();
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void RunAfterFirstPaint();
+    void FitOnScreen();
+    void UpdateScrollBars();
+    void ScrollTo(QPoint offset);
+    void ScrollInView(const QWidget* control);
+
     TBitBtn* default_ = nullptr;
     TBitBtn* cancel_ = nullptr;
+    QSize layoutSize_;  // the client size the layout gives
+    QPoint scrolled_;
+    QScrollBar* horizontal_ = nullptr;  // made when first needed
+    QScrollBar* vertical_ = nullptr;
+    bool placed_ = false;
+    bool painted_ = false;
+    std::vector<TNotifyEvent> afterFirstPaint_;
 };
 
 inline constexpr int mrCancel = 2;

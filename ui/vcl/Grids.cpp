@@ -1,6 +1,10 @@
 #include "ui/vcl/Grids.h"
 
+#include <QAccessible>
 #include <QHeaderView>
+#include <QRegularExpression>
+#include <QStyle>
+#include <algorithm>
 
 namespace vcl {
 
@@ -43,7 +47,6 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount)
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setDefaultSectionSize(Scaled(64));
-    verticalHeader()->setDefaultSectionSize(Scaled(24));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -53,6 +56,49 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount)
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
     setShowGrid(true);
+    FitCellsToTexts();
+}
+
+void TStringGrid::FitCellsToTexts() {
+    // As the item delegate lays a text out: a margin each side, and the grid line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const QFontMetrics metrics(font());
+    for (int col = 0; col < ColCount(); ++col) {
+        int widest = 0;
+        for (int row = 0; row < RowCount(); ++row) {
+            // Trailing spaces fill the texts to their widths in bytes and show nothing.
+            static const QRegularExpression trailingSpaces(QStringLiteral(" +$"));
+            const QString shown = QString(Cell(col, row)).remove(trailingSpaces);
+            widest = std::max(widest, metrics.horizontalAdvance(shown));
+        }
+        setColumnWidth(col, std::max(Scaled(64), widest + 2 * margin + 1));
+    }
+    const int above = style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, this) + 1;
+    verticalHeader()->setDefaultSectionSize(std::max(Scaled(24), metrics.height() + 2 * above + 1));
+}
+
+namespace {
+
+void TellAssistiveTechnology(TStringGrid* grid, QAccessible::Event what, const QModelIndex& cell) {
+    if (!QAccessible::isActive() || !cell.isValid()) return;
+    QAccessibleEvent event(grid, what);
+    event.setChild(TStringGrid::AccessibleChild(cell.column(), cell.row(), grid->ColCount()));
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+// Qt's table view would tell the places its own table interface gives the cells.
+void TStringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    if (hasFocus()) TellAssistiveTechnology(this, QAccessible::Focus, current);
+}
+
+void TStringGrid::selectionChanged(const QItemSelection& selected,
+                                   const QItemSelection& deselected) {
+    TellAssistiveTechnology(this, QAccessible::SelectionAdd, selected.indexes().value(0));
+    TellAssistiveTechnology(this, QAccessible::SelectionRemove, deselected.indexes().value(0));
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 void TStringGrid::SetCell(int col, int row, std::string_view shiftJis) {
@@ -65,6 +111,7 @@ void TStringGrid::SetCell(int col, int row, std::string_view shiftJis) {
         this,
         [this] {
             repaintPending_ = false;
+            FitCellsToTexts();
             cells_.AllChanged();
         },
         Qt::QueuedConnection);

@@ -34,8 +34,9 @@ class TStringGridCells : public QAbstractTableModel {
 };
 
 // A grid of text cells with no fixed rows or columns, cells 64 x 24, grid lines, scroll bars
-// where the cells do not fit, no editing. Tab and Shift+Tab move the focus to the next or the
-// previous control; the arrow keys move between cells.
+// where the cells do not fit, no editing. A column is made wider, and the rows higher, where
+// the font needs it to show each text whole. Tab and Shift+Tab move the focus to the next or
+// the previous control; the arrow keys move between cells.
 class TStringGrid : public QTableView {
   public:
     TStringGrid(QWidget* parent, int colCount, int rowCount);
@@ -45,8 +46,21 @@ class TStringGrid : public QTableView {
     QString Cell(int col, int row) const { return cells_.Cell(col, row); }
     int ColCount() const { return cells_.columnCount(); }
     int RowCount() const { return cells_.rowCount(); }
+    // The place of a cell among the grid's children as assistive technology sees them: row by
+    // row, the titles (row 0) first.
+    static int AccessibleChild(int col, int row, int colCount) { return row * colCount + col; }
+
+  protected:
+    // Assistive technology is told of the cell with the keyboard focus while the grid has the
+    // focus, and of the cell selected, each by its place among the grid's children.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
   private:
+    // Each column as wide as its widest text needs, and no narrower than a cell.
+    void FitCellsToTexts();
+
     TStringGridCells cells_;
     bool repaintPending_ = false;
 };

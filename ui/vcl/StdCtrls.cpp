@@ -20,6 +20,8 @@ void TEdit::SetCtl3D(bool ctl3d) {
                         : QStringLiteral("QLineEdit { border: 1px solid palette(dark); }"));
 }
 
+TStatusLine::TStatusLine(QWidget* parent) : TEdit(parent) { setReadOnly(true); }
+
 TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) { setEchoMode(QLineEdit::Password); }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {

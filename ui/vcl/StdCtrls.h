@@ -18,6 +18,13 @@ class TEdit : public QLineEdit {
     void SetCtl3D(bool ctl3d);
 };
 
+// A read-only text box that tells what the program is doing. Assistive technology sees a status
+// bar (see Accessibility.h) and hears each change of its text.
+class TStatusLine : public TEdit {
+  public:
+    explicit TStatusLine(QWidget* parent);
+};
+
 // A text box whose characters all show as the same mask character.
 class TMaskEdit : public QLineEdit {
   public:
