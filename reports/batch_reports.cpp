@@ -3,15 +3,15 @@
 namespace pomu {
 
 void BatchReports::Begin(const std::filesystem::path& path, const FileIdentity& record) {
-    const auto [number, added] = numbers_.try_emplace(record, records_.size());
-    if (added) records_.push_back(path);
-    current_ = number->second;
+    runs_.push_back({record, path});
     refused_ = false;
 }
 
 bool BatchReports::Take(const FileIdentity& report) {
-    const auto [writer, added] = writers_.try_emplace(report, current_);
-    if (added || writer->second == current_) return true;
+    const auto run = static_cast<std::uint32_t>(runs_.size() - 1);
+    const auto [writer, added] = writers_.try_emplace(report, run);
+    // A record run again in the batch may write its own reports anew.
+    if (added || runs_[writer->second].record == runs_[run].record) return true;
     kept_ = writer->second;
     refused_ = true;
     return false;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <filesystem>
-#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "record/system_file.h"
@@ -13,7 +13,8 @@ namespace pomu {
 // whatever names lead to it, each with the record it was written for. A run in the batch never
 // replaces a report of another record of the batch: two records' reports sent into one folder
 // under one name, a name in another letter case where the file system ignores letter case, and
-// a link to an earlier report all lead to one file.
+// a link to an earlier report all lead to one file. Kept small: a batch may run over millions
+// of records.
 class BatchReports {
   public:
     // A run begins: the reports it writes are those of `record`, opened at `path`.
@@ -23,14 +24,21 @@ class BatchReports {
     bool Take(const FileIdentity& report);
     // Whether the run was refused a report; Kept() then names the record that report is of.
     bool Refused() const { return refused_; }
-    const std::filesystem::path& Kept() const { return records_.at(kept_); }
+    const std::filesystem::path& Kept() const { return runs_.at(kept_).path; }
 
   private:
-    std::vector<std::filesystem::path> records_;   // where each record was opened
-    std::map<FileIdentity, std::size_t> numbers_;  // each record's number: into records_
-    std::map<FileIdentity, std::size_t> writers_;  // the record of each report
-    std::size_t current_ = 0;
-    std::size_t kept_ = 0;
+    struct Run {
+        FileIdentity record;
+        std::filesystem::path path;
+    };
+    struct Hash {
+        std::size_t operator()(const FileIdentity& file) const {
+            return std::hash<std::uint64_t>()(file.file ^ (file.device * 0x9E3779B97F4A7C15u));
+        }
+    };
+    std::vector<Run> runs_;
+    std::unordered_map<FileIdentity, std::uint32_t, Hash> writers_;  // the run of each report
+    std::uint32_t kept_ = 0;
     bool refused_ = false;
 };
 

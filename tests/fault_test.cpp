@@ -373,41 +373,37 @@ TEST(HostileRecords, ATenMegabyteFileIsReadOnlyAsFarAsTheImage) {
 #ifdef __linux__
 // --- Folder reads that fail ----------------------------------------------------------------
 
-// Answers the calls that read folders (getdents64, behind readdir) in a process from `answers`
-// in turn, through seccomp's user notification: 0 lets a call run, an errno value fails it with
-// that error; calls after the last answer run. As a network mount that stops answering halfway
-// through a folder, or a signal that interrupts a read.
-class FolderReadAnswers {
-  public:
-    // Installs the answers for the calling process and thread; false where the system has no
-    // such notification.
-    bool Install(std::vector<int> answers) {
-        sock_filter filter[] = {
-            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_getdents64, 0, 1),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
-            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        };
-        const sock_fprog program = {static_cast<unsigned short>(std::size(filter)), filter};
-        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
-        const auto listener = ::syscall(__NR_seccomp, SECCOMP_SET_MODE_FILTER,
-                                        SECCOMP_FILTER_FLAG_NEW_LISTENER, &program);
-        if (listener < 0) return false;
-        std::thread([listener, answers = std::move(answers)] {
-            for (std::size_t call = 0;; ++call) {
-                seccomp_notif request = {};
-                if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &request) != 0) return;
-                seccomp_notif_resp response = {};
-                response.id = request.id;
-                const int answer = call < answers.size() ? answers[call] : 0;
-                if (answer == 0) response.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
-                response.error = -answer;
-                ::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &response);
-            }
-        }).detach();  // ends with the process
-        return true;
-    }
-};
+// Answers the calls that read folders (getdents64, behind readdir) in this process from
+// `answers` in turn, through seccomp's user notification: 0 lets a call run, an errno value
+// fails it with that error; calls after the last answer run. As a network mount that stops
+// answering halfway through a folder, or a signal that interrupts a read. False where the
+// system has no such notification.
+bool AnswerFolderReads(std::vector<int> answers) {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_getdents64, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program = {static_cast<unsigned short>(std::size(filter)), filter};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return false;
+    const auto listener = ::syscall(__NR_seccomp, SECCOMP_SET_MODE_FILTER,
+                                    SECCOMP_FILTER_FLAG_NEW_LISTENER, &program);
+    if (listener < 0) return false;
+    std::thread([listener, answers = std::move(answers)] {
+        for (std::size_t call = 0;; ++call) {
+            seccomp_notif request = {};
+            if (::ioctl(listener, SECCOMP_IOCTL_NOTIF_RECV, &request) != 0) return;
+            seccomp_notif_resp response = {};
+            response.id = request.id;
+            const int answer = call < answers.size() ? answers[call] : 0;
+            if (answer == 0) response.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+            response.error = -answer;
+            ::ioctl(listener, SECCOMP_IOCTL_NOTIF_SEND, &response);
+        }
+    }).detach();  // ends with the process
+    return true;
+}
 
 // Runs `body` in a child process whose folder reads get `answers`, and gives what it returned;
 // nothing where the system cannot answer them.
@@ -418,7 +414,7 @@ std::optional<std::string> InChildWithFolderReads(std::vector<int> answers,
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeFds[0]);
-        if (FolderReadAnswers().Install(std::move(answers))) {
+        if (AnswerFolderReads(std::move(answers))) {
             const std::string result = body();
             (void)!::write(pipeFds[1], result.data(), result.size());
         }
