@@ -24,13 +24,17 @@ const currentFolder = () => folderPath[folderPath.length - 1];
 
 function setStatus(text) { $('status').textContent = text; }
 
-// Marks the record area busy while a record is read or its reports are written.
+// Marks the record area busy while a record is read or its reports are written. A double click
+// starts two reads and a save at once: the area is busy until the last of them ends.
+let busyActions = 0;
+
 async function busy(action) {
+    ++busyActions;
     $('record').setAttribute('aria-busy', 'true');
     try {
         await action();
     } finally {
-        $('record').setAttribute('aria-busy', 'false');
+        if (--busyActions === 0) $('record').setAttribute('aria-busy', 'false');
     }
 }
 
@@ -149,13 +153,18 @@ function showView(fields) {
     for (let k = 0; k < cells.length; ++k) cells[k].textContent = fields[3 + k];
 }
 
-// A selection: the status line is cleared, then the record is shown, or its failure said.
+// A selection: the status line is cleared, then the record is shown, or its failure said. Of
+// selections made faster than records are read, only the last one is shown.
+let selection = 0;
+
 const showSelected = (entry) => busy(async () => {
+    const number = ++selection;
     setStatus('');
     try {
-        showView(core.viewFields(await readRecord(entry)));
+        const fields = core.viewFields(await readRecord(entry));
+        if (number === selection) showView(fields);
     } catch {
-        setStatus(core.statusText(Status.recordNotFound));
+        if (number === selection) setStatus(core.statusText(Status.recordNotFound));
     }
 });
 
