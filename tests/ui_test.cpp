@@ -108,13 +108,11 @@ class WindowTest : public QObject {
     // their watches are set up.
     static void WaitForTheLists() {
         QTRY_VERIFY(!Form1->DirectoryListBox1->Reading() && !Form1->FileListBox1->Reading());
-        QTRY_VERIFY(vcl::WatchesAreSet());
+        QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
     }
 
   private slots:
     void init() {
-        // A busy test machine must not turn the file system's answers into late ones.
-        vcl::SetFileSystemPatience(std::chrono::seconds(5));
         folder_ = std::make_unique<TempFolder>();
         SampleRecord().WriteTo(*folder_ / "RECORD01.BIN");
         RecordBuilder().Formation().Text(4, "SECOND").WriteTo(*folder_ / "RECORD02.BIN");
@@ -127,6 +125,8 @@ class WindowTest : public QObject {
         application_->SetTitle("ぽむッ！");
         application_->CreateForm(Form1);
         application_->CreateForm(Form2);
+        // A busy test machine must not turn the file system's answers into late ones.
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         WaitForTheLists();
@@ -591,10 +591,10 @@ class WindowTest : public QObject {
         int clicks = 0;
         Form1->FileListBox1->OnClick = [&clicks] { ++clicks; };
         Form1->SetStatusLine("marker");
-        QTRY_VERIFY(vcl::WatchesAreSet());
+        QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
         save("SAVED AGAIN");
         QTRY_COMPARE(Form1->Edit2->text(), U("SAVED AGAIN"));
-        QTRY_VERIFY(vcl::WatchesAreSet());
+        QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
         save("SAVED TWICE");
         QTRY_COMPARE(Form1->Edit2->text(), U("SAVED TWICE"));
         QCOMPARE(Status(), U("marker"));
@@ -642,15 +642,15 @@ class WindowTest : public QObject {
         RecordBuilder().WriteTo(*folder_ / "other" / "RECORD08.BIN");
         std::mutex gate;
         std::unique_lock closed(gate);
-        vcl::SetReadingHook([&gate](const QString& folder) {
+        Form1->FileSystem().SetReadingHook([&gate](const QString& folder) {
             if (folder.endsWith(QStringLiteral("/stuck"))) const std::lock_guard wait(gate);
         });
-        vcl::SetFileSystemPatience(std::chrono::milliseconds(40));
+        Form1->FileSystem().SetPatience(std::chrono::milliseconds(40));
         QElapsedTimer clock;
         clock.start();
         Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "stuck"));
         QVERIFY(clock.elapsed() < 2000);
-        vcl::SetFileSystemPatience(std::chrono::seconds(5));
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
         QVERIFY(Form1->DirectoryListBox1->Reading());
         int ticks = 0;
         QTimer ticker;
@@ -667,7 +667,7 @@ class WindowTest : public QObject {
         QTest::qWait(300);
         QCOMPARE(Form1->DirectoryListBox1->Directory(), Q(*folder_ / "other"));
         QCOMPARE(Form1->FileListBox1->count(), 1);
-        vcl::SetReadingHook({});
+        Form1->FileSystem().SetReadingHook({});
     }
 
     // A record that takes long to read (a slow mount) marks the view as being read, the record
@@ -681,16 +681,16 @@ class WindowTest : public QObject {
     void aSlowRecordMarksTheViewUntilItIsRead() {
         QFETCH(bool, readable);
         ClickItem("RECORD01.BIN");
-        const auto unhook = qScopeGuard([] { vcl::SetReadingHook({}); });
+        const auto unhook = qScopeGuard([] { Form1->FileSystem().SetReadingHook({}); });
         std::mutex gate;
         std::unique_lock closed(gate);
-        vcl::SetReadingHook([&gate](const QString& path) {
+        Form1->FileSystem().SetReadingHook([&gate](const QString& path) {
             if (path.endsWith(QStringLiteral("RECORD02.BIN"))) const std::lock_guard wait(gate);
         });
         if (!readable) std::filesystem::remove(*folder_ / "RECORD02.BIN");
-        vcl::SetFileSystemPatience(std::chrono::milliseconds(40));
+        Form1->FileSystem().SetPatience(std::chrono::milliseconds(40));
         ClickItem("RECORD02.BIN");
-        vcl::SetFileSystemPatience(std::chrono::seconds(5));
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
         const auto marked = [] {
             return !Form1->Edit2->isEnabled() && !Form1->Edit3->isEnabled() &&
                    !Form1->Edit4->isEnabled() && !Form1->StringGrid1->isEnabled() &&
@@ -796,6 +796,7 @@ class WindowTest : public QObject {
         std::filesystem::create_directories(elsewhere);
         RecordBuilder().OperationName("TWELVE").WriteTo(elsewhere / "RECORD12.BIN");
         TForm1 opened;  // as the program starts: the window made, given the path, then shown
+        opened.FileSystem().SetPatience(std::chrono::seconds(5));
         opened.Open(Q(elsewhere / vcl::ToPath(name)));
         opened.show();
         QVERIFY(QTest::qWaitForWindowActive(&opened));
@@ -914,7 +915,7 @@ class WindowTest : public QObject {
         qunsetenv("WINEPREFIX");
 
         // A selector made now, in the window over the first, reads this home folder.
-        auto drives = std::make_unique<vcl::TDriveComboBox>(Form1);
+        auto drives = std::make_unique<vcl::TDriveComboBox>(Form1, Form1->FileSystem());
         drives->DirList = Form1->DirectoryListBox1;
         drives->setGeometry(Form1->DriveComboBox1->geometry());
         drives->show();
