@@ -207,18 +207,19 @@ void TForm1::SetStatusLine(std::string_view shiftJis) { Edit1->SetShiftJisText(s
 // The names of one listing of the file list, as the letter-case lookup takes them: made the
 // first time they are needed, off the window's thread, from the names the list read.
 struct ListedNames {
-    std::shared_ptr<const vcl::TFolderEntries> entries;
+    std::weak_ptr<const vcl::TFolderEntries> listing;  // which one; not kept for it
     std::filesystem::path folder;
     std::mutex mutex;  // guards what follows, which the lookup fills as it goes
     bool made = false;
     pomu::FolderNames names;
 
-    pomu::ReportPaths PathStep(const std::filesystem::path& chosen) {
+    pomu::ReportPaths PathStep(const std::filesystem::path& chosen,
+                               const vcl::TFolderEntries& entries) {
         const std::lock_guard lock(mutex);
         if (!made) {
             std::vector<pomu::FolderNames::Name> listed;
-            listed.reserve(entries->size());
-            for (const vcl::TFolderEntry& entry : *entries) {
+            listed.reserve(entries.size());
+            for (const vcl::TFolderEntry& entry : entries) {
                 listed.push_back(vcl::ToPath(entry.name).native());
             }
             names.Know(folder, listed);
@@ -246,12 +247,14 @@ vcl::TFileSystem::Request OnRecord(const char* kind, const std::filesystem::path
 
 std::function<pomu::ReportPaths()> TForm1::PathStepFor(const std::filesystem::path& chosen) {
     const auto listed = FileListBox1->Listed();
-    if (!listedNames_ || listedNames_->entries != listed) {
+    if (!listedNames_ || listedNames_->listing.lock() != listed) {
+        // The names of a long listing take long to free: off the window's thread.
+        if (listedNames_) files_->Post({"letting go", {}, {}, {}}, [left = listedNames_] {});
         listedNames_ = std::make_shared<ListedNames>();
-        listedNames_->entries = listed;
+        listedNames_->listing = listed;
         listedNames_->folder = vcl::ToPath(FileListBox1->ListedFolder());
     }
-    return [names = listedNames_, chosen] { return names->PathStep(chosen); };
+    return [names = listedNames_, listed, chosen] { return names->PathStep(chosen, *listed); };
 }
 
 void TForm1::FileListBox1Click() {
