@@ -708,6 +708,110 @@ class WindowTest : public QObject {
         QCOMPARE(Status(), readable ? QString() : U("シナリオファイルが見つかりません"));
     }
 
+    // A save that takes long (a slow mount) tells its outcome even when another record was
+    // clicked meanwhile: the view of that record and the save are news of their own.
+    void aSlowSaveTellsItsOutcomeAfterAnotherClick_data() {
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("saved") << true << U("ファイル作成完了");
+        QTest::newRow("cannot be read") << false << U("シナリオファイルが見つかりません");
+    }
+    void aSlowSaveTellsItsOutcomeAfterAnotherClick() {
+        QFETCH(bool, readable);
+        QFETCH(QString, told);
+        ClickItem("RECORD01.BIN");
+        auto gate = std::make_shared<std::mutex>();
+        std::unique_lock closed(*gate);
+        Form1->FileSystem().SetReadingHook([gate](const QString& path) {
+            if (path.endsWith(QStringLiteral("RECORD01.BIN"))) const std::lock_guard wait(*gate);
+        });
+        Form1->FileSystem().SetPatience(std::chrono::milliseconds(40));
+        QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
+        ClickItem("RECORD02.BIN");
+        QCOMPARE(Form1->Edit2->text(), U("SECOND"));
+        if (!readable) std::filesystem::remove(*folder_ / "RECORD01.BIN");
+        closed.unlock();
+        QTRY_COMPARE(Status(), told);
+        QCOMPARE(std::filesystem::exists(*folder_ / "RECORD01.DAT"), readable);
+        QCOMPARE(Form1->Edit2->text(), U("SECOND"));
+        Form1->FileSystem().SetReadingHook({});
+    }
+
+    // A folder that does not answer holds no more than its own share of the threads, however
+    // often it is chosen: other folders go on being listed.
+    void aFolderChosenAgainAndAgainHoldsUpNoOther() {
+        std::filesystem::create_directories(*folder_ / "stuck");
+        std::filesystem::create_directories(*folder_ / "other");
+        RecordBuilder().WriteTo(*folder_ / "other" / "RECORD08.BIN");
+        auto gate = std::make_shared<std::mutex>();
+        std::unique_lock closed(*gate);
+        Form1->FileSystem().SetReadingHook([gate](const QString& folder) {
+            if (folder.endsWith(QStringLiteral("/stuck"))) const std::lock_guard wait(*gate);
+        });
+        const auto letGo = qScopeGuard([&] {
+            closed.unlock();
+            Form1->FileSystem().SetReadingHook({});
+        });
+        Form1->FileSystem().SetPatience(std::chrono::milliseconds(1));
+        for (int click = 0; click < 100; ++click) {
+            Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "stuck"));
+        }
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
+        Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "other"));
+        QTRY_COMPARE(Form1->FileListBox1->Directory(), Q(*folder_ / "other"));
+        QTRY_COMPARE(Form1->FileListBox1->count(), 1);
+    }
+
+    // A folder chosen that does not answer: the selectors agree with the lists, which show the
+    // folder before, and the status line says so until the folder answers or another one is
+    // chosen; then it says again what it said before.
+    void aFolderThatDoesNotAnswerIsSaidSo_data() {
+        QTest::addColumn<bool>("answers");
+        QTest::newRow("answers at last") << true;
+        QTest::newRow("left for another folder") << false;
+    }
+    void aFolderThatDoesNotAnswerIsSaidSo() {
+        QFETCH(bool, answers);
+        const QString mount = Q(*folder_ / "mount");  // stands for a mount whose server went
+        std::filesystem::create_directories(*folder_ / "mount");
+        std::filesystem::create_directories(*folder_ / "other");
+        auto gate = std::make_shared<std::mutex>();
+        std::unique_lock closed(*gate);
+        Form1->FileSystem().SetReadingHook([gate](const QString& folder) {
+            if (folder.endsWith(QStringLiteral("/mount"))) const std::lock_guard wait(*gate);
+        });
+        const auto letGo = qScopeGuard([&] {
+            if (closed.owns_lock()) closed.unlock();
+            Form1->FileSystem().SetReadingHook({});
+        });
+        auto* drives = Form1->DriveComboBox1;
+        const QString shownDrive = drives->currentData().toString();
+        drives->addItem(QStringLiteral("mount"), mount);
+        Form1->SetStatusLine("marker");
+        Form1->FileSystem().SetPatience(std::chrono::milliseconds(40));
+        drives->setCurrentIndex(drives->count() - 1);
+        emit drives->activated(drives->count() - 1);
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), Q(folder_->Path()));
+        QCOMPARE(Form1->FileListBox1->Directory(), Q(folder_->Path()));
+        QCOMPARE(drives->currentData().toString(), shownDrive);
+        QVERIFY2(Status().startsWith(U("フォルダが応答しません")), qPrintable(Status()));
+        QVERIFY(Status().contains(QDir::toNativeSeparators(mount)));
+
+        if (answers) {
+            closed.unlock();
+        } else {
+            Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "other"));
+        }
+        WaitForTheLists();
+        const QString now = answers ? mount : Q(*folder_ / "other");
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), now);
+        QCOMPARE(Form1->FileListBox1->Directory(), now);
+        QCOMPARE(drives->currentData().toString(), answers ? mount : shownDrive);
+        QCOMPARE(Status(), U("marker"));
+    }
+
     void aLargeFolderIsListedAPartAtATime() {
         const auto large = *folder_ / "large";
         std::filesystem::create_directories(large);
