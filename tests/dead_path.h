@@ -5,8 +5,9 @@
 // go, through seccomp's user notification. One file per system (dead_path_linux.cpp, and
 // dead_path_other.cpp where there is no such notification).
 
-#include <filesystem>
 #include <sys/types.h>
+
+#include <filesystem>
 
 namespace pomu::test {
 

@@ -29,14 +29,21 @@ struct PathCall {
     int argument;
 };
 constexpr PathCall kPathCalls[] = {
-    {__NR_openat, 1},     {__NR_newfstatat, 1},        {__NR_statx, 1},
-    {__NR_faccessat, 1},  {__NR_inotify_add_watch, 1}, {__NR_readlinkat, 1},
+    {__NR_openat, 1},
+    {__NR_newfstatat, 1},
+    {__NR_statx, 1},
+    {__NR_faccessat, 1},
+    {__NR_inotify_add_watch, 1},
+    {__NR_readlinkat, 1},
 #ifdef __NR_faccessat2
     {__NR_faccessat2, 1},
 #endif
 #ifdef __NR_open
-    {__NR_open, 0},       {__NR_stat, 0},              {__NR_lstat, 0},
-    {__NR_access, 0},     {__NR_readlink, 0},
+    {__NR_open, 0},
+    {__NR_stat, 0},
+    {__NR_lstat, 0},
+    {__NR_access, 0},
+    {__NR_readlink, 0},
 #endif
 };
 
@@ -45,7 +52,8 @@ constexpr PathCall kPathCalls[] = {
 int InstallFilter() {
     std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
     for (const PathCall& call : kPathCalls) {
-        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call.number), 0, 1));
+        filter.push_back(
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call.number), 0, 1));
         filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
     }
     filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
@@ -64,7 +72,8 @@ std::string ReadPath(pid_t thread, __u64 address) {
         iovec remote{reinterpret_cast<void*>(address + path.size()), sizeof part};
         const ssize_t read = ::process_vm_readv(thread, &local, 1, &remote, 1, 0);
         if (read <= 0) return path;
-        const auto* end = static_cast<const char*>(std::memchr(part, '\0', static_cast<std::size_t>(read)));
+        const auto* end =
+            static_cast<const char*>(std::memchr(part, '\0', static_cast<std::size_t>(read)));
         if (end != nullptr) return path.append(part, static_cast<std::size_t>(end - part));
         path.append(part, static_cast<std::size_t>(read));
         if (path.size() > 8192) return path;

@@ -88,7 +88,8 @@ void AddOptions(QCommandLineParser& parser, bool showQtOptions) {
                        "selected and shown."),
         QStringLiteral("[PATH]"));
     for (const QtOption& qt : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromLatin1(qt.description));
+        QCommandLineOption option(QString::fromLatin1(qt.name),
+                                  QString::fromLatin1(qt.description));
         if (qt.value != nullptr) option.setValueName(QString::fromLatin1(qt.value));
         if (!showQtOptions) option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -121,7 +122,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        Print(pomu::Stream::kOut, QStringLiteral("pomu %1\n").arg(QCoreApplication::applicationVersion()));
+        Print(pomu::Stream::kOut,
+              QStringLiteral("pomu %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
     }
     const QStringList paths = parser.positionalArguments();
@@ -136,7 +138,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
         std::optional<std::optional<std::filesystem::path>> answer;  // none: not in time
         vcl::TFileSystem examining;
         examining.Run<std::optional<std::filesystem::path>>(
-            nullptr, {"command line", vcl::FromPath(absolute.parent_path()), vcl::FromPath(absolute)},
+            nullptr,
+            {"command line", vcl::FromPath(absolute.parent_path()), vcl::FromPath(absolute)},
             [absolute] { return Existing(absolute); },
             [&answer](std::optional<std::filesystem::path> existing) { answer = existing; },
             kPathPatience);

@@ -296,7 +296,9 @@ void TForm1::ReadRecordOnShowAgain() {
     // (being replaced) is read at its next change.
     files_->Run<RecordRead>(
         this, OnRecord("view", record, views_.Latest()),
-        [record] { return RecordRead{record, pomu::LoadRecord(record)}; },
+        [record] {
+            return RecordRead{record, pomu::LoadRecord(record)};
+        },
         [this](const RecordRead& read) {
             if (read.image) ShowRecord(read.image);
         });

@@ -39,7 +39,6 @@ void LetGoOf(TFileSystem& files, std::shared_ptr<const TFolderEntries> held) {
     });
 }
 
-
 // A combo box's list as wide as its widest entry needs, as least as wide as the box: the box
 // itself keeps the width of its layout.
 void FitListToEntries(QComboBox* box) {
@@ -441,11 +440,10 @@ void TDriveComboBox::DriveChosen(int index) {
     // The drive's current folder: the folder list's own when it lies on that drive.
     const QString current = DirList->Directory();
     const bool onDrive = !current.isEmpty() && RootOf(current) == root;
-    DirList->SetDirectory(onDrive ? current : root, std::nullopt,
-                          [this](const std::string& why) {
-                              SelectDriveOf(DirList->Directory());
-                              throw Exception(why);
-                          });
+    DirList->SetDirectory(onDrive ? current : root, std::nullopt, [this](const std::string& why) {
+        SelectDriveOf(DirList->Directory());
+        throw Exception(why);
+    });
 }
 
 // --- TFilterComboBox -------------------------------------------------------------------------

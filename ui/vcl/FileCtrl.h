@@ -154,7 +154,7 @@ class TDirectoryListBox : public QListWidget {
     bool reading_ = false;
     bool notAnswering_ = false;  // the latest folder asked for did not answer in time
     bool showingAgain_ = false;  // the folder shown is read again: its rows are no news
-    QTimer settle_;  // gathers the changes of one write into one reading
+    QTimer settle_;              // gathers the changes of one write into one reading
     FolderWatch watch_;
 };
 

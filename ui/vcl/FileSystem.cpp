@@ -48,7 +48,8 @@ void TFileSystem::Post(const Request& request, std::function<void()> work) {
 
 void TFileSystem::Start(const std::shared_ptr<Shared>& shared, const Request& request,
                         std::function<void()> job) {
-    std::function<void()> run = [shared, ticket = request.ticket, path = request.path, job = std::move(job)] {
+    std::function<void()> run = [shared, ticket = request.ticket, path = request.path,
+                                 job = std::move(job)] {
         if (!ticket.Current()) return;  // asked for again since: the newer request counts
         std::function<void(const QString&)> hook;
         {

@@ -39,8 +39,7 @@ std::shared_ptr<const TFolderEntries> ListFiles(const QString& folder, const QSt
     std::error_code unreadable;
     return std::make_shared<const TFolderEntries>(ReadEntries(
         ToPath(folder), false,
-        [&pattern](const QString& shown) { return pattern.match(shown).hasMatch(); },
-        unreadable));
+        [&pattern](const QString& shown) { return pattern.match(shown).hasMatch(); }, unreadable));
 }
 
 TFolderRead ReadFolder(const QString& folder, bool orNearestParent) {

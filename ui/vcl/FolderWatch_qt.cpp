@@ -20,7 +20,10 @@ FolderWatch::FolderWatch(std::shared_ptr<TFileSystem> files, QObject* owner,
     QPointer<QObject> guard(owner);
     const auto tell = [guard, changed](const QString& path) {
         QMetaObject::invokeMethod(
-            guard.data(), [guard, changed, path] { if (!guard.isNull()) changed(path); },
+            guard.data(),
+            [guard, changed, path] {
+                if (!guard.isNull()) changed(path);
+            },
             Qt::QueuedConnection);
     };
     if (kind == kEntries) {
@@ -39,10 +42,13 @@ FolderWatch::~FolderWatch() {
     }
     // After the requests before it, on the watching thread, which then ends; one still waiting
     // on a mount is left to the end of the program.
-    QMetaObject::invokeMethod(watcher, [watcher, thread] {
-        delete watcher;
-        thread->quit();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        watcher,
+        [watcher, thread] {
+            delete watcher;
+            thread->quit();
+        },
+        Qt::QueuedConnection);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
 }
 
