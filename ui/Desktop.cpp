@@ -139,7 +139,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
         vcl::TFileSystem examining;
         examining.Run<std::optional<std::filesystem::path>>(
             nullptr,
-            {"command line", vcl::FromPath(absolute.parent_path()), vcl::FromPath(absolute)},
+            {"command line", vcl::FromPath(absolute.parent_path()), vcl::FromPath(absolute), {}},
             [absolute] { return Existing(absolute); },
             [&answer](std::optional<std::filesystem::path> existing) { answer = existing; },
             kPathPatience);
