@@ -352,7 +352,7 @@ void TForm1::OpenExamined(const std::filesystem::path& given, bool isFolder) {
             FilterComboBox1->setCurrentIndex(1);  // every file
             FileListBox1->SetMask(FilterComboBox1->Mask());
         }
-        FileListBox1->ChooseWhenListed(vcl::FromPath(given.filename()));
+        FileListBox1->ChooseWhenListed(folder, vcl::FromPath(given.filename()));
         // Enter then saves the record, where on 終了します it would end the program.
         FileListBox1->setFocus();
     }

@@ -187,12 +187,17 @@ void TFileListBox::Show(const QString& folder, std::shared_ptr<const TFolderEntr
     updating_ = false;
     reading_ = false;
     unsetCursor();
-    const QString chosen = std::exchange(chosen_, QString());
+    const QString chosen = folder == chosenFolder_ ? std::exchange(chosen_, QString()) : QString();
     const auto named = [this, &chosen](int row) { return names_.Entry(row).name == chosen; };
     if (const int row = chosen.isEmpty() ? -1 : FirstRow(named); row >= 0) {
         setCurrentIndex(names_.index(row));  // runs the click event, as a click would
         scrollTo(names_.index(row));
     }
+}
+
+void TFileListBox::ChooseWhenListed(const QString& folder, const QString& name) {
+    chosenFolder_ = CleanFolder(folder);
+    chosen_ = name;
 }
 
 int TFileListBox::Row(const QString& name) const {
@@ -411,9 +416,9 @@ QString TDriveComboBox::RootOf(const QString& directory) const {
     QString best;
     for (int i = 0; i < count(); ++i) {
         const QString root = itemData(i).toString();
-        const bool holds = folder.compare(root, Qt::CaseInsensitive) == 0 ||
-                           folder.startsWith(root.endsWith('/') ? root : root + '/',
-                                             FileNameCase());
+        const bool holds =
+            folder.compare(root, Qt::CaseInsensitive) == 0 ||
+            folder.startsWith(root.endsWith('/') ? root : root + '/', FileNameCase());
         if (holds && root.size() > best.size()) best = root;
     }
     return best.isEmpty() ? QStringLiteral("/") : best;

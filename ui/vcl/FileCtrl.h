@@ -75,8 +75,8 @@ class TFileListBox : public QListView {
     // Selects a row (-1: none) as the program, not the user: no event runs.
     void SelectRow(int row);
     // Selects the item of that name (as a path takes it, see FromPath) as the user would, once
-    // the folder has been listed.
-    void ChooseWhenListed(const QString& name) { chosen_ = name; }
+    // that folder has been listed (a listing of another folder on its way leaves it waiting).
+    void ChooseWhenListed(const QString& folder, const QString& name);
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -108,6 +108,7 @@ class TFileListBox : public QListView {
     bool reading_ = false;
     bool pressedOnSelected_ = false;  // a click there selects nothing new, yet is a click
     QString chosen_;
+    QString chosenFolder_;
 };
 
 // The folders from the root down to the current one, then the current folder's subfolders.
