@@ -768,11 +768,14 @@ class WindowTest : public QObject {
     // chosen; then it says again what it said before.
     void aFolderThatDoesNotAnswerIsSaidSo_data() {
         QTest::addColumn<bool>("answers");
-        QTest::newRow("answers at last") << true;
-        QTest::newRow("left for another folder") << false;
+        QTest::addColumn<bool>("shownChanges");  // meanwhile, in the folder the lists show
+        QTest::newRow("answers at last") << true << false;
+        QTest::newRow("answers after a change in the folder shown") << true << true;
+        QTest::newRow("left for another folder") << false << false;
     }
     void aFolderThatDoesNotAnswerIsSaidSo() {
         QFETCH(bool, answers);
+        QFETCH(bool, shownChanges);
         const QString mount = Q(*folder_ / "mount");  // stands for a mount whose server went
         std::filesystem::create_directories(*folder_ / "mount");
         std::filesystem::create_directories(*folder_ / "other");
@@ -798,6 +801,10 @@ class WindowTest : public QObject {
         QCOMPARE(drives->currentData().toString(), shownDrive);
         QVERIFY2(Status().startsWith(U("フォルダが応答しません")), qPrintable(Status()));
         QVERIFY(Status().contains(QDir::toNativeSeparators(mount)));
+        if (shownChanges) {
+            std::filesystem::create_directories(*folder_ / "newer");
+            QTest::qWait(300);  // told, and settled
+        }
 
         if (answers) {
             closed.unlock();

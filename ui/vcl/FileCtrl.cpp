@@ -328,6 +328,8 @@ void TDirectoryListBox::AnsweringAgain() {
 }
 
 void TDirectoryListBox::FollowFolder() {
+    // A folder asked for and not yet read replaces the one shown anyway.
+    if (reading_) return;
     files_->Run<TFolderRead>(
         this, {"folders", directory_, directory_, readings_.Take()},
         [folder = directory_] { return ReadFolder(folder, true); },
