@@ -115,7 +115,7 @@ void RecordView(benchmark::State& state) {
     QDir::setCurrent(QString::fromStdString(Files().folder.string()));
     TForm1 form;
     form.show();
-    while (form.DirectoryListBox1->Reading() || form.FileListBox1->Reading()) {
+    while (form.Busy()) {
         QApplication::processEvents();  // the lists fill after the window is shown
     }
     // The selection in the list is made outside the measured time: the view is measured.

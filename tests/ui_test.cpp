@@ -112,13 +112,11 @@ class WindowTest : public QObject {
     // their watches are set up.
     static void WaitForTheLists() {
         QTRY_VERIFY(!Form1->DirectoryListBox1->Reading() && !Form1->FileListBox1->Reading());
-        QTRY_VERIFY(vcl::WatchesAreSet());
+        QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
     }
 
   private slots:
     void init() {
-        // A busy test machine must not turn the file system's answers into late ones.
-        vcl::SetFileSystemPatience(std::chrono::seconds(5));
         folder_ = std::make_unique<TempFolder>();
         SampleRecord().WriteTo(*folder_ / "RECORD01.BIN");
         RecordBuilder().Formation().Text(4, "SECOND").WriteTo(*folder_ / "RECORD02.BIN");
@@ -131,6 +129,8 @@ class WindowTest : public QObject {
         application_->SetTitle("ぽむッ！");
         application_->CreateForm(Form1);
         application_->CreateForm(Form2);
+        // A busy test machine must not turn the file system's answers into late ones.
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         WaitForTheLists();
@@ -594,10 +594,10 @@ class WindowTest : public QObject {
         int clicks = 0;
         Form1->FileListBox1->OnClick = [&clicks] { ++clicks; };
         Form1->SetStatusLine("marker");
-        QTRY_VERIFY(vcl::WatchesAreSet());
+        QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
         save("SAVED AGAIN");
         QTRY_COMPARE(Form1->Edit2->text(), U("SAVED AGAIN"));
-        QTRY_VERIFY(vcl::WatchesAreSet());
+        QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
         save("SAVED TWICE");
         QTRY_COMPARE(Form1->Edit2->text(), U("SAVED TWICE"));
         QCOMPARE(Status(), U("marker"));
@@ -647,15 +647,15 @@ class WindowTest : public QObject {
         RecordBuilder().WriteTo(*folder_ / "other" / "RECORD08.BIN");
         std::mutex gate;
         std::unique_lock closed(gate);
-        vcl::SetReadingHook([&gate](const QString& folder) {
+        Form1->FileSystem().SetReadingHook([&gate](const QString& folder) {
             if (folder.endsWith(QStringLiteral("/stuck"))) const std::lock_guard wait(gate);
         });
-        vcl::SetFileSystemPatience(std::chrono::milliseconds(40));
+        Form1->FileSystem().SetPatience(std::chrono::milliseconds(40));
         QElapsedTimer clock;
         clock.start();
         Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "stuck"));
         QVERIFY(clock.elapsed() < 2000);
-        vcl::SetFileSystemPatience(std::chrono::seconds(5));
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
         QVERIFY(Form1->DirectoryListBox1->Reading());
         int ticks = 0;
         QTimer ticker;
@@ -672,7 +672,7 @@ class WindowTest : public QObject {
         QTest::qWait(300);
         QCOMPARE(Form1->DirectoryListBox1->Directory(), Folder(*folder_ / "other"));
         QCOMPARE(Form1->FileListBox1->count(), 1);
-        vcl::SetReadingHook({});
+        Form1->FileSystem().SetReadingHook({});
     }
 
     // A record that takes long to read (a slow mount) marks the view as being read, the record
@@ -686,16 +686,16 @@ class WindowTest : public QObject {
     void aSlowRecordMarksTheViewUntilItIsRead() {
         QFETCH(bool, readable);
         ClickItem("RECORD01.BIN");
-        const auto unhook = qScopeGuard([] { vcl::SetReadingHook({}); });
+        const auto unhook = qScopeGuard([] { Form1->FileSystem().SetReadingHook({}); });
         std::mutex gate;
         std::unique_lock closed(gate);
-        vcl::SetReadingHook([&gate](const QString& path) {
+        Form1->FileSystem().SetReadingHook([&gate](const QString& path) {
             if (path.endsWith(QStringLiteral("RECORD02.BIN"))) const std::lock_guard wait(gate);
         });
         if (!readable) std::filesystem::remove(*folder_ / "RECORD02.BIN");
-        vcl::SetFileSystemPatience(std::chrono::milliseconds(40));
+        Form1->FileSystem().SetPatience(std::chrono::milliseconds(40));
         ClickItem("RECORD02.BIN");
-        vcl::SetFileSystemPatience(std::chrono::seconds(5));
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
         const auto marked = [] {
             return !Form1->Edit2->isEnabled() && !Form1->Edit3->isEnabled() &&
                    !Form1->Edit4->isEnabled() && !Form1->StringGrid1->isEnabled() &&
@@ -711,6 +711,117 @@ class WindowTest : public QObject {
         QCOMPARE(Form1->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(Form1->Edit2->text(), readable ? U("SECOND") : U("月面降下作戦"));
         QCOMPARE(Status(), readable ? QString() : U("シナリオファイルが見つかりません"));
+    }
+
+    // A save that takes long (a slow mount) tells its outcome even when another record was
+    // clicked meanwhile: the view of that record and the save are news of their own.
+    void aSlowSaveTellsItsOutcomeAfterAnotherClick_data() {
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("saved") << true << U("ファイル作成完了");
+        QTest::newRow("cannot be read") << false << U("シナリオファイルが見つかりません");
+    }
+    void aSlowSaveTellsItsOutcomeAfterAnotherClick() {
+        QFETCH(bool, readable);
+        QFETCH(QString, told);
+        ClickItem("RECORD01.BIN");
+        auto gate = std::make_shared<std::mutex>();
+        std::unique_lock closed(*gate);
+        Form1->FileSystem().SetReadingHook([gate](const QString& path) {
+            if (path.endsWith(QStringLiteral("RECORD01.BIN"))) const std::lock_guard wait(*gate);
+        });
+        Form1->FileSystem().SetPatience(std::chrono::milliseconds(40));
+        QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
+        ClickItem("RECORD02.BIN");
+        QCOMPARE(Form1->Edit2->text(), U("SECOND"));
+        if (!readable) std::filesystem::remove(*folder_ / "RECORD01.BIN");
+        closed.unlock();
+        QTRY_COMPARE(Status(), told);
+        QCOMPARE(std::filesystem::exists(*folder_ / "RECORD01.DAT"), readable);
+        QCOMPARE(Form1->Edit2->text(), U("SECOND"));
+        Form1->FileSystem().SetReadingHook({});
+    }
+
+    // A folder that does not answer holds no more than its own share of the threads, however
+    // often it is chosen: other folders go on being listed.
+    void aFolderChosenAgainAndAgainHoldsUpNoOther() {
+        std::filesystem::create_directories(*folder_ / "stuck");
+        std::filesystem::create_directories(*folder_ / "other");
+        RecordBuilder().WriteTo(*folder_ / "other" / "RECORD08.BIN");
+        auto gate = std::make_shared<std::mutex>();
+        std::unique_lock closed(*gate);
+        Form1->FileSystem().SetReadingHook([gate](const QString& folder) {
+            if (folder.endsWith(QStringLiteral("/stuck"))) const std::lock_guard wait(*gate);
+        });
+        const auto letGo = qScopeGuard([&] {
+            closed.unlock();
+            Form1->FileSystem().SetReadingHook({});
+        });
+        Form1->FileSystem().SetPatience(std::chrono::milliseconds(1));
+        for (int click = 0; click < 100; ++click) {
+            Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "stuck"));
+        }
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
+        Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "other"));
+        QTRY_COMPARE(Form1->FileListBox1->Directory(), Q(*folder_ / "other"));
+        QTRY_COMPARE(Form1->FileListBox1->count(), 1);
+    }
+
+    // A folder chosen that does not answer: the selectors agree with the lists, which show the
+    // folder before, and the status line says so until the folder answers or another one is
+    // chosen; then it says again what it said before.
+    void aFolderThatDoesNotAnswerIsSaidSo_data() {
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<bool>("shownChanges");  // meanwhile, in the folder the lists show
+        QTest::newRow("answers at last") << true << false;
+        QTest::newRow("answers after a change in the folder shown") << true << true;
+        QTest::newRow("left for another folder") << false << false;
+    }
+    void aFolderThatDoesNotAnswerIsSaidSo() {
+        QFETCH(bool, answers);
+        QFETCH(bool, shownChanges);
+        const QString mount = Q(*folder_ / "mount");  // stands for a mount whose server went
+        std::filesystem::create_directories(*folder_ / "mount");
+        std::filesystem::create_directories(*folder_ / "other");
+        auto gate = std::make_shared<std::mutex>();
+        std::unique_lock closed(*gate);
+        Form1->FileSystem().SetReadingHook([gate](const QString& folder) {
+            if (folder.endsWith(QStringLiteral("/mount"))) const std::lock_guard wait(*gate);
+        });
+        const auto letGo = qScopeGuard([&] {
+            if (closed.owns_lock()) closed.unlock();
+            Form1->FileSystem().SetReadingHook({});
+        });
+        auto* drives = Form1->DriveComboBox1;
+        const QString shownDrive = drives->currentData().toString();
+        drives->addItem(QStringLiteral("mount"), mount);
+        Form1->SetStatusLine("marker");
+        Form1->FileSystem().SetPatience(std::chrono::milliseconds(40));
+        drives->setCurrentIndex(drives->count() - 1);
+        emit drives->activated(drives->count() - 1);
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), Q(folder_->Path()));
+        QCOMPARE(Form1->FileListBox1->Directory(), Q(folder_->Path()));
+        QCOMPARE(drives->currentData().toString(), shownDrive);
+        QVERIFY2(Status().startsWith(U("フォルダが応答しません")), qPrintable(Status()));
+        QVERIFY(Status().contains(QDir::toNativeSeparators(mount)));
+        if (shownChanges) {
+            std::filesystem::create_directories(*folder_ / "newer");
+            QTest::qWait(300);  // told, and settled
+        }
+
+        if (answers) {
+            closed.unlock();
+        } else {
+            Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "other"));
+        }
+        WaitForTheLists();
+        const QString now = answers ? mount : Q(*folder_ / "other");
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), now);
+        QCOMPARE(Form1->FileListBox1->Directory(), now);
+        QCOMPARE(drives->currentData().toString(), answers ? mount : shownDrive);
+        QCOMPARE(Status(), U("marker"));
     }
 
     void aLargeFolderIsListedAPartAtATime() {
@@ -801,6 +912,7 @@ class WindowTest : public QObject {
         std::filesystem::create_directories(elsewhere);
         RecordBuilder().OperationName("TWELVE").WriteTo(elsewhere / "RECORD12.BIN");
         TForm1 opened;  // as the program starts: the window made, given the path, then shown
+        opened.FileSystem().SetPatience(std::chrono::seconds(5));
         opened.Open(Q(elsewhere / vcl::ToPath(name)));
         opened.show();
         QVERIFY(QTest::qWaitForWindowActive(&opened));
@@ -922,7 +1034,7 @@ class WindowTest : public QObject {
         qunsetenv("WINEPREFIX");
 
         // A selector made now, in the window over the first, reads this home folder.
-        auto drives = std::make_unique<vcl::TDriveComboBox>(Form1);
+        auto drives = std::make_unique<vcl::TDriveComboBox>(Form1, Form1->FileSystem());
         drives->DirList = Form1->DirectoryListBox1;
         drives->setGeometry(Form1->DriveComboBox1->geometry());
         drives->show();

@@ -63,5 +63,23 @@ opens "a folder named in Shift-JIS" "$save"
 opens "a record named in other letter case, as the path step finds it" "$records/RECORD07.BIN"
 check "a missing record in a folder named in Shift-JIS" 2 "セーブ/RECORD04.BIN: no such file" \
     "$save/RECORD04.BIN"
+
+# A record on a mount that never answers (every call naming a path in it held, see
+# tests/dead_path.h): the window shows all the same, the path left to it to examine off its
+# thread. It ends after its first paint; one that never paints is stopped after a minute.
+if [ -n "${POMU_DEAD_PATH_RUN:-}" ]; then
+    mkdir "$records/nas"
+    head -c 9285 /dev/zero >"$records/nas/RECORD01.BIN"
+    out=$(QT_QPA_PLATFORM=offscreen POMU_QUIT_AFTER_FIRST_PAINT=1 timeout 60 \
+        "$POMU_DEAD_PATH_RUN" "$records/nas" "$pomu" "$records/nas/RECORD01.BIN" 2>&1)
+    code=$?
+    if [ "$code" = 0 ]; then
+        echo "ok: a record on a mount that never answers"
+        passes=$((passes + 1))
+    else
+        echo "FAILED: a record on a mount that never answers (exit status $code, no window): $out"
+        failures=$((failures + 1))
+    fi
+fi
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

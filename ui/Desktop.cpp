@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -16,10 +17,16 @@
 #include "support/console.h"
 #include "ui/Arguments.h"
 #include "ui/vcl/Controls.h"
+#include "ui/vcl/FileSystem.h"
 
 namespace desktop {
 
 namespace {
+
+// How long the command line waits for the file system to say whether PATH exists. Within it a
+// path that does not exist ends the program as a wrong command line; a path on a mount that
+// does not answer is left for the window to examine, off its thread, once it shows.
+constexpr std::chrono::seconds kPathPatience{2};
 
 void Print(pomu::Stream stream, const QString& text) {
     pomu::WriteText(stream, text.toStdString());
@@ -81,7 +88,8 @@ void AddOptions(QCommandLineParser& parser, bool showQtOptions) {
                        "selected and shown."),
         QStringLiteral("[PATH]"));
     for (const QtOption& qt : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromLatin1(qt.description));
+        QCommandLineOption option(QString::fromLatin1(qt.name),
+                                  QString::fromLatin1(qt.description));
         if (qt.value != nullptr) option.setValueName(QString::fromLatin1(qt.value));
         if (!showQtOptions) option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -114,7 +122,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        Print(pomu::Stream::kOut, QStringLiteral("pomu %1\n").arg(QCoreApplication::applicationVersion()));
+        Print(pomu::Stream::kOut,
+              QStringLiteral("pomu %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
     }
     const QStringList paths = parser.positionalArguments();
@@ -123,12 +132,21 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
         // Through the file system's own names: Qt's would lose a name that is not UTF-8.
         const std::filesystem::path given = vcl::ToPath(paths.front());
         std::error_code error;
-        const std::filesystem::path absolute = std::filesystem::absolute(given, error);
-        const auto existing = error ? std::nullopt : Existing(absolute.lexically_normal());
-        if (!existing) {
+        const std::filesystem::path absolute =
+            std::filesystem::absolute(given, error).lexically_normal();
+        if (error) return wrong(vcl::ShownPath(given) + QStringLiteral(": no such file or folder"));
+        std::optional<std::optional<std::filesystem::path>> answer;  // none: not in time
+        vcl::TFileSystem examining;
+        examining.Run<std::optional<std::filesystem::path>>(
+            nullptr,
+            {"command line", vcl::FromPath(absolute.parent_path()), vcl::FromPath(absolute), {}},
+            [absolute] { return Existing(absolute); },
+            [&answer](std::optional<std::filesystem::path> existing) { answer = existing; },
+            kPathPatience);
+        if (answer && !*answer) {
             return wrong(vcl::ShownPath(given) + QStringLiteral(": no such file or folder"));
         }
-        path = vcl::FromPath(*existing);
+        path = vcl::FromPath(answer ? **answer : absolute);
     }
     return std::nullopt;
 }

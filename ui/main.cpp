@@ -31,7 +31,7 @@ void FinishAfterFirstPaint() {
     const char* file = std::getenv("POMU_SCREENSHOT");
     if (file == nullptr) {
         QApplication::quit();
-    } else if (Form1->DirectoryListBox1->Reading() || Form1->FileListBox1->Reading()) {
+    } else if (Form1->Busy()) {
         QTimer::singleShot(10, Form1, FinishAfterFirstPaint);
     } else {
         Form1->grab().save(QString::fromLocal8Bit(file));
