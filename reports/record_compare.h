@@ -30,6 +30,15 @@ inline constexpr std::string_view kCompareWith =
 inline constexpr std::string_view kCompare = "\x94\xE4\x82\xD7\x82\xE9";
 // 記録の比較: the compare view's title.
 inline constexpr std::string_view kTitle = "\x8B\x4C\x98\x5E\x82\xCC\x94\xE4\x8A\x72";
+// 作戦名 / ターン / コメント: the three boxes' labels; 閉じる closes the view.
+inline constexpr std::string_view kOperationLabel = "\x8D\xEC\x90\xED\x96\xBC";
+inline constexpr std::string_view kTurnLabel = "\x83\x5E\x81\x5B\x83\x93";
+inline constexpr std::string_view kCommentLabel = "\x83\x52\x83\x81\x83\x93\x83\x67";
+inline constexpr std::string_view kClose = "\x95\xC2\x82\xB6\x82\xE9";
+// ≠ between a box's old and new text when they differ, ＝ when they do not: a sign beside the
+// colour.
+inline constexpr std::string_view kDiffers = "\x81\x82";
+inline constexpr std::string_view kEqual = "\x81\x81";
 // " 項目が変わりました" after the number of changed items; 同じ内容です when there is none.
 inline constexpr std::string_view kChangedItems =
     " \x8D\x80\x96\xDA\x82\xAA\x95\xCF\x82\xED\x82\xE8\x82\xDC\x82\xB5\x82\xBD";

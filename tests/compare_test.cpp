@@ -241,7 +241,8 @@ TEST(Compare, PageFieldsCarryTheCompareView) {
     EXPECT_EQ(web::CompareWord(9),
               "\xE3\x81\x93\xE3\x81\xAE\xE8\xA8\x98\xE9\x8C\xB2\xE3\x81\xA8"
               "\xE6\xAF\x94\xE3\x81\xB9\xE3\x82\x8B");  // この記録と比べる
-    EXPECT_EQ(web::CompareWord(10), "");
+    EXPECT_EQ(web::CompareWord(14), "\xE2\x89\xA0");  // ≠
+    EXPECT_EQ(web::CompareWord(16), "");
     EXPECT_EQ(web::CompareWord(-1), "");
 }
 

@@ -70,8 +70,12 @@ std::string CompareFields(std::string_view olderBytes, std::string_view newerByt
 
 std::string CompareWord(int which) {
     using namespace compare_text;
-    constexpr std::string_view kWords[] = {kOlder,      kNewer, kItem,    kOldColumn, kNewColumn,
-                                           kDifference, kSwap,  kCompare, kTitle,     kCompareWith};
+    // clang-format off
+    constexpr std::string_view kWords[] = {
+        kOlder, kNewer, kItem, kOldColumn, kNewColumn, kDifference, kSwap, kCompare, kTitle,
+        kCompareWith, kOperationLabel, kTurnLabel, kCommentLabel, kClose, kDiffers, kEqual,
+    };
+    // clang-format on
     if (which < 0 || which >= static_cast<int>(std::size(kWords))) return {};
     return Cp932ToUtf8(kWords[which]);
 }

@@ -23,7 +23,8 @@ std::string ViewFields(std::string_view recordBytes);
 std::string CompareFields(std::string_view olderBytes, std::string_view newerBytes);
 
 // A word of the compare view as UTF-8: 0 "古い記録", 1 "新しい記録", 2 "品目", 3 "古い",
-// 4 "新しい", 5 "差", 6 "新旧を入れ替える", 7 "比べる", 8 "記録の比較", 9 "この記録と比べる".
+// 4 "新しい", 5 "差", 6 "新旧を入れ替える", 7 "比べる", 8 "記録の比較", 9 "この記録と比べる",
+// 10 "作戦名", 11 "ターン", 12 "コメント", 13 "閉じる", 14 "≠" (a box changed), 15 "＝"; else "".
 std::string CompareWord(int which);
 
 // Report 0 (.DAT, abilities), 1 (.WPN, equipment) or 2 (.ZST, stock) of a record's bytes, as the
