@@ -293,6 +293,21 @@ class CompareWindowTest : public QObject {
 
     // Run under screens of several scales (see CMakeLists.txt) for the docs' screenshots.
     void screenshotOfTheCompareWindow() {
+        // A pair with more to show: a comment, levels, points, a loader, weapons, stock.
+        RecordBuilder before = Before();
+        RecordBuilder after = After();
+        for (int c = 1; c < 21; ++c) {
+            before.Levels(c, 2 + c % 4, 0x12, 0x21, c % 3).Loader(c, c % 8).Weapon(c, 1, c, 10);
+            after.Levels(c, 2 + c % 4 + (c % 3 == 0), 0x12 + (c % 5 == 0), 0x21, c % 3)
+                .Loader(c, c % 7 == 0 ? 8 : c % 8)
+                .Weapon(c, 1, c, c % 4 == 0 ? 6 : 10);
+        }
+        after.Comment("\x91\xE6\x82\x51\x94\x67\x82\xF0\x8C\x82\x94\x6A")  // 第２波を撃破
+            .Weapon(5, 2, 21, 4)
+            .Stock(8926, 3)
+            .Stock(8996, 1);
+        before.WriteTo(*folder_ / "RECORD01.BIN");
+        after.WriteTo(*folder_ / "RECORD02.BIN");
         TForm3* window = OpenByMouse();
         QVERIFY(window != nullptr);
         QCoreApplication::processEvents();
