@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,15 +111,23 @@ void ReportRun_floor(benchmark::State& state) {
 }
 BENCHMARK(ReportRun_floor)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The main window started in the scratch folder and shown, its lists filled (which they are
+// after the window is shown).
+std::unique_ptr<TForm1> MainWindowInTheScratchFolder() {
+    QDir::setCurrent(QString::fromStdString(Files().folder.string()));
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    while (form->DirectoryListBox1->Reading() || form->FileListBox1->Reading()) {
+        QApplication::processEvents();
+    }
+    return form;
+}
+
 // The record view: a selection in the file list runs the path step, loads and decodes the
 // record and fills the three boxes and the 264 cells.
 void RecordView(benchmark::State& state) {
-    QDir::setCurrent(QString::fromStdString(Files().folder.string()));
-    TForm1 form;
-    form.show();
-    while (form.DirectoryListBox1->Reading() || form.FileListBox1->Reading()) {
-        QApplication::processEvents();  // the lists fill after the window is shown
-    }
+    const auto window = MainWindowInTheScratchFolder();
+    TForm1& form = *window;
     // The selection in the list is made outside the measured time: the view is measured.
     int next = 0;
     for (auto _ : state) {
@@ -208,12 +217,8 @@ BENCHMARK(CompareView)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Its floor: the two records shown one after the other in the main window's record view.
 void CompareView_floor(benchmark::State& state) {
-    QDir::setCurrent(QString::fromStdString(Files().folder.string()));
-    TForm1 form;
-    form.show();
-    while (form.DirectoryListBox1->Reading() || form.FileListBox1->Reading()) {
-        QApplication::processEvents();
-    }
+    const auto window = MainWindowInTheScratchFolder();
+    TForm1& form = *window;
     for (auto _ : state) {
         for (int row = 0; row < 2; ++row) {
             state.PauseTiming();

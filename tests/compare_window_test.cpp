@@ -197,8 +197,11 @@ class CompareWindowTest : public QObject {
         const vcl::TMarkedGrid* grid = window->CharacterGrid;
         QCOMPARE(grid->Cell(1, 1), U("3 → 5"));
         QVERIFY(grid->Marked(1, 1));
-        QCOMPARE(grid->item(1, 1)->toolTip(), U("古い記録: 3"));
-        QCOMPARE(grid->item(1, 1)->background().color(), vcl::MarkColour());
+        QCOMPARE(grid->Tip(1, 1), U("古い記録: 3"));
+        const QModelIndex changed = grid->model()->index(1, 1);
+        QCOMPARE(changed.data(Qt::BackgroundRole).value<QColor>(), vcl::MarkColour());
+        QCOMPARE(changed.data(Qt::ToolTipRole).toString(), U("古い記録: 3"));
+        QVERIFY(!grid->model()->index(1, 2).data(Qt::BackgroundRole).isValid());
         QCOMPARE(grid->Cell(2, 1), U("1"));
         QVERIFY(!grid->Marked(2, 1));
         QCOMPARE(grid->Cell(8, 1), U("DSG10  "));
@@ -302,7 +305,8 @@ class CompareWindowTest : public QObject {
                 .Loader(c, c % 7 == 0 ? 8 : c % 8)
                 .Weapon(c, 1, c, c % 4 == 0 ? 6 : 10);
         }
-        after.Comment("\x91\xE6\x82\x51\x94\x67\x82\xF0\x8C\x82\x94\x6A")  // 第２波を撃破
+        after
+            .Comment("\x91\xE6\x82\x51\x94\x67\x82\xF0\x8C\x82\x94\x6A")  // 第２波を撃破
             .Weapon(5, 2, 21, 4)
             .Stock(8926, 3)
             .Stock(8996, 1);

@@ -206,7 +206,6 @@ void TForm3::ShowCompare() {
         NewerBoxes[box]->setPalette(colours);
         NewerBoxes[box]->setToolTip(text.changed ? wasPrefix + Text(text.older) : QString());
     }
-    CharacterGrid->BeginUpdate();
     for (int row = 0; row < pomu::kGridRows; ++row) {
         for (int col = 0; col < pomu::kGridColumns; ++col) {
             const pomu::ComparedCell& cell = compare.cells[row][col];
@@ -214,8 +213,6 @@ void TForm3::ShowCompare() {
                                    cell.changed ? wasPrefix + Text(cell.older) : QString());
         }
     }
-    CharacterGrid->EndUpdate();
-    StockGrid->BeginUpdate();
     int row = 1;
     for (const pomu::ComparedStockGroup& group : compare.stock) {
         StockGrid->SetTitleRow(row++, Text(group.title));
@@ -230,5 +227,4 @@ void TForm3::ShowCompare() {
             ++row;
         }
     }
-    StockGrid->EndUpdate();
 }

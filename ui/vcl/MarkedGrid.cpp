@@ -1,5 +1,6 @@
 #include "ui/vcl/MarkedGrid.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <algorithm>
 #include <utility>
@@ -8,8 +9,47 @@ namespace vcl {
 
 QColor MarkColour() { return QColor(0xFF, 0xD8, 0x66); }
 
+TMarkedCells::TMarkedCells(int colCount, int rowCount)
+    : cols_(colCount), rows_(rowCount), cells_(static_cast<std::size_t>(colCount) * rowCount) {}
+
+int TMarkedCells::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int TMarkedCells::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : cols_;
+}
+
+QVariant TMarkedCells::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const Cell& cell = At(index.column(), index.row());
+    switch (role) {
+        case Qt::DisplayRole:
+            return cell.text;
+        case Qt::ToolTipRole:
+            return cell.tip.isEmpty() ? QVariant() : QVariant(cell.tip);
+        case Qt::BackgroundRole:
+            return cell.marked ? QVariant(MarkColour()) : QVariant();
+        case Qt::ForegroundRole:
+            return cell.marked ? QVariant(QColor(Qt::black)) : QVariant();
+        case Qt::FontRole: {
+            if (!cell.title) return {};
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        default:
+            return {};
+    }
+}
+
+Qt::ItemFlags TMarkedCells::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+void TMarkedCells::AllChanged() { emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1)); }
+
 TMarkedGrid::TMarkedGrid(QWidget* parent, int colCount, int rowCount)
-    : QTableWidget(rowCount, colCount, parent) {
+    : QTableView(parent), cells_(colCount, rowCount), titleRows_(rowCount, false) {
+    setModel(&cells_);
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(Scaled(40));
@@ -21,62 +61,39 @@ TMarkedGrid::TMarkedGrid(QWidget* parent, int colCount, int rowCount)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);
-    for (int row = 0; row < rowCount; ++row) {
-        for (int col = 0; col < colCount; ++col) setItem(row, col, new QTableWidgetItem);
-    }
 }
 
 void TMarkedGrid::SetCell(int col, int row, const QString& text, bool marked, const QString& tip) {
-    QTableWidgetItem* cell = item(row, col);
-    cell->setText(text);
-    if (marked == Marked(col, row) && cell->toolTip() == tip) return;
-    cell->setToolTip(tip);
-    cell->setData(Qt::UserRole, marked);
-    cell->setBackground(marked ? QBrush(MarkColour()) : QBrush());
-    cell->setForeground(marked ? QBrush(Qt::black) : QBrush());
-}
-
-QString TMarkedGrid::Cell(int col, int row) const { return item(row, col)->text(); }
-
-bool TMarkedGrid::Marked(int col, int row) const {
-    return item(row, col)->data(Qt::UserRole).toBool();
-}
-
-void TMarkedGrid::SetTitleRow(int row, const QString& text) {
-    if (columnSpan(row, 0) != columnCount()) setSpan(row, 0, 1, columnCount());
-    QTableWidgetItem* cell = item(row, 0);
-    cell->setText(text);
-    QFont bold = font();
-    bold.setBold(true);
-    cell->setFont(bold);
-}
-
-void TMarkedGrid::BeginUpdate() { model()->blockSignals(true); }
-
-void TMarkedGrid::EndUpdate() {
-    model()->blockSignals(false);
+    cells_.At(col, row) = {text, tip, marked};
     if (std::exchange(repaintPending_, true)) return;
-    // Once the event that set the cells has been handled, as the record view's grid does.
     QMetaObject::invokeMethod(
         this,
         [this] {
             repaintPending_ = false;
             FitColumns();
-            emit model()->dataChanged(model()->index(0, 0),
-                                      model()->index(rowCount() - 1, columnCount() - 1));
+            cells_.AllChanged();
         },
         Qt::QueuedConnection);
 }
 
+void TMarkedGrid::SetTitleRow(int row, const QString& text) {
+    if (!titleRows_[row]) {
+        titleRows_[row] = true;
+        setSpan(row, 0, 1, cells_.columnCount());
+    }
+    SetCell(0, row, text);
+    cells_.At(0, row).title = true;
+}
+
 void TMarkedGrid::FitColumns() {
-    // A title spanning the row would widen its first column: only the other cells count.
+    // A title spanning its row would widen the first column: only the other cells count.
     const QFontMetrics metrics(font());
     const int margin = Scaled(12);
-    for (int col = 0; col < columnCount(); ++col) {
+    for (int col = 0; col < cells_.columnCount(); ++col) {
         int widest = 0;
-        for (int row = 0; row < rowCount(); ++row) {
-            if (columnSpan(row, 0) > 1) continue;
-            widest = std::max(widest, metrics.horizontalAdvance(item(row, col)->text().trimmed()));
+        for (int row = 0; row < cells_.rowCount(); ++row) {
+            if (titleRows_[row]) continue;
+            widest = std::max(widest, metrics.horizontalAdvance(Cell(col, row).trimmed()));
         }
         setColumnWidth(col, std::max(Scaled(40), widest + margin));
     }
