@@ -113,6 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string compared = pomu::web::CompareFields(bytes, newerBytes);
     Check(std::count(compared.begin(), compared.end(), '\0') ==
           2 + 3 * 3 + 264 * 4 + 3 * 2 + 38 * 5);
-    Check(compared.starts_with(pomu::Cp932ToUtf8(compare.summary)));
+    // The byte changed beyond a short file's end changes the image above but not these bytes.
+    const pomu::RecordCompare ofBytes =
+        pomu::CompareRecords(image, pomu::ImageFromBytes(newerBytes));
+    Check(compared.starts_with(pomu::Cp932ToUtf8(ofBytes.summary)));
     return 0;
 }
