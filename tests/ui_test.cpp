@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -34,6 +36,8 @@ namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 QString Q(const std::filesystem::path& path) { return vcl::FromPath(path); }
+// A folder as the folder and file lists name it: '/' between names on every system.
+QString Folder(const std::filesystem::path& path) { return QDir::cleanPath(Q(path)); }
 
 RecordBuilder SampleRecord() {
     return RecordBuilder()
@@ -150,7 +154,7 @@ class WindowTest : public QObject {
         QCOMPARE(Form1->StringGrid1->RowCount(), 22);
         QCOMPARE(Form1->StringGrid1->Cell(0, 0), QString());
         QCOMPARE(Form1->FileListBox1->count(), 2);  // RECORD*.BIN only
-        QCOMPARE(Form1->FileListBox1->Directory(), Q(folder_->Path()));
+        QCOMPARE(Form1->FileListBox1->Directory(), Folder(folder_->Path()));
         QVERIFY(Form1->FileListBox1->FileName().empty());
         QCOMPARE(Form1->FilterComboBox1->count(), 2);
         QCOMPARE(Form1->FilterComboBox1->itemText(0), U("TL1 For WIN "));
@@ -386,7 +390,7 @@ class WindowTest : public QObject {
         QCOMPARE(caption, U("ぽむッ！"));
         QVERIFY(text.endsWith('.'));
         QVERIFY(text.contains("missing-folder"));
-        QCOMPARE(Form1->DirectoryListBox1->Directory(), Q(folder_->Path()));  // unchanged
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), Folder(folder_->Path()));  // unchanged
     }
 
     void keepsWorkingAfterFailures() {
@@ -423,7 +427,7 @@ class WindowTest : public QObject {
         const QPoint center = Form1->DirectoryListBox1->visualItemRect(items.front()).center();
         QTest::mouseClick(Form1->DirectoryListBox1->viewport(), Qt::LeftButton, {}, center);
         QTest::mouseDClick(Form1->DirectoryListBox1->viewport(), Qt::LeftButton, {}, center);
-        QCOMPARE(Form1->FileListBox1->Directory(), Q(*folder_ / "older"));
+        QCOMPARE(Form1->FileListBox1->Directory(), Folder(*folder_ / "older"));
         QCOMPARE(Form1->FileListBox1->count(), 1);
         QVERIFY(Form1->FileListBox1->FileName().empty());
         QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));  // the view keeps the last record
@@ -545,20 +549,19 @@ class WindowTest : public QObject {
         Form1->SetStatusLine("marker");
         auto* files = Form1->FileListBox1;
         RecordBuilder().WriteTo(*folder_ / "RECORD05.BIN");
-        QTRY_COMPARE_WITH_TIMEOUT(files->count(), 3, 1000);
+        QTRY_COMPARE(files->count(), 3);
         std::filesystem::rename(*folder_ / "RECORD01.BIN", *folder_ / "RECORD04.BIN");
-        QTRY_VERIFY_WITH_TIMEOUT(files->Row("RECORD01.BIN") < 0, 1000);
+        QTRY_VERIFY(files->Row("RECORD01.BIN") < 0);
         QVERIFY(files->Row("RECORD04.BIN") >= 0);
         std::filesystem::create_directory(*folder_ / "newer");
-        QTRY_COMPARE_WITH_TIMEOUT(
-            Form1->DirectoryListBox1->findItems("newer", Qt::MatchEndsWith).size(), 1, 1000);
+        QTRY_COMPARE(Form1->DirectoryListBox1->findItems("newer", Qt::MatchEndsWith).size(), 1);
         // The selection and the view stay, and no event ran.
         QCOMPARE(files->FileName(), *folder_ / "RECORD02.BIN");
         QCOMPARE(Form1->Edit2->text(), U("SECOND"));
         QCOMPARE(Status(), U("marker"));
 
         std::filesystem::remove(*folder_ / "RECORD02.BIN");
-        QTRY_COMPARE_WITH_TIMEOUT(files->count(), 2, 1000);
+        QTRY_COMPARE(files->count(), 2);
         QVERIFY(files->FileName().empty());
         QCOMPARE(Status(), U("marker"));
     }
@@ -607,9 +610,11 @@ class WindowTest : public QObject {
         Form1->DirectoryListBox1->SetDirectory(Q(deep));
         WaitForTheLists();
         QCOMPARE(Form1->FileListBox1->count(), 0);
-        std::filesystem::remove_all(*folder_ / "a");
-        QTRY_COMPARE_WITH_TIMEOUT(Form1->DirectoryListBox1->Directory(), Q(folder_->Path()), 1000);
-        QCOMPARE(Form1->FileListBox1->Directory(), Q(folder_->Path()));
+        std::error_code refused;
+        std::filesystem::remove_all(*folder_ / "a", refused);
+        if (refused) QSKIP("this system keeps a folder that is watched from being removed");
+        QTRY_COMPARE(Form1->DirectoryListBox1->Directory(), Folder(folder_->Path()));
+        QCOMPARE(Form1->FileListBox1->Directory(), Folder(folder_->Path()));
         QCOMPARE(Form1->FileListBox1->count(), 2);
     }
 
@@ -662,10 +667,10 @@ class WindowTest : public QObject {
 
         Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "other"));
         WaitForTheLists();
-        QCOMPARE(Form1->FileListBox1->Directory(), Q(*folder_ / "other"));
+        QCOMPARE(Form1->FileListBox1->Directory(), Folder(*folder_ / "other"));
         closed.unlock();  // the stuck folder answers at last: too late to count
         QTest::qWait(300);
-        QCOMPARE(Form1->DirectoryListBox1->Directory(), Q(*folder_ / "other"));
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), Folder(*folder_ / "other"));
         QCOMPARE(Form1->FileListBox1->count(), 1);
         vcl::SetReadingHook({});
     }
@@ -744,7 +749,7 @@ class WindowTest : public QObject {
         pomu::test::WriteFile(elsewhere / "save 5.dat", "");
         Form1->Open(Q(elsewhere / vcl::ToPath(name)));
         WaitForTheLists();
-        QCOMPARE(Form1->DirectoryListBox1->Directory(), Q(elsewhere));
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), Folder(elsewhere));
         QCOMPARE(Form1->FilterComboBox1->currentIndex(), filter);
         QCOMPARE(Form1->FileListBox1->FileName(), elsewhere / vcl::ToPath(name));
         QCOMPARE(Form1->Edit2->text(), U("FIVE"));
@@ -803,8 +808,9 @@ class WindowTest : public QObject {
         QWidget* focused = QApplication::focusWidget();
         if (onFileList) {
             QCOMPARE(focused, static_cast<QWidget*>(opened.FileListBox1));
-            QCOMPARE(opened.FileListBox1->FileName(), elsewhere / "RECORD12.BIN");
-            QCOMPARE(opened.Edit2->text(), U("TWELVE"));
+            QTRY_COMPARE(opened.FileListBox1->Directory(), Folder(elsewhere));
+            QTRY_COMPARE(opened.FileListBox1->FileName(), elsewhere / "RECORD12.BIN");
+            QTRY_COMPARE(opened.Edit2->text(), U("TWELVE"));
             QTest::keyClick(focused, Qt::Key_Return);
             QCOMPARE(opened.Edit1->text(), U("ファイル作成完了"));
             QVERIFY(std::filesystem::exists(elsewhere / "RECORD12.DAT"));
@@ -818,7 +824,9 @@ class WindowTest : public QObject {
         const auto gone = *folder_ / "gone";
         std::filesystem::create_directories(gone);
         QDir::setCurrent(Q(gone));
-        std::filesystem::remove(gone);
+        std::error_code refused;
+        std::filesystem::remove(gone, refused);
+        if (refused) QSKIP("this system keeps the current folder from being removed");
         TForm1 second;
         QTRY_COMPARE(second.DirectoryListBox1->Directory(), QDir::cleanPath(QDir::homePath()));
         QVERIFY2(second.Edit1->text().contains(U("ホームフォルダで始めます")),
@@ -1133,5 +1141,15 @@ class WindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(WindowTest)
+// QTEST_MAIN, except that the program ends without waiting for threads the tests left waiting
+// on file systems they made stop answering: under Wine such a wait outlasted the tests.
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    WindowTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    const int failures = QTest::qExec(&test, argc, argv);
+    std::fflush(nullptr);
+    std::_Exit(failures);
+}
 #include "ui_test.moc"
