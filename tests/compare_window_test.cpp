@@ -50,6 +50,10 @@ class CompareWindowTest : public QObject {
     QString previousFolder_;
     std::unique_ptr<QObject> polls_;  // a test's menu answers, which end with it
 
+    // Whether `file` is that record of the test's folder, in whichever separators it is given.
+    bool Same(const QString& file, const char* name) const {
+        return vcl::ToPath(file).lexically_normal() == (*folder_ / name).lexically_normal();
+    }
     QPoint ItemCentre(const QString& name) {
         const int row = Form1->FileListBox1->Row(name);
         return Form1->FileListBox1->ItemRect(row).center();
@@ -150,8 +154,8 @@ class CompareWindowTest : public QObject {
         QVERIFY(window != nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(!window->isModal());
-        QCOMPARE(window->OlderFile(), Q(*folder_ / "RECORD01.BIN"));
-        QCOMPARE(window->NewerFile(), Q(*folder_ / "RECORD02.BIN"));
+        QCOMPARE(Same(window->OlderFile(), "RECORD01.BIN"), true);
+        QCOMPARE(Same(window->NewerFile(), "RECORD02.BIN"), true);
         // The main window stays usable: a click there still shows a record.
         ClickItem("RECORD02.BIN");
         QCOMPARE(Form1->Edit3->text(), U("6　ターン"));
@@ -177,8 +181,8 @@ class CompareWindowTest : public QObject {
         QVERIFY(seen->enabled);
         TForm3* window = CompareWindow();
         QVERIFY(window != nullptr);
-        QCOMPARE(window->OlderFile(), Q(*folder_ / "RECORD01.BIN"));
-        QCOMPARE(window->NewerFile(), Q(*folder_ / "RECORD02.BIN"));
+        QCOMPARE(Same(window->OlderFile(), "RECORD01.BIN"), true);
+        QCOMPARE(Same(window->NewerFile(), "RECORD02.BIN"), true);
     }
 
     void withoutARecordShownThereIsNothingToCompare() {
@@ -227,7 +231,7 @@ class CompareWindowTest : public QObject {
         TForm3* window = OpenByMouse();
         QVERIFY(window != nullptr);
         QTest::mouseClick(window->SwapButton, Qt::LeftButton);
-        QCOMPARE(window->OlderFile(), Q(*folder_ / "RECORD02.BIN"));
+        QCOMPARE(Same(window->OlderFile(), "RECORD02.BIN"), true);
         QVERIFY(window->OlderHeading->text().endsWith(U("RECORD02.BIN")));
         QCOMPARE(window->CharacterGrid->Cell(1, 1), U("5 → 3"));
         QCOMPARE(window->StockGrid->Cell(3, 2), U("+3"));

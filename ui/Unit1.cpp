@@ -256,11 +256,15 @@ void TForm1::FileListBox1Click() {
 
 void TForm1::FileListBox1ContextMenu(int row, QPoint at) {
     const QString item = vcl::FromPath(FileListBox1->FileNameAt(row));
+    // The same file, whichever separators each path was put together with.
+    const auto same = [](const QString& a, const QString& b) {
+        return vcl::ToPath(a).lexically_normal() == vcl::ToPath(b).lexically_normal();
+    };
     const QString shown = recordOnShow_.File();
-    const QString other = item == shown ? shownBefore_ : shown;
+    const QString other = same(item, shown) ? shownBefore_ : shown;
     QMenu menu(this);
     QAction* compare = menu.addAction(vcl::FromShiftJis(pomu::compare_text::kCompareWith));
-    compare->setEnabled(!other.isEmpty() && other != item);
+    compare->setEnabled(!other.isEmpty() && !same(other, item));
     if (menu.exec(at) != compare) return;
     auto* window = new TForm3(this);
     connect(window, &QDialog::finished, window, &QObject::deleteLater);
