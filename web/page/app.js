@@ -1,18 +1,19 @@
 // The page around pomu's own core (pomu_web.wasm): the record view, the three reports and the
 // status texts all come from the core; this script only lists files, reads and writes them.
 
-import { loadCore, Status } from './core.js';
+import { CompareView } from './compare_view.js';
+import { loadCore, Status, Word } from './core.js';
 import { byName, readFolder, recordEntry } from './folder_listing.js';
+import { makeGrid } from './grid.js';
 import { ListBox } from './list_box.js';
 import { Failure, attempt, downloadAsZip, loadZipLibrary, writeIntoFolder, zipName } from './reports.js';
 
 const RECORD_SIZE = 9285;  // only this much of a file is ever read
-const GRID_ROWS = 22;
-const GRID_COLUMNS = 12;
 
 const $ = (id) => document.getElementById(id);
 
 let core;
+let compareView;
 let files;    // ListBox of the records
 let folders;  // ListBox of the sub-folders ('..' first below the opened folder)
 
@@ -128,23 +129,7 @@ async function readRecord(entry) {
 
 // --- The view ------------------------------------------------------------------------------
 
-const cells = [];
-
-// The title row and the names' column are headers, so that a screen reader reads a cell with its
-// row's and its column's names.
-function makeGrid() {
-    const body = $('grid').tBodies[0];
-    for (let row = 0; row < GRID_ROWS; ++row) {
-        const tr = body.insertRow();
-        for (let column = 0; column < GRID_COLUMNS; ++column) {
-            const header = row === 0 || column === 0;
-            const cell = document.createElement(header ? 'th' : 'td');
-            if (header) cell.scope = row === 0 ? 'col' : 'row';
-            tr.append(cell);
-            cells.push(cell);
-        }
-    }
-}
+let cells;  // the grid's, row by row
 
 function showView(fields) {
     $('operation').value = fields[0];
@@ -191,12 +176,64 @@ const save = () => busy(async () => {
     }
 });
 
+// --- The compare --------------------------------------------------------------------------------
+
+// The record marked to be compared with the next one ("比べる" on one record, then on another):
+// its entry and the folder it was listed in (none in file mode). It stays marked while other
+// folders are opened or other files chosen, so that records of two folders can be compared.
+let compareBase = null;
+
+// Whether a listed entry is the marked record: the same entry, or, in the same folder, its name
+// (a folder read again lists new entries).
+const isCompareBase = (entry) => compareBase !== null && (entry === compareBase.entry ||
+    (compareBase.folder !== undefined && compareBase.folder === currentFolder() &&
+        entry.name === compareBase.entry.name));
+
+function markForCompare(entry) {
+    compareBase = entry ? { entry, folder: currentFolder() } : null;
+    $('compare').setAttribute('aria-pressed', String(compareBase !== null));
+    const hint = $('compare-hint');
+    hint.hidden = compareBase === null;
+    hint.textContent = compareBase === null ? ''
+        : `${entry.name} と比べます。もう一つの記録を選んで「${core.word(Word.compare)}」を押します。`;
+    files.render();
+}
+
+// "比べる": marks the selected record, or compares the marked one (older) with it (newer).
+// Pressed again on the marked record, the mark goes.
+const compareSelected = () => busy(async () => {
+    const entry = files.selectedItem;
+    setStatus('');
+    if (!entry) {
+        setStatus(core.statusText(Status.recordNotFound));
+        return;
+    }
+    if (compareBase === null || isCompareBase(entry)) {
+        markForCompare(compareBase === null ? entry : null);
+        return;
+    }
+    const view = $('compare-view');
+    view.setAttribute('aria-busy', 'true');
+    try {
+        const older = compareBase.entry;
+        const records = await Promise.all([older, entry].map(readRecord));
+        markForCompare(null);
+        compareView.open({ name: older.name, bytes: records[0] }, { name: entry.name, bytes: records[1] });
+    } catch {
+        setStatus(core.statusText(Status.recordNotFound));
+    } finally {
+        view.setAttribute('aria-busy', 'false');
+    }
+});
+
 // --- Events --------------------------------------------------------------------------------
 
 function connect() {
-    files = new ListBox($('files'), { onSelect: showSelected, onActivate: save });
+    files = new ListBox($('files'), { onSelect: showSelected, onActivate: save, isMarked: isCompareBase });
     folders = new ListBox($('folders'), { onSelect: () => {}, onActivate: enterFolder });
     $('save').addEventListener('click', save);
+    $('compare').textContent = core.word(Word.compare);
+    $('compare').addEventListener('click', compareSelected);
 
     if ('showDirectoryPicker' in window) {
         const button = $('open-folder');
@@ -234,8 +271,9 @@ function connect() {
 }
 
 async function start() {
-    makeGrid();
+    cells = makeGrid($('grid'));
     core = await loadCore();
+    compareView = new CompareView(core);
     connect();
     window.pomu = { openFolder };
     document.body.dataset.ready = 'true';

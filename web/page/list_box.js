@@ -10,10 +10,12 @@ export class ListBox {
     // element: an empty element with role="listbox", tabindex="0" and an id.
     // onSelect(item): the user selected an item (a click on the selected item counts too).
     // onActivate(item): Enter (item undefined where none is selected) or a double click on an item.
-    constructor(element, { onSelect, onActivate }) {
+    // isMarked(item), if given: whether the item's row is marked (class "marked").
+    constructor(element, { onSelect, onActivate, isMarked = () => false }) {
         this.element = element;
         this.onSelect = onSelect;
         this.onActivate = onActivate;
+        this.isMarked = isMarked;
         this.items = [];
         this.selectedIndex = -1;
         this.rowHeight = 0;
@@ -114,6 +116,7 @@ export class ListBox {
             row.dataset.index = index;
             row.style.top = `${index * this.rowHeight}px`;
             row.setAttribute('aria-selected', String(selected));
+            row.classList.toggle('marked', this.isMarked(this.items[index]));
             row.setAttribute('aria-posinset', String(index + 1));
             row.setAttribute('aria-setsize', String(count));
             if (selected) active = row.id;

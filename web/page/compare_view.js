@@ -1,0 +1,97 @@
+// The compare view: two records side by side in a dialog, as the core compares them. Every word
+// and every mark comes from the core; this script only places them. A changed cell shows
+// "old → new" (a sign that does not rely on its colour) with the old text in its tooltip; a
+// changed stock row is marked beside its difference. Esc closes the dialog (the browser's own).
+
+import { Word } from './core.js';
+import { makeGrid } from './grid.js';
+
+const $ = (id) => document.getElementById(id);
+
+export class CompareView {
+    constructor(core) {
+        this.core = core;
+        this.dialog = $('compare-view');
+        this.cells = makeGrid($('compare-grid'));
+        this.words = Object.fromEntries(Object.entries(Word).map(([key, which]) => [key, core.word(which)]));
+        this.records = [];
+
+        $('compare-title').textContent = this.words.title;
+        $('compare-swap').textContent = this.words.swap;
+        const headings = $('compare-stock').tHead.rows[0].cells;
+        [this.words.item, this.words.oldColumn, this.words.newColumn, this.words.difference]
+            .forEach((word, k) => { headings[k].textContent = word; });
+        $('compare-swap').addEventListener('click', () => this.swap());
+        $('compare-close').addEventListener('click', () => this.dialog.close());
+    }
+
+    // Shows older against newer (each { name, bytes }), opening the dialog if it is closed.
+    open(older, newer) {
+        this.records = [older, newer];
+        this.show();
+        if (!this.dialog.open) this.dialog.showModal();
+    }
+
+    swap() {
+        this.records.reverse();
+        this.show();
+    }
+
+    show() {
+        const [older, newer] = this.records;
+        const compared = this.core.compare(older.bytes, newer.bytes);
+        $('compare-summary').textContent = compared.summary;
+        this.showRecord($('compare-older'), `${this.words.older}: ${older.name}`, compared.boxes, 'older');
+        this.showRecord($('compare-newer'), `${this.words.newer}: ${newer.name}`, compared.boxes, 'newer');
+        compared.cells.forEach((cell, k) => {
+            const element = this.cells[k];
+            element.textContent = cell.shown;
+            element.classList.toggle('changed', cell.changed);
+            if (cell.changed) {
+                element.title = `${this.words.oldColumn}: ${cell.older}`;
+            } else {
+                element.removeAttribute('title');
+            }
+        });
+        this.showStock(compared.stock);
+    }
+
+    // One side's heading and boxes; a changed box is marked on both sides.
+    showRecord(section, heading, boxes, side) {
+        section.querySelector('h3').textContent = heading;
+        section.querySelectorAll('input').forEach((input, k) => {
+            input.value = boxes[k][side];
+            input.classList.toggle('changed', boxes[k].changed);
+        });
+    }
+
+    // The stock groups, each a heading row and a row per counter: old, new and the difference.
+    showStock(groups) {
+        const rows = [];
+        for (const group of groups) {
+            const heading = document.createElement('tr');
+            heading.className = 'stock-group';
+            const title = document.createElement('th');
+            title.colSpan = 4;
+            title.scope = 'colgroup';
+            title.textContent = group.title;
+            heading.append(title);
+            rows.push(heading);
+            for (const stock of group.rows) {
+                const row = document.createElement('tr');
+                row.className = stock.changed ? 'changed' : '';
+                const label = document.createElement('th');
+                label.scope = 'row';
+                label.textContent = stock.label;
+                row.append(label);
+                for (const value of [stock.older, stock.newer, stock.difference]) {
+                    const cell = document.createElement('td');
+                    cell.textContent = value;
+                    row.append(cell);
+                }
+                rows.push(row);
+            }
+        }
+        $('compare-stock').tBodies[0].replaceChildren(...rows);
+    }
+}
