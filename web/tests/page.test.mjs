@@ -5,13 +5,14 @@
 // Environment: that of support.mjs, and CHROMIUM (default /usr/bin/chromium).
 
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
 import { startServer } from './server.mjs';
 import {
-    STATUS, expectedReports, expectedView, makeWork, pageFolder, recordNames, screenshots, shownViewScript,
+    STATUS, compareSummary, expectedDiff, expectedReports, expectedView, makeWork, mutatedRecord, pageFolder,
+    recordNames, screenshots, shownCompareScript, shownViewScript,
 } from './support.mjs';
 
 let server;
@@ -338,6 +339,203 @@ test('moving to another folder abandons the listing of the one before', async ()
     await page.waitForTimeout(200);
     assert.deepEqual(await listed('files'), ['RECORD01.BIN']);
     assert.equal(await page.isHidden('#folders'), true);
+});
+
+// --- The compare view ----------------------------------------------------------------------------
+
+const shownCompare = () => page.evaluate(shownCompareScript);
+const focusedId = () => page.evaluate(() => document.activeElement?.id ?? '');
+
+async function compareOpened() {
+    await page.waitForSelector('#compare-view[open][aria-busy="false"]');
+    await settled();
+}
+
+// The compare view against pomu-report --diff of the same two files: the same things marked, the
+// stock rows' numbers, and the summary counting what is marked.
+function assertAgrees(shown, older, newer) {
+    const expected = expectedDiff(older, newer);
+    assert.deepEqual(shown.marked, expected.marked);
+    assert.deepEqual(shown.stock, expected.stock);
+    assert.equal(shown.summary, compareSummary(shown.marked.length));
+    assert.equal(expected.same, shown.marked.length === 0);
+}
+
+test('compare by mouse: mark, compare, the changes marked, swap, Esc', async () => {
+    await page.setInputFiles('#file-input', recordNames.map(recordFile));
+    await select('RECORD02.BIN');
+    await page.click('#compare');
+    await settled();
+    assert.equal(await page.getAttribute('#compare', 'aria-pressed'), 'true');
+    assert.match(await page.textContent('#compare-hint'), /^RECORD02\.BIN と比べます/);
+    assert.equal(await page.$eval('#files [aria-selected="true"]', (row) => row.classList.contains('marked')), true);
+    assert.equal(await page.isVisible('#compare-view'), false);
+
+    await select('RECORD03.BIN');
+    await page.click('#compare');
+    await compareOpened();
+    assert.equal(await page.getAttribute('#compare', 'aria-pressed'), 'false');
+    assert.equal(await page.isHidden('#compare-hint'), true);
+    let shown = await shownCompare();
+    assert.equal(shown.older, '古い記録: RECORD02.BIN');
+    assert.equal(shown.newer, '新しい記録: RECORD03.BIN');
+    assertAgrees(shown, recordFile('RECORD02.BIN'), recordFile('RECORD03.BIN'));
+    // A changed level, with the old one in its tooltip; a changed stock counter.
+    assert.deepEqual(shown.cells['ﾍﾞﾙﾅｶ AP'], ['3 → 9', '古い: 3']);
+    assert.deepEqual(shown.stock.DSG10, ['33', '37', '+4']);
+    assert.equal(await page.$eval('#compare-grid td.changed', (cell) => getComputedStyle(cell).backgroundColor),
+        'rgb(255, 242, 176)');
+    assert.equal(await page.textContent('#compare-stock thead'), '品目古い新しい差');
+    const boxes = await page.$$eval('#compare-records input', (inputs) => inputs.map((input) => input.value));
+    assert.deepEqual(boxes, [...expectedView(recordFile('RECORD02.BIN')).split('\n').slice(0, 3),
+        ...expectedView(recordFile('RECORD03.BIN')).split('\n').slice(0, 3)]);
+
+    await page.click('#compare-swap');
+    shown = await shownCompare();
+    assert.equal(shown.older, '古い記録: RECORD03.BIN');
+    assert.equal(shown.newer, '新しい記録: RECORD02.BIN');
+    assert.deepEqual(shown.cells['ﾍﾞﾙﾅｶ AP'], ['9 → 3', '古い: 9']);
+    assert.deepEqual(shown.stock.DSG10, ['37', '33', '-4']);
+    assertAgrees(shown, recordFile('RECORD03.BIN'), recordFile('RECORD02.BIN'));
+
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#compare-view', { state: 'hidden' });
+    assert.equal(await focusedId(), 'compare');  // back where the compare was opened
+    assert.equal(await shownView(), expectedView(recordFile('RECORD03.BIN')));  // the page as it was
+
+    // "比べる" pressed twice on one record takes its mark away; with none selected, the window's
+    // "not found".
+    await page.click('#compare');
+    await page.click('#compare');
+    await settled();
+    assert.equal(await page.getAttribute('#compare', 'aria-pressed'), 'false');
+    assert.equal(await page.$('#files .marked:not([hidden])'), null);
+    await page.setInputFiles('#file-input', [recordFile('RECORD01.BIN')]);
+    await page.click('#compare');
+    await settled();
+    assert.equal(await status(), STATUS.notFound);
+    assert.equal(await page.isVisible('#compare-view'), false);
+});
+
+test('compare by keyboard alone, every part of the view reached by Tab', async () => {
+    await page.setInputFiles('#file-input', recordNames.map(recordFile));
+    await page.focus('#files');
+    await page.keyboard.press('ArrowDown');  // RECORD01.BIN
+    await settled();
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedId(), 'compare');
+    await page.keyboard.press('Enter');
+    await settled();
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focusedId(), 'files');
+    await page.keyboard.press('ArrowDown');  // RECORD02.BIN
+    await settled();
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press(' ');
+    await compareOpened();
+    const shown = await shownCompare();
+    assert.equal(shown.older, '古い記録: RECORD01.BIN');
+    assertAgrees(shown, recordFile('RECORD01.BIN'), recordFile('RECORD02.BIN'));
+
+    const order = [await focusedId()];
+    for (let k = 0; k < 9; ++k) {
+        await page.keyboard.press('Tab');
+        order.push(await page.evaluate(() =>
+            document.activeElement.id || `${document.activeElement.closest('section')?.id} input`));
+    }
+    assert.deepEqual(order, ['compare-swap', 'compare-close', 'compare-older input', 'compare-older input',
+        'compare-older input', 'compare-newer input', 'compare-newer input', 'compare-newer input',
+        'compare-grid-frame', 'compare-stock-frame']);
+    for (let k = 0; k < 9; ++k) await page.keyboard.press('Shift+Tab');
+    assert.equal(await focusedId(), 'compare-swap');
+    await page.keyboard.press('Enter');
+    assert.equal((await shownCompare()).older, '古い記録: RECORD02.BIN');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');  // the close button
+    await page.waitForSelector('#compare-view', { state: 'hidden' });
+    assert.equal(await focusedId(), 'compare');
+});
+
+test('compare in file mode: two chosen files, and a file chosen after the first was marked', async () => {
+    const second = join(work, 'second');
+    mkdirSync(second, { recursive: true });
+    writeFileSync(join(second, 'RECORD09.BIN'), mutatedRecord(readFileSync(recordFile('RECORD03.BIN')), 7, 60));
+    await page.setInputFiles('#file-input', [recordFile('RECORD01.BIN'), recordFile('RECORD03.BIN')]);
+    await select('RECORD03.BIN');
+    await page.click('#compare');
+    await page.setInputFiles('#file-input', [join(second, 'RECORD09.BIN')]);
+    assert.equal(await page.getAttribute('#compare', 'aria-pressed'), 'true');  // the mark stays
+    await select('RECORD09.BIN');
+    await page.click('#compare');
+    await compareOpened();
+    const shown = await shownCompare();
+    assert.equal(shown.older, '古い記録: RECORD03.BIN');
+    assert.equal(shown.newer, '新しい記録: RECORD09.BIN');
+    assertAgrees(shown, recordFile('RECORD03.BIN'), join(second, 'RECORD09.BIN'));
+    await page.click('#compare-close');
+    await page.waitForSelector('#compare-view', { state: 'hidden' });
+});
+
+test('the compare view agrees with pomu-report --diff on generated pairs', async () => {
+    const pairs = join(work, 'pairs');
+    mkdirSync(pairs, { recursive: true });
+    const base = readFileSync(recordFile('RECORD02.BIN'));
+    for (const [seed, count] of [[1, 3], [2, 20], [3, 200], [4, 2000]]) {
+        writeFileSync(join(pairs, `RECORD2${seed}.BIN`), mutatedRecord(base, seed, count));
+    }
+    writeFileSync(join(pairs, 'RECORD02.BIN'), base);
+    const files = [...recordNames.map(recordFile), ...['RECORD02', 'RECORD21', 'RECORD22', 'RECORD23', 'RECORD24']
+        .map((name) => join(pairs, `${name}.BIN`))];
+    // Each pair: the older's and the newer's place in files.
+    const cases = [[0, 1], [2, 0], [1, 1], [3, 1], [4, 2], [5, 0], [6, 7], [6, 8], [9, 6], [10, 6], [1, 6]];
+    for (const [older, newer] of cases) {
+        await page.setInputFiles('#file-input', [files[older]]);
+        await select(files[older].split('/').at(-1));
+        await page.click('#compare');
+        await page.setInputFiles('#file-input', [files[newer]]);
+        await select(files[newer].split('/').at(-1));
+        await page.click('#compare');
+        await compareOpened();
+        assertAgrees(await shownCompare(), files[older], files[newer]);
+        await page.keyboard.press('Escape');
+        await page.waitForSelector('#compare-view', { state: 'hidden' });
+    }
+});
+
+test('compare in folder mode: records of two folders', async () => {
+    const record = (name) => [...readFileSync(recordFile(name))];
+    await makeFolder({
+        'RECORD02.BIN': record('RECORD02.BIN'),
+        'older/RECORD02.BIN': record('RECORD03.BIN'),
+    }, ['older']);
+    await select('RECORD02.BIN');
+    await page.click('#compare');
+    await option('folders', 'older').dblclick();
+    await listedFolder();
+    assert.equal(await page.$('#files .marked:not([hidden])'), null);  // the marked record is in the folder above
+    await select('RECORD02.BIN');
+    await page.click('#compare');
+    await compareOpened();
+    const shown = await shownCompare();
+    assert.equal(shown.older, '古い記録: RECORD02.BIN');
+    assertAgrees(shown, recordFile('RECORD02.BIN'), recordFile('RECORD03.BIN'));
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#compare-view', { state: 'hidden' });
+
+    // Marked, then the folder read again: its new entry for the marked record is marked too.
+    await option('folders', '..').dblclick();
+    await listedFolder();
+    await select('RECORD02.BIN');
+    await page.click('#compare');
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+    await listedFolder();
+    assert.deepEqual(await page.$$eval('#files .marked:not([hidden])', (rows) => rows.map((row) => row.textContent)),
+        ['RECORD02.BIN']);
+    await page.click('#compare');  // the mark goes
+    assert.equal(await page.$('#files .marked:not([hidden])'), null);
 });
 
 // --- As a user and a screen reader see it ------------------------------------------------------
