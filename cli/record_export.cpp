@@ -8,6 +8,7 @@
 #include "record/character_sheet.h"
 #include "record/tables.h"
 #include "reports/equipment_text.h"
+#include "reports/record_compare.h"
 #include "reports/record_view.h"
 #include "reports/stock_report.h"
 #include "text/cp932.h"
@@ -33,12 +34,6 @@ std::string Hex(std::string_view bytes) {
 // A text of the record or of the tables: decoded, and its bytes.
 Json Text(std::string_view shiftJis) {
     return Json{{"text", Cp932ToUtf8(shiftJis)}, {"bytes", Hex(shiftJis)}};
-}
-
-// A table text without the spaces that fill it to its width.
-std::string_view Trimmed(std::string_view text) {
-    const auto end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
 Json Level(std::int32_t level) { return level == -1 ? Json(nullptr) : Json(level); }
@@ -335,12 +330,6 @@ std::string StockName(int offset) {
     return {};
 }
 
-std::string Signed(std::int32_t value) {
-    std::string text = std::to_string(value);
-    if (value > 0) text.insert(text.begin(), '+');
-    return text;
-}
-
 std::string Weapon(const std::string& text, std::int32_t count) {
     return Cp932ToUtf8(Trimmed(text)) + " x" + std::to_string(count);
 }
@@ -348,8 +337,8 @@ std::string Weapon(const std::string& text, std::int32_t count) {
 std::string ChangeLine(const RecordChange& change) {
     const auto numbers = [&](std::string_view what) {
         return std::string(what) + ": " + std::to_string(change.oldValue) + " -> " +
-               std::to_string(change.newValue) + " (" + Signed(change.newValue - change.oldValue) +
-               ")";
+               std::to_string(change.newValue) + " (" +
+               SignedNumber(change.newValue - change.oldValue) + ")";
     };
     const auto texts = [&](std::string_view what, const std::string& older,
                            const std::string& newer) {

@@ -80,8 +80,13 @@ void AddOptions(QCommandLineParser& parser, bool showQtOptions) {
         QStringLiteral("A folder to open, or a record to open its folder with, the record "
                        "selected and shown."),
         QStringLiteral("[PATH]"));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("compare"),
+        QStringLiteral("pomu --compare OLD NEW: opens the compare window of two records, OLD "
+                       "the older, showing what changed from OLD to NEW.")));
     for (const QtOption& qt : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromLatin1(qt.description));
+        QCommandLineOption option(QString::fromLatin1(qt.name),
+                                  QString::fromLatin1(qt.description));
         if (qt.value != nullptr) option.setValueName(QString::fromLatin1(qt.value));
         if (!showQtOptions) option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -90,7 +95,7 @@ void AddOptions(QCommandLineParser& parser, bool showQtOptions) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
+std::optional<int> AnswerCommandLine(int argc, char** argv, StartRequest& start) {
     // A plain core application: no display is opened for --help or --version.
     QCoreApplication commandLine(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pomu"));
@@ -114,21 +119,36 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        Print(pomu::Stream::kOut, QStringLiteral("pomu %1\n").arg(QCoreApplication::applicationVersion()));
+        Print(pomu::Stream::kOut,
+              QStringLiteral("pomu %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
     }
     const QStringList paths = parser.positionalArguments();
-    if (paths.size() > 1) return wrong(QStringLiteral("give at most one PATH"));
-    if (paths.size() == 1) {
+    const bool compare = parser.isSet(QStringLiteral("compare"));
+    if (compare && paths.size() != 2) {
+        return wrong(QStringLiteral("--compare takes two records, OLD and NEW"));
+    }
+    if (!compare && paths.size() > 1) return wrong(QStringLiteral("give at most one PATH"));
+    QStringList found;
+    for (const QString& path : paths) {
         // Through the file system's own names: Qt's would lose a name that is not UTF-8.
-        const std::filesystem::path given = vcl::ToPath(paths.front());
+        const std::filesystem::path given = vcl::ToPath(path);
         std::error_code error;
         const std::filesystem::path absolute = std::filesystem::absolute(given, error);
         const auto existing = error ? std::nullopt : Existing(absolute.lexically_normal());
         if (!existing) {
             return wrong(vcl::ShownPath(given) + QStringLiteral(": no such file or folder"));
         }
-        path = vcl::FromPath(*existing);
+        if (compare && std::filesystem::is_directory(*existing, error)) {
+            return wrong(vcl::ShownPath(given) + QStringLiteral(": a folder, not a record"));
+        }
+        found << vcl::FromPath(*existing);
+    }
+    if (compare) {
+        start.compareOlder = found[0];
+        start.compareNewer = found[1];
+    } else if (!found.isEmpty()) {
+        start.path = found.front();
     }
     return std::nullopt;
 }

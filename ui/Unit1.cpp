@@ -3,16 +3,20 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <algorithm>
 #include <type_traits>
 
 #include "record/record_file.h"
+#include "reports/record_compare.h"
 #include "reports/record_view.h"
 #include "reports/report_run.h"
 #include "ui/Unit2.h"
+#include "ui/Unit3.h"
 #include "ui/vcl/Accessibility.h"
 #include "ui/vcl/Background.h"
+#include "ui/vcl/ContextMenu.h"
 
 TForm1* Form1 = nullptr;
 
@@ -174,6 +178,8 @@ TForm1::TForm1() {
 
     FileListBox1->OnClick = [this] { FileListBox1Click(); };
     FileListBox1->OnDblClick = [this] { BitBtn2Click(); };
+    vcl::OnItemContextMenu(FileListBox1,
+                           [this](int row, QPoint at) { FileListBox1ContextMenu(row, at); });
     BitBtn2->OnClick = [this] { BitBtn2Click(); };
     Button2->OnClick = [this] { Button2Click(); };
 
@@ -238,12 +244,28 @@ void TForm1::FileListBox1Click() {
                 MarkReading(false);
             }
             if (request == request_ && ShowRecord(read.image) == 0) {
-                recordOnShow_.Watch(vcl::FromPath(read.record));
+                const QString record = vcl::FromPath(read.record);
+                if (record != recordOnShow_.File()) shownBefore_ = recordOnShow_.File();
+                recordOnShow_.Watch(record);
             }
         },
         vcl::FileSystemPatience());
     // Not read within the patience: the view still shows the record before, marked as such.
     if (viewing_) MarkReading(true);
+}
+
+void TForm1::FileListBox1ContextMenu(int row, QPoint at) {
+    const QString item = vcl::FromPath(FileListBox1->FileNameAt(row));
+    const QString shown = recordOnShow_.File();
+    const QString other = item == shown ? shownBefore_ : shown;
+    QMenu menu(this);
+    QAction* compare = menu.addAction(vcl::FromShiftJis(pomu::compare_text::kCompareWith));
+    compare->setEnabled(!other.isEmpty() && other != item);
+    if (menu.exec(at) != compare) return;
+    auto* window = new TForm3(this);
+    connect(window, &QDialog::finished, window, &QObject::deleteLater);
+    window->Compare(other, item);
+    window->show();
 }
 
 void TForm1::MarkReading(bool reading) {

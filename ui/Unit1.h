@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QUrl>
 #include <array>
 #include <optional>
@@ -42,6 +43,9 @@ class TForm1 : public vcl::TForm {
     void Button2Click();
     void FileListBox1Click();
     void BitBtn2Click();
+    // The file list's context menu for a row: "この記録と比べる" opens a compare window of the
+    // record on show (or, on that record itself, the one shown before it) and the row's record.
+    void FileListBox1ContextMenu(int row, QPoint at);
     // Items dropped onto the window: exactly one local file runs the report run for it.
     void WMDropFiles(const QList<QUrl>& items);
 
@@ -82,6 +86,7 @@ class TForm1 : public vcl::TForm {
     // The file of the record on show, watched: when the game saves over it, the view is read
     // again.
     vcl::FileWatch recordOnShow_{this, [this] { ReadRecordOnShowAgain(); }};
+    QString shownBefore_;  // the record on show before the one on show now, to compare with
 };
 
 extern TForm1* Form1;

@@ -125,6 +125,11 @@ TFileListBox::TFileListBox(QWidget* parent) : QListView(parent) {
 }
 
 void TFileListBox::mousePressEvent(QMouseEvent* event) {
+    // A right-click asks for the item's context menu and leaves the selection as it is.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
     const int selected = SelectedRow();
     QListView::mousePressEvent(event);
     pressedOnSelected_ = selected >= 0 && SelectedRow() == selected &&
@@ -264,9 +269,10 @@ void TFileListBox::SelectRow(int row) {
     updating_ = false;
 }
 
-std::filesystem::path TFileListBox::FileName() const {
-    const int row = SelectedRow();
-    if (row < 0) return {};
+std::filesystem::path TFileListBox::FileName() const { return FileNameAt(SelectedRow()); }
+
+std::filesystem::path TFileListBox::FileNameAt(int row) const {
+    if (row < 0 || row >= count()) return {};
     return ToPath(directory_) / ToPath(names_.Entry(row).name);
 }
 

@@ -64,6 +64,8 @@ class TFileListBox : public QListView {
     QString Mask() const { return mask_; }
     // The folder, a separator and the selected item; empty when nothing is selected.
     std::filesystem::path FileName() const;
+    // The folder, a separator and the item of a row; empty for no row.
+    std::filesystem::path FileNameAt(int row) const;
     // Reads the folder again; no item is selected afterwards.
     void ReadFolder(std::chrono::milliseconds patience = FileSystemPatience());
     // Reads the folder again after a change on the disk, keeping the selected item (when it is
