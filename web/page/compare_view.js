@@ -1,7 +1,8 @@
 // The compare view: two records side by side in a dialog, as the core compares them. Every word
-// and every mark comes from the core; this script only places them. A changed cell shows
-// "old → new" (a sign that does not rely on its colour) with the old text in its tooltip; a
-// changed stock row is marked beside its difference. Esc closes the dialog (the browser's own).
+// and every mark comes from the core; this script only places them. Signs that do not rely on
+// colour show each change: ≠ between a box's two texts, "old → new" in a cell (the old text also
+// in its tooltip), and the difference beside a stock row. Esc closes the dialog (the browser's
+// own).
 
 import { Word } from './core.js';
 import { makeGrid } from './grid.js';
@@ -18,6 +19,10 @@ export class CompareView {
 
         $('compare-title').textContent = this.words.title;
         $('compare-swap').textContent = this.words.swap;
+        $('compare-close').textContent = this.words.close;
+        this.boxRows = [...$('compare-records').tBodies[0].rows];
+        [this.words.operation, this.words.turn, this.words.comment]
+            .forEach((word, k) => { this.boxRows[k].cells[0].textContent = word; });
         const headings = $('compare-stock').tHead.rows[0].cells;
         [this.words.item, this.words.oldColumn, this.words.newColumn, this.words.difference]
             .forEach((word, k) => { headings[k].textContent = word; });
@@ -41,8 +46,15 @@ export class CompareView {
         const [older, newer] = this.records;
         const compared = this.core.compare(older.bytes, newer.bytes);
         $('compare-summary').textContent = compared.summary;
-        this.showRecord($('compare-older'), `${this.words.older}: ${older.name}`, compared.boxes, 'older');
-        this.showRecord($('compare-newer'), `${this.words.newer}: ${newer.name}`, compared.boxes, 'newer');
+        $('compare-older-name').textContent = `${this.words.older}: ${older.name}`;
+        $('compare-newer-name').textContent = `${this.words.newer}: ${newer.name}`;
+        compared.boxes.forEach((box, k) => {
+            const [, olderText, sign, newerText] = this.boxRows[k].cells;
+            olderText.textContent = box.older;
+            sign.textContent = box.changed ? this.words.differs : this.words.equal;
+            newerText.textContent = box.newer;
+            this.boxRows[k].classList.toggle('changed', box.changed);
+        });
         compared.cells.forEach((cell, k) => {
             const element = this.cells[k];
             element.textContent = cell.shown;
@@ -54,15 +66,6 @@ export class CompareView {
             }
         });
         this.showStock(compared.stock);
-    }
-
-    // One side's heading and boxes; a changed box is marked on both sides.
-    showRecord(section, heading, boxes, side) {
-        section.querySelector('h3').textContent = heading;
-        section.querySelectorAll('input').forEach((input, k) => {
-            input.value = boxes[k][side];
-            input.classList.toggle('changed', boxes[k].changed);
-        });
     }
 
     // The stock groups, each a heading row and a row per counter: old, new and the difference.

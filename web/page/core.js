@@ -10,7 +10,7 @@ export const Status = { starting: 0, done: 1, recordNotFound: 2, cannotCreate: 3
 // The compare view's words, by their number in the core.
 export const Word = {
     older: 0, newer: 1, item: 2, oldColumn: 3, newColumn: 4, difference: 5, swap: 6, compare: 7,
-    title: 8, compareWith: 9,
+    title: 8, compareWith: 9, operation: 10, turn: 11, comment: 12, close: 13, differs: 14, equal: 15,
 };
 
 export async function loadCore() {

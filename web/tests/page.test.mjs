@@ -386,9 +386,12 @@ test('compare by mouse: mark, compare, the changes marked, swap, Esc', async () 
     assert.equal(await page.$eval('#compare-grid td.changed', (cell) => getComputedStyle(cell).backgroundColor),
         'rgb(255, 242, 176)');
     assert.equal(await page.textContent('#compare-stock thead'), '品目古い新しい差');
-    const boxes = await page.$$eval('#compare-records input', (inputs) => inputs.map((input) => input.value));
-    assert.deepEqual(boxes, [...expectedView(recordFile('RECORD02.BIN')).split('\n').slice(0, 3),
-        ...expectedView(recordFile('RECORD03.BIN')).split('\n').slice(0, 3)]);
+    // The boxes side by side, each with ≠ (or ＝) between its two texts.
+    const boxes = await page.$$eval('#compare-records tbody tr', (rows) =>
+        rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+    const [olderView, newerView] = ['RECORD02.BIN', 'RECORD03.BIN'].map((name) =>
+        expectedView(recordFile(name)).split('\n'));
+    assert.deepEqual(boxes, ['作戦名', 'ターン', 'コメント'].map((label, k) => [label, olderView[k], '≠', newerView[k]]));
 
     await page.click('#compare-swap');
     shown = await shownCompare();
@@ -441,15 +444,12 @@ test('compare by keyboard alone, every part of the view reached by Tab', async (
     assertAgrees(shown, recordFile('RECORD01.BIN'), recordFile('RECORD02.BIN'));
 
     const order = [await focusedId()];
-    for (let k = 0; k < 9; ++k) {
+    for (let k = 0; k < 3; ++k) {
         await page.keyboard.press('Tab');
-        order.push(await page.evaluate(() =>
-            document.activeElement.id || `${document.activeElement.closest('section')?.id} input`));
+        order.push(await focusedId());
     }
-    assert.deepEqual(order, ['compare-swap', 'compare-close', 'compare-older input', 'compare-older input',
-        'compare-older input', 'compare-newer input', 'compare-newer input', 'compare-newer input',
-        'compare-grid-frame', 'compare-stock-frame']);
-    for (let k = 0; k < 9; ++k) await page.keyboard.press('Shift+Tab');
+    assert.deepEqual(order, ['compare-swap', 'compare-close', 'compare-grid-frame', 'compare-stock-frame']);
+    for (let k = 0; k < 3; ++k) await page.keyboard.press('Shift+Tab');
     assert.equal(await focusedId(), 'compare-swap');
     await page.keyboard.press('Enter');
     assert.equal((await shownCompare()).older, '古い記録: RECORD02.BIN');

@@ -102,8 +102,8 @@ export function shownCompareScript() {
     const text = (element) => element.textContent.trim();
     const boxes = ['operation', 'turn', 'comment'];
     const marked = [];
-    document.querySelectorAll('#compare-newer input').forEach((input, k) => {
-        if (input.classList.contains('changed')) marked.push(boxes[k]);
+    document.querySelectorAll('#compare-records tbody tr').forEach((row, k) => {
+        if (row.classList.contains('changed')) marked.push(boxes[k]);
     });
     const grid = document.getElementById('compare-grid');
     const columns = [...grid.rows[0].cells].map(text);
