@@ -570,6 +570,42 @@ test('screenshots at a desktop and at a narrow width', async () => {
     await page.setViewportSize({ width: 1280, height: 800 });
 });
 
+// Two saves of one game a few battles apart: RECORD02.BIN, and RECORD02.BIN with every fifth of
+// the bytes in which RECORD03.BIN differs from it (after the texts: levels, points, equipment,
+// stock) taken from RECORD03.BIN.
+test('screenshots of the compare view at 1x and 2x', async () => {
+    const pair = join(work, 'pair');
+    mkdirSync(pair, { recursive: true });
+    const [before, later] = ['RECORD02.BIN', 'RECORD03.BIN'].map((name) => readFileSync(recordFile(name)));
+    const after = Buffer.from(before);
+    let differing = 0;
+    for (let k = 32; k < 9000; ++k) {
+        if (before[k] !== later[k] && differing++ % 5 === 0) after[k] = later[k];
+    }
+    writeFileSync(join(pair, 'RECORD12.BIN'), after);
+    mkdirSync(screenshots, { recursive: true });
+    for (const scale of [1, 2]) {
+        const sharp = await browser.newContext({ viewport: { width: 1280, height: 800 }, deviceScaleFactor: scale });
+        const other = await sharp.newPage();
+        try {
+            await other.goto(`${server.origin}/pomu/`);
+            await other.waitForSelector('body[data-ready="true"]');
+            await other.setInputFiles('#file-input', [recordFile('RECORD02.BIN'), join(pair, 'RECORD12.BIN')]);
+            for (const name of ['RECORD02.BIN', 'RECORD12.BIN']) {
+                await other.locator('#files').getByRole('option', { name, exact: true }).click();
+                await other.click('#compare');
+            }
+            await other.waitForSelector('#compare-view[open][aria-busy="false"]');
+            await other.screenshot({ path: join(screenshots, `web_compare_${scale}x.png`) });
+            // At 1280 x 800 the grid's rows are all in sight.
+            assert.ok(await other.$eval('#compare-grid-frame', (frame) => frame.scrollHeight <= frame.clientHeight),
+                'the grid in sight');
+        } finally {
+            await sharp.close();
+        }
+    }
+});
+
 test('the page asks nothing of any other origin, and finds every file it asks for', () => {
     assert.ok(requests.length >= 4, 'the page and its files were requested');
     const elsewhere = requests.filter((url) => !url.startsWith(`${server.origin}/`) && !url.startsWith('blob:'));
