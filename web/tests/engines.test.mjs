@@ -12,8 +12,8 @@ import { after, before, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { startServer } from './server.mjs';
 import {
-    STATUS, expectedReports, expectedView, makeWork, pageFolder, recordNames, screenshots,
-    shownViewScript, zipContents,
+    STATUS, compareSummary, expectedDiff, expectedReports, expectedView, makeWork, pageFolder, recordNames,
+    screenshots, shownCompareScript, shownViewScript, zipContents,
 } from './support.mjs';
 
 const engine = process.env.POMU_BROWSER ?? 'chromium';
@@ -229,6 +229,33 @@ test('a chosen record removed before it is read is not found, and nothing is del
     await settled();
     assert.equal(await status(), STATUS.notFound);
     assert.deepEqual(await arrivedZips(0), []);
+});
+
+// --- The compare view ---------------------------------------------------------------------------
+
+test('two chosen records compared: marks as pomu-report --diff, swap, Esc', async () => {
+    await choose(recordNames);
+    await select('RECORD01.BIN');
+    await page.click('#compare');
+    await settled();
+    await select('RECORD03.BIN');
+    await page.click('#compare');
+    await page.waitForSelector('#compare-view[open][aria-busy="false"]');
+    await settled();
+    for (const [older, newer] of [['RECORD01.BIN', 'RECORD03.BIN'], ['RECORD03.BIN', 'RECORD01.BIN']]) {
+        const shown = await page.evaluate(shownCompareScript);
+        assert.equal(shown.older, `古い記録: ${older}`);
+        const expected = expectedDiff(recordFile(older), recordFile(newer));
+        assert.deepEqual(shown.marked, expected.marked);
+        assert.deepEqual(shown.stock, expected.stock);
+        assert.equal(shown.summary, compareSummary(shown.marked.length));
+        await page.click('#compare-swap');
+    }
+    mkdirSync(screenshots, { recursive: true });
+    await page.screenshot({ path: join(screenshots, `web_${engine}_compare.png`) });
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#compare-view', { hidden: true });
+    assert.equal(await focused(), 'compare');
 });
 
 // --- Loading -------------------------------------------------------------------------------
