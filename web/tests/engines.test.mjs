@@ -146,13 +146,13 @@ test('a keyboard alone opens records through the chooser (Enter, Space) and save
     await settled();
     assert.equal(await status(), STATUS.done);
     assert.deepEqual(await arrivedZips(1), ['RECORD03.zip']);
-    // The rest of the page in order: the save button, the boxes, the grid's frame.
+    // The rest of the page in order: the save and compare buttons, the boxes, the grid's frame.
     const rest = [];
-    for (let k = 0; k < 5; ++k) {
+    for (let k = 0; k < 6; ++k) {
         await page.keyboard.press('Tab');
         rest.push(await focused());
     }
-    assert.deepEqual(rest, ['save', 'operation', 'turn', 'comment', 'grid-frame']);
+    assert.deepEqual(rest, ['save', 'compare', 'operation', 'turn', 'comment', 'grid-frame']);
 });
 
 test('chosen records show what pomu-report --view prints', async () => {

@@ -459,6 +459,60 @@ test('compare by keyboard alone, every part of the view reached by Tab', async (
     assert.equal(await focusedId(), 'compare');
 });
 
+test('the list\'s context menu compares an item with the record on show, as in the window', async () => {
+    await page.setInputFiles('#file-input', recordNames.map(recordFile));
+    await select('RECORD02.BIN');
+    // A right click: the item stays unselected, the record on show stays.
+    await option('files', 'RECORD03.BIN').click({ button: 'right' });
+    await page.waitForSelector('#item-menu:not([hidden])');
+    assert.equal(await focusedId(), 'compare-with');
+    assert.equal(await page.textContent('#compare-with'), 'この記録と比べる');
+    assert.deepEqual(await page.$$eval('#files [aria-selected="true"]', (rows) => rows.map((row) => row.textContent)),
+        ['RECORD02.BIN']);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.isHidden('#item-menu'), true);
+    assert.equal(await focusedId(), 'files');
+    await option('files', 'RECORD03.BIN').click({ button: 'right' });
+    await page.click('#compare-with');
+    await compareOpened();
+    let shown = await shownCompare();
+    assert.deepEqual([shown.older, shown.newer], ['古い記録: RECORD02.BIN', '新しい記録: RECORD03.BIN']);
+    assertAgrees(shown, recordFile('RECORD02.BIN'), recordFile('RECORD03.BIN'));
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#compare-view', { state: 'hidden' });
+
+    // By keyboard, on the record on show: compared with the one shown before it.
+    await page.focus('#files');
+    await page.keyboard.press('ArrowDown');  // RECORD03.BIN
+    await settled();
+    for (const keys of ['Shift+F10', 'ContextMenu']) {
+        await page.keyboard.press(keys);
+        await page.waitForSelector('#item-menu:not([hidden])');
+        assert.equal(await focusedId(), 'compare-with', keys);
+        await page.keyboard.press('Escape');
+        assert.equal(await focusedId(), 'files', keys);
+    }
+    await page.keyboard.press('Shift+F10');
+    await page.keyboard.press('Enter');
+    await compareOpened();
+    shown = await shownCompare();
+    assert.deepEqual([shown.older, shown.newer], ['古い記録: RECORD02.BIN', '新しい記録: RECORD03.BIN']);
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#compare-view', { state: 'hidden' });
+
+    // With nothing shown before, nothing to compare the record on show with.
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    await page.setInputFiles('#file-input', [recordFile('RECORD01.BIN')]);
+    await select('RECORD01.BIN');
+    await option('files', 'RECORD01.BIN').click({ button: 'right' });
+    assert.equal(await page.getAttribute('#compare-with', 'aria-disabled'), 'true');
+    await page.click('#compare-with', { force: true });  // a real click, on what Playwright calls disabled
+    assert.equal(await page.isVisible('#compare-view'), false);
+    await page.click('h1');  // a click elsewhere closes the menu
+    assert.equal(await page.isHidden('#item-menu'), true);
+});
+
 test('compare in file mode: two chosen files, and a file chosen after the first was marked', async () => {
     const second = join(work, 'second');
     mkdirSync(second, { recursive: true });
