@@ -34,9 +34,9 @@ constexpr vcl::TControlLayout kLayout[] = {
     {"NewerBox2",      596, 96,  430,  23,    7,   nullptr, nullptr},
     {"Summary",        8,   132, 700,  25,    0,   nullptr, nullptr},
     {"SwapButton",     716, 132, 310,  25,    1,   nullptr, nullptr},
-    {"CharacterGrid",  8,   166, 700,  500,   8,   nullptr, nullptr},
-    {"StockGrid",      716, 166, 310,  500,   9,   nullptr, nullptr},
-    {"CloseButton",    896, 676, 130,  25,    10,  nullptr, nullptr},
+    {"CharacterGrid",  8,   166, 700,  570,   8,   nullptr, nullptr},
+    {"StockGrid",      716, 166, 310,  570,   9,   nullptr, nullptr},
+    {"CloseButton",    896, 746, 130,  25,    10,  nullptr, nullptr},
 };
 // clang-format on
 
@@ -84,7 +84,7 @@ constexpr int kStockRows = 1 + 3 + 26 + 8 + 4;
 TForm3::TForm3(QWidget* parent) : vcl::TForm(parent) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(Text(words::kTitle));
-    SetBounds(120, 60, 1042, 746);
+    SetBounds(120, 40, 1042, 813);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
