@@ -62,44 +62,10 @@ async function load(url) {
     return Date.now() - start;
 }
 
-// Lists the records by a drop, then clicks each in turn, timing from the click to the laid-out
-// view.
-async function viewTimes(rounds) {
-    return page.evaluate(async ({ recordBytes, rounds }) => {
-        const transfer = new DataTransfer();
-        recordBytes.forEach((bytes, k) =>
-            transfer.items.add(new File([new Uint8Array(bytes)], `RECORD0${k + 1}.BIN`)));
-        document.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, cancelable: true }));
-        const record = document.getElementById('record');
-        const shown = () => new Promise((resolve) => {
-            const observer = new MutationObserver(() => {
-                if (record.getAttribute('aria-busy') === 'false') {
-                    observer.disconnect();
-                    resolve();
-                }
-            });
-            observer.observe(record, { attributes: true, attributeFilter: ['aria-busy'] });
-        });
-        await new Promise((resolve) => setTimeout(resolve, 50));  // the drop's own view
-        const times = [];
-        for (let k = 0; k < rounds; ++k) {
-            const rows = document.querySelectorAll('#files [role="option"]');
-            const start = performance.now();
-            const done = shown();
-            rows[k % recordBytes.length].click();
-            await done;
-            void document.body.offsetHeight;  // style and layout of what was set
-            times.push(performance.now() - start);
-            await new Promise((resolve) => requestAnimationFrame(resolve));
-        }
-        return times;
-    }, { recordBytes, rounds });
-}
-
-// Lists the records by a drop; each round shows two of them one after the other (timed: the two
-// plain views), then marks the first and opens the compare of the two (timed), and closes it.
-async function compareTimes(rounds) {
-    return page.evaluate(async ({ recordBytes, rounds }) => {
+// Lists the records in the page (or the floor) by a drop, and gives window.timed(action): the
+// time from the action to the laid-out page once the record area is no longer busy.
+async function dropRecords() {
+    await page.evaluate(async (recordBytes) => {
         const transfer = new DataTransfer();
         recordBytes.forEach((bytes, k) =>
             transfer.items.add(new File([new Uint8Array(bytes)], `RECORD0${k + 1}.BIN`)));
@@ -114,7 +80,7 @@ async function compareTimes(rounds) {
             });
             observer.observe(record, { attributes: true, attributeFilter: ['aria-busy'] });
         });
-        const timed = async (action) => {
+        window.timed = async (action) => {
             const start = performance.now();
             const done = settled();
             action();
@@ -125,21 +91,43 @@ async function compareTimes(rounds) {
             return took;
         };
         await new Promise((resolve) => setTimeout(resolve, 50));  // the drop's own view
-        const row = (k) => document.querySelectorAll('#files [role="option"]')[k % recordBytes.length];
-        const button = document.getElementById('compare');
-        const times = { compare: [], views: [] };
+    }, recordBytes);
+}
+
+// Clicks each record in turn, timing from the click to the laid-out view.
+async function viewTimes(rounds) {
+    await dropRecords();
+    return page.evaluate(async ({ count, rounds }) => {
+        const times = [];
         for (let k = 0; k < rounds; ++k) {
-            const views = await timed(() => row(k).click()) + await timed(() => row(k + 1).click());
-            await timed(() => row(k).click());
-            await timed(() => button.click());  // marks it
-            await timed(() => row(k + 1).click());
-            times.compare.push(await timed(() => button.click()));
-            if (!document.getElementById('compare-view').open) throw new Error('no compare view');
-            document.getElementById('compare-view').close();
-            times.views.push(views);
+            const rows = document.querySelectorAll('#files [role="option"]');
+            times.push(await window.timed(() => rows[k % count].click()));
         }
         return times;
-    }, { recordBytes, rounds });
+    }, { count: recordBytes.length, rounds });
+}
+
+// Each round shows two records one after the other (timed: the two plain views), then marks
+// the first and opens the compare of the two (timed), and closes it.
+async function compareTimes(rounds) {
+    await dropRecords();
+    return page.evaluate(async ({ count, rounds }) => {
+        const row = (k) => document.querySelectorAll('#files [role="option"]')[k % count];
+        const button = document.getElementById('compare');
+        const view = document.getElementById('compare-view');
+        const times = { compare: [], views: [] };
+        for (let k = 0; k < rounds; ++k) {
+            const first = await window.timed(() => row(k).click());
+            times.views.push(first + await window.timed(() => row(k + 1).click()));
+            await window.timed(() => row(k).click());
+            await window.timed(() => button.click());  // marks it
+            await window.timed(() => row(k + 1).click());
+            times.compare.push(await window.timed(() => button.click()));
+            if (!view.open) throw new Error('no compare view');
+            view.close();
+        }
+        return times;
+    }, { count: recordBytes.length, rounds });
 }
 
 const figures = { load: [], loadFloor: [], view: [], viewFloor: [], compare: [], twoViews: [] };
