@@ -251,6 +251,9 @@ test('two chosen records compared: marks as pomu-report --diff, swap, Esc', asyn
         assert.equal(shown.summary, compareSummary(shown.marked.length));
         await page.click('#compare-swap');
     }
+    // The stock table whole beside its scroll bar, differences and all.
+    assert.ok(await page.$eval('#compare-stock-frame', (frame) => frame.scrollWidth <= frame.clientWidth),
+        'the stock table fits its frame');
     mkdirSync(screenshots, { recursive: true });
     await page.screenshot({ path: join(screenshots, `web_${engine}_compare.png`) });
     await page.keyboard.press('Escape');
