@@ -198,12 +198,15 @@ void TForm3::ShowCompare() {
         NewerBoxes[box]->SetShiftJisText(text.newer);
         BoxSigns[box]->setText(Text(text.changed ? words::kDiffers : words::kEqual));
         BoxSigns[box]->setAccessibleName(BoxSigns[box]->text());
-        NewerBoxes[box]->setStyleSheet(
-            text.changed ? QStringLiteral("QLineEdit { background: %1; color: black; }")
-                               .arg(vcl::MarkColour().name())
-                         : QString());
+        QPalette colours = palette();
+        if (text.changed) {
+            colours.setColor(QPalette::Base, vcl::MarkColour());
+            colours.setColor(QPalette::Text, Qt::black);
+        }
+        NewerBoxes[box]->setPalette(colours);
         NewerBoxes[box]->setToolTip(text.changed ? wasPrefix + Text(text.older) : QString());
     }
+    CharacterGrid->BeginUpdate();
     for (int row = 0; row < pomu::kGridRows; ++row) {
         for (int col = 0; col < pomu::kGridColumns; ++col) {
             const pomu::ComparedCell& cell = compare.cells[row][col];
@@ -211,6 +214,8 @@ void TForm3::ShowCompare() {
                                    cell.changed ? wasPrefix + Text(cell.older) : QString());
         }
     }
+    CharacterGrid->EndUpdate();
+    StockGrid->BeginUpdate();
     int row = 1;
     for (const pomu::ComparedStockGroup& group : compare.stock) {
         StockGrid->SetTitleRow(row++, Text(group.title));
@@ -225,6 +230,5 @@ void TForm3::ShowCompare() {
             ++row;
         }
     }
-    CharacterGrid->FitColumns();
-    StockGrid->FitColumns();
+    StockGrid->EndUpdate();
 }

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <algorithm>
+#include <utility>
 
 namespace vcl {
 
@@ -28,6 +29,7 @@ TMarkedGrid::TMarkedGrid(QWidget* parent, int colCount, int rowCount)
 void TMarkedGrid::SetCell(int col, int row, const QString& text, bool marked, const QString& tip) {
     QTableWidgetItem* cell = item(row, col);
     cell->setText(text);
+    if (marked == Marked(col, row) && cell->toolTip() == tip) return;
     cell->setToolTip(tip);
     cell->setData(Qt::UserRole, marked);
     cell->setBackground(marked ? QBrush(MarkColour()) : QBrush());
@@ -41,12 +43,29 @@ bool TMarkedGrid::Marked(int col, int row) const {
 }
 
 void TMarkedGrid::SetTitleRow(int row, const QString& text) {
-    setSpan(row, 0, 1, columnCount());
+    if (columnSpan(row, 0) != columnCount()) setSpan(row, 0, 1, columnCount());
     QTableWidgetItem* cell = item(row, 0);
     cell->setText(text);
     QFont bold = font();
     bold.setBold(true);
     cell->setFont(bold);
+}
+
+void TMarkedGrid::BeginUpdate() { model()->blockSignals(true); }
+
+void TMarkedGrid::EndUpdate() {
+    model()->blockSignals(false);
+    if (std::exchange(repaintPending_, true)) return;
+    // Once the event that set the cells has been handled, as the record view's grid does.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            repaintPending_ = false;
+            FitColumns();
+            emit model()->dataChanged(model()->index(0, 0),
+                                      model()->index(rowCount() - 1, columnCount() - 1));
+        },
+        Qt::QueuedConnection);
 }
 
 void TMarkedGrid::FitColumns() {

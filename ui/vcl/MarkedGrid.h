@@ -20,8 +20,15 @@ class TMarkedGrid : public QTableWidget {
     bool Marked(int col, int row) const;
     // Makes a cell span a whole row, for a title, shown bold.
     void SetTitleRow(int row, const QString& text);
-    // Widens the columns to their texts, after the cells have been set.
+    // Cells set between BeginUpdate and EndUpdate are repainted together, and the columns
+    // widened to their texts, once the event that set them has been handled: a signal and a
+    // repaint per cell cost far more than setting it.
+    void BeginUpdate();
+    void EndUpdate();
+
+  private:
     void FitColumns();
+    bool repaintPending_ = false;
 };
 
 // The background of a marked cell: light amber, readable with black text in light and dark
