@@ -390,7 +390,7 @@ void TForm1::OpenExamined(const std::filesystem::path& given, bool isFolder) {
 }
 
 bool TForm1::Busy() const {
-    return opening_ || DirectoryListBox1->Reading() || FileListBox1->Reading();
+    return opening_ || viewing_ || DirectoryListBox1->Reading() || FileListBox1->Reading();
 }
 
 void TForm1::SayNotAnswering(const QString& folder) {

@@ -60,7 +60,8 @@ class TForm1 : public vcl::TForm {
     // Opens a folder, or a record's folder with the record selected and shown as if clicked
     // (every file listed when its name is not that of a record) and the focus on the file list.
     void Open(const QString& path);
-    // While the path given to Open is examined, or the lists are being read.
+    // While the path given to Open is examined, the lists are being read, or the record chosen
+    // is being read for the view.
     bool Busy() const;
     // All the window's work with the file system (see TFileSystem).
     vcl::TFileSystem& FileSystem() { return *files_; }

@@ -1,8 +1,8 @@
 #include "ui/vcl/FileSystem.h"
 
+#include <QThread>
 #include <deque>
 #include <map>
-#include <thread>
 
 namespace vcl {
 
@@ -69,8 +69,10 @@ void TFileSystem::Start(const std::shared_ptr<Shared>& shared, const Request& re
         shared->lanes[lane];
     }
     // A thread of its own for the lane, never waited for: the program must be able to end
-    // while it still waits on a mount that does not answer.
-    std::thread([shared, lane, run = std::move(run)]() mutable {
+    // while it still waits on a mount that does not answer. A Qt thread, as the work uses Qt
+    // (regular expressions keep a stack per thread, which Qt frees only on its own threads; on
+    // Windows a plain thread crashed freeing it).
+    QThread* thread = QThread::create([shared, lane, run = std::move(run)]() mutable {
         for (;;) {
             run();
             const std::lock_guard lock(shared->mutex);
@@ -82,7 +84,14 @@ void TFileSystem::Start(const std::shared_ptr<Shared>& shared, const Request& re
             run = std::move(waiting.front());
             waiting.pop_front();
         }
-    }).detach();
+    });
+    // Let go of by the window's thread, whichever thread asked for the work: a thread that ends
+    // deletes what it still had to let go of, which would be this one while it runs.
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        thread->moveToThread(application->thread());
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    }
+    thread->start();
 }
 
 }  // namespace vcl
