@@ -13,15 +13,16 @@
 #include <system_error>
 #include <vector>
 
-#include "support/console.h"
-#include "support/program.h"
 #include "cli/record_export.h"
 #include "record/record_file.h"
 #include "reports/batch_reports.h"
 #include "reports/record_diff.h"
+#include "reports/record_location.h"
 #include "reports/record_view.h"
 #include "reports/report_paths.h"
 #include "reports/report_run.h"
+#include "support/console.h"
+#include "support/program.h"
 #include "text/cp932.h"
 #include "text/view_utf8.h"
 
@@ -148,27 +149,6 @@ void Fail(const fs::path& file, pomu::Outcome outcome, std::error_code reason = 
     Say(message);
 }
 
-bool IsRecordName(const fs::path& name) {
-    std::string text = pomu::Utf8(name);
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text.size() >= 10 && text.starts_with("RECORD") && text.ends_with(".BIN");
-}
-
-// The records in a folder: RECORD*.BIN, letter case ignored, in name order. When the folder
-// cannot be read, whole or in part, `error` says why; what was read before stays.
-std::vector<fs::path> RecordsIn(const fs::path& folder, std::error_code& error) {
-    std::vector<fs::path> records;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::error_code notAFolder;
-        if (IsRecordName(it->path().filename()) && !it->is_directory(notAFolder)) {
-            records.push_back(it->path());
-        }
-    }
-    std::sort(records.begin(), records.end());
-    return records;
-}
-
 // Runs one mode over every record named, each once, as the names come.
 class Batch {
   public:
@@ -178,13 +158,12 @@ class Batch {
 
     // A name given: a folder stands for its records.
     void Name(const fs::path& name) {
-        pomu::ReportPaths paths = pomu::DerivePaths(name);
         // A name that is already its record's can only be a folder when that record does not
         // open: it is asked then, which spares every record named as such a look at the disk.
-        const bool itsOwnRecord = paths.input == name;
+        const bool itsOwnRecord = pomu::DerivePaths(name).input == name;
         std::error_code error;
         if (!itsOwnRecord && fs::is_directory(name, error)) return Folder(name);
-        Process(name, std::move(paths), itsOwnRecord);
+        Process(name, itsOwnRecord);
     }
 
     bool AllSucceeded() const { return allSucceeded_; }
@@ -192,47 +171,36 @@ class Batch {
   private:
     void Folder(const fs::path& folder) {
         std::error_code unread;
-        const std::vector<fs::path> records = RecordsIn(folder, unread);
+        const std::vector<fs::path> records = pomu::RecordsIn(folder, unread);
         if (unread) Failed(folder, pomu::Outcome::kRecordNotFound, unread);
-        for (const fs::path& record : records) Process(record, pomu::DerivePaths(record), false);
+        for (const fs::path& record : records) Process(record, false);
     }
 
-    // The record is first taken as named; other letter cases are looked for only when no file
-    // of that name exists, so that a record found as named costs no look at the disk before
-    // it is opened.
-    void Process(const fs::path& file, const pomu::ReportPaths& named, bool mayBeFolder) {
-        std::error_code reason;
-        if (Run(file, named, reason)) return;
-        if (reason == std::errc::no_such_file_or_directory) {
-            std::error_code unread;  // the folder's, when it could not be looked through
-            const pomu::ReportPaths found = pomu::PrepareFileNames(file, &known_, &unread);
-            if (found.input != named.input && Run(file, found, reason)) return;
-            if (unread) reason = unread;
-        }
+    void Process(const fs::path& file, bool mayBeFolder) {
+        pomu::ChosenRecord chosen = pomu::OpenChosenRecord(file, &known_);
+        if (chosen.file) return Run(file, std::move(*chosen.file), std::move(chosen.paths));
         std::error_code error;
         if (mayBeFolder && fs::is_directory(file, error)) return Folder(file);
-        Failed(file, pomu::Outcome::kRecordNotFound, reason);
+        Failed(file, pomu::Outcome::kRecordNotFound, chosen.reason);
     }
 
-    // Does the mode's work on the record at paths.input, unless it was done before under any
-    // name (its report's, another letter case, a link): false when the record does not open,
-    // with the reason.
-    bool Run(const fs::path& file, pomu::ReportPaths paths, std::error_code& reason) {
-        auto record = pomu::OpenRecord(paths.input, &reason);
-        if (!record) return false;
-        if (!done_.insert(record->Identity()).second) return true;
+    // Does the mode's work on the record opened, unless it was done before under any name (its
+    // report's, another letter case, a link).
+    void Run(const fs::path& file, pomu::SystemFile record, pomu::ReportPaths paths) {
+        if (!done_.insert(record.Identity()).second) return;
         if (options_.mode == Mode::kReports) {
             if (options_.outputDir) {
                 for (fs::path* report : {&paths.ability, &paths.equipment, &paths.stock}) {
                     *report = *options_.outputDir / report->filename();
                 }
             }
+            std::error_code reason;
             const pomu::Outcome outcome =
-                pomu::WriteReports(std::move(*record), paths, &reason, &reports_);
+                pomu::WriteReports(std::move(record), paths, &reason, &reports_);
             if (outcome != pomu::Outcome::kSuccess) Failed(file, outcome, reason);
-            return true;
+            return;
         }
-        const pomu::RecordImage image = pomu::ReadRecordImage(*record);
+        const pomu::RecordImage image = pomu::ReadRecordImage(record);
         std::string out;
         switch (options_.mode) {
             case Mode::kView:
@@ -250,7 +218,6 @@ class Batch {
         }
         pomu::WriteText(pomu::Stream::kOut, out);
         printed_ = true;
-        return true;
     }
 
     void Failed(const fs::path& file, pomu::Outcome outcome, std::error_code reason) {
@@ -296,14 +263,13 @@ bool ReadNames(const Options& options, Batch& batch) {
 int Diff(const Options& options) {
     std::optional<pomu::RecordImage> images[2];
     for (int k = 0; k < 2; ++k) {
-        std::error_code reason;
         const fs::path& file = options.files[k];
-        if (auto record = pomu::OpenRecord(pomu::PrepareFileNames(file).input, &reason)) {
-            images[k] = pomu::ReadRecordImage(*record);
-        } else {
-            Fail(file, pomu::Outcome::kRecordNotFound, reason);
+        pomu::ChosenRecord chosen = pomu::OpenChosenRecord(file);
+        if (!chosen.file) {
+            Fail(file, pomu::Outcome::kRecordNotFound, chosen.reason);
             return 2;
         }
+        images[k] = pomu::ReadRecordImage(*chosen.file);
     }
     const auto changes = pomu::DiffRecords(*images[0], *images[1]);
     pomu::WriteText(pomu::Stream::kOut, options.json
