@@ -13,7 +13,7 @@
 #include <system_error>
 #include <vector>
 
-#include "cli/record_export.h"
+#include "export/record_export.h"
 #include "record/record_file.h"
 #include "reports/batch_reports.h"
 #include "reports/record_diff.h"
@@ -24,7 +24,7 @@
 #include "support/console.h"
 #include "support/program.h"
 #include "text/cp932.h"
-#include "text/view_utf8.h"
+#include "export/view_utf8.h"
 
 namespace {
 

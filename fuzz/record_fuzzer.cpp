@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/record_export.h"
+#include "export/record_export.h"
 #include "record/character_sheet.h"
 #include "record/record_image.h"
 #include "record/tables.h"
@@ -21,7 +21,7 @@
 #include "reports/stock_report.h"
 #include "reports/text_report_file.h"
 #include "text/cp932.h"
-#include "web/page_texts.h"
+#include "export/page_texts.h"
 
 namespace {
 

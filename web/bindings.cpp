@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "reports/record_location.h"
-#include "web/page_texts.h"
+#include "export/page_texts.h"
 
 namespace {
 

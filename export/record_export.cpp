@@ -1,4 +1,4 @@
-#include "cli/record_export.h"
+#include "export/record_export.h"
 
 #include <algorithm>
 #include <array>
