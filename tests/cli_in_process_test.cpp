@@ -23,7 +23,7 @@ struct ParseCase {
     const char* name;
     std::vector<fs::path> arguments;
     Parse parse;
-    std::string error;  // on a usage error
+    std::string error;           // on a usage error
     Mode mode = Mode::kReports;  // when it runs
     bool diffAsJson = false;
     std::vector<fs::path> files = {};
@@ -129,8 +129,8 @@ TEST(Program, AnswersHelpVersionAndUsageErrors) {
     const Ran wrong = RunWith({"--view", "--csv", "x"});
     EXPECT_EQ(wrong.exitCode, 2);
     EXPECT_EQ(wrong.out, "");
-    EXPECT_EQ(wrong.err, "pomu-report: " + kChooseOne +
-                             "\nTry 'pomu-report --help' for more information.\n");
+    EXPECT_EQ(wrong.err,
+              "pomu-report: " + kChooseOne + "\nTry 'pomu-report --help' for more information.\n");
 }
 
 // Each case: the arguments (names in the folder made below), standard input, and the first

@@ -358,7 +358,7 @@ int TForm1::ShowRecord(const std::optional<pomu::RecordImage>& image) {
     return 0;
 }
 
-void TForm1::ShowCharacterRow(int row, const std::array<std::string, 12>& cells) {
+void TForm1::ShowCharacterRow(int row, const pomu::GridRow& cells) {
     for (int col = 0; col < pomu::kGridColumns; ++col) StringGrid1->SetCell(col, row, cells[col]);
 }
 
