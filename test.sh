@@ -27,24 +27,16 @@ wineserver=$(command -v /usr/lib/wine/wineserver64 || command -v wineserver)
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 # The window for Windows needs Qt for Windows, built from Debian's source once per machine (the
 # first time takes half an hour or more; the progress shows here) and then found in its cache
-# outside the clone. Not yet part of every run: POMU_WINDOWS_WINDOW=1 ./test.sh adds it.
-if [ "${POMU_WINDOWS_WINDOW:-0}" = 1 ]; then
-    qt_windows=$(scripts/build-qt-windows.sh | tee /dev/stderr | tail -n 1)
-    cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE="$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
-        -DPOMU_BUILD_UI=ON >/dev/null
-else
-    cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DPOMU_BUILD_UI=OFF \
-        -DCMAKE_BUILD_TYPE=Release >/dev/null
-fi
+# outside the clone.
+qt_windows=$(scripts/build-qt-windows.sh | tee /dev/stderr | tail -n 1)
+cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE="$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
 "$wine" wineboot --init  # the prefix, made once before the tests start Wine side by side
 "$wineserver" -w
 # A Japanese font in the prefix, as a Japanese Windows has one.
 cp /usr/share/fonts/opentype/ipafont-gothic/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 cmake --build build/windows -j"$jobs"
-if [ -f build/windows/ui/pomu.exe ]; then
-    (cd build/windows && cpack -G ZIP >/dev/null)  # the players' zip
-fi
+(cd build/windows && cpack -G ZIP >/dev/null)  # the players' zip
 
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOMU_BUILD_BENCH=ON \
     -DPOMU_WINDOWS_BUILD="$windows" -DPOMU_WINEPREFIX="$WINEPREFIX" \

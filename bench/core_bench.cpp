@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "reports/text_report_file.h"
 #include "support/record_builder.h"
 #include "ui/Unit1.h"
+#include "ui/Unit3.h"
 #include "ui/vcl/Controls.h"
 
 namespace fs = std::filesystem;
@@ -109,15 +111,23 @@ void ReportRun_floor(benchmark::State& state) {
 }
 BENCHMARK(ReportRun_floor)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The main window started in the scratch folder and shown, its lists filled (which they are
+// after the window is shown).
+std::unique_ptr<TForm1> MainWindowInTheScratchFolder() {
+    QDir::setCurrent(QString::fromStdString(Files().folder.string()));
+    auto form = std::make_unique<TForm1>();
+    form->show();
+    while (form->Busy()) {
+        QApplication::processEvents();
+    }
+    return form;
+}
+
 // The record view: a selection in the file list runs the path step, loads and decodes the
 // record and fills the three boxes and the 264 cells.
 void RecordView(benchmark::State& state) {
-    QDir::setCurrent(QString::fromStdString(Files().folder.string()));
-    TForm1 form;
-    form.show();
-    while (form.DirectoryListBox1->Reading() || form.FileListBox1->Reading()) {
-        QApplication::processEvents();  // the lists fill after the window is shown
-    }
+    const auto window = MainWindowInTheScratchFolder();
+    TForm1& form = *window;
     // The selection in the list is made outside the measured time: the view is measured.
     int next = 0;
     for (auto _ : state) {
@@ -187,6 +197,39 @@ void RecordView_floor(benchmark::State& state) {
     }
 }
 BENCHMARK(RecordView_floor)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The compare window: both records read off the window's thread, compared, and the boxes, the
+// 264 cells and the stock table filled with their marks; the two records in turn as the older.
+void CompareView(benchmark::State& state) {
+    TForm3 form;
+    form.show();
+    QApplication::processEvents();
+    const QString records[2] = {vcl::FromPath(Files().records[0]),
+                                vcl::FromPath(Files().records[1])};
+    int next = 0;
+    for (auto _ : state) {
+        form.Compare(records[next], records[1 - next]);
+        next = 1 - next;
+    }
+    if (form.Reading() || form.Summary->text().isEmpty()) state.SkipWithError("compare failed");
+}
+BENCHMARK(CompareView)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Its floor: the two records shown one after the other in the main window's record view.
+void CompareView_floor(benchmark::State& state) {
+    const auto window = MainWindowInTheScratchFolder();
+    TForm1& form = *window;
+    for (auto _ : state) {
+        for (int row = 0; row < 2; ++row) {
+            state.PauseTiming();
+            form.FileListBox1->SelectRow(row);
+            state.ResumeTiming();
+            form.FileListBox1Click();
+        }
+    }
+    if (form.Edit1->text() != QString()) state.SkipWithError("view failed");
+}
+BENCHMARK(CompareView_floor)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Keeps each benchmark's time per iteration, to print the ratio to its floor at the end.
 class RatioReporter : public benchmark::ConsoleReporter {

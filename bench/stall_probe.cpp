@@ -26,7 +26,7 @@ long ResidentKiB() {
 }
 
 void WaitForTheLists(TForm1& form) {
-    while (form.DirectoryListBox1->Reading() || form.FileListBox1->Reading()) {
+    while (form.Busy()) {
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
@@ -39,12 +39,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
-    if (const char* wait = std::getenv("POMU_PATIENCE_MS")) {
-        vcl::SetFileSystemPatience(std::chrono::milliseconds(std::atoi(wait)));
-    }
     const QString large = QString::fromLocal8Bit(argv[1]), small = QString::fromLocal8Bit(argv[2]);
     QDir::setCurrent(small);
     TForm1 form;
+    if (const char* wait = std::getenv("POMU_PATIENCE_MS")) {
+        form.FileSystem().SetPatience(std::chrono::milliseconds(std::atoi(wait)));
+    }
     form.show();
     WaitForTheLists(form);
     form.FilterComboBox1->setCurrentIndex(1);  // every file

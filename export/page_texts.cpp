@@ -1,9 +1,11 @@
 #include "export/page_texts.h"
 
 #include <filesystem>
+#include <iterator>
 
 #include "record/record_image.h"
 #include "reports/outcome.h"
+#include "reports/record_compare.h"
 #include "reports/record_view.h"
 #include "reports/report_paths.h"
 #include "reports/report_run.h"
@@ -16,6 +18,66 @@ namespace pomu::web {
 
 std::string ViewFields(std::string_view recordBytes) {
     return ViewAsUtf8(BuildRecordView(ImageFromBytes(recordBytes)), kViewFields);
+}
+
+namespace {
+
+void AddField(std::string& out, std::string_view utf8) {
+    out += utf8;
+    out += '\0';
+}
+
+void AddText(std::string& out, std::string_view shiftJis) { AddField(out, Cp932ToUtf8(shiftJis)); }
+
+void AddFlag(std::string& out, bool changed) { AddField(out, changed ? "1" : "0"); }
+
+}  // namespace
+
+std::string CompareFields(std::string_view olderBytes, std::string_view newerBytes) {
+    const RecordCompare compare =
+        CompareRecords(ImageFromBytes(olderBytes), ImageFromBytes(newerBytes));
+    std::string out;
+    out.reserve(16384);
+    AddText(out, compare.summary);
+    AddField(out, std::to_string(compare.changedItems));
+    for (const ComparedText* box :
+         {&compare.operationName, &compare.turnOrFormation, &compare.comment}) {
+        AddText(out, box->older);
+        AddText(out, box->newer);
+        AddFlag(out, box->changed);
+    }
+    for (const auto& row : compare.cells) {
+        for (const ComparedCell& cell : row) {
+            AddText(out, cell.shown);
+            AddText(out, cell.older);
+            AddText(out, cell.newer);
+            AddFlag(out, cell.changed);
+        }
+    }
+    for (const ComparedStockGroup& group : compare.stock) {
+        AddText(out, group.title);
+        AddField(out, std::to_string(group.rows.size()));
+        for (const ComparedStock& row : group.rows) {
+            AddText(out, row.label);
+            AddField(out, std::to_string(row.older));
+            AddField(out, std::to_string(row.newer));
+            AddField(out, SignedNumber(row.newer - row.older));
+            AddFlag(out, row.changed);
+        }
+    }
+    return out;
+}
+
+std::string CompareWord(int which) {
+    using namespace compare_text;
+    // clang-format off
+    constexpr std::string_view kWords[] = {
+        kOlder, kNewer, kItem, kOldColumn, kNewColumn, kDifference, kSwap, kCompare, kTitle,
+        kCompareWith, kOperationLabel, kTurnLabel, kCommentLabel, kClose, kDiffers, kEqual,
+    };
+    // clang-format on
+    if (which < 0 || which >= static_cast<int>(std::size(kWords))) return {};
+    return Cp932ToUtf8(kWords[which]);
 }
 
 std::string ReportFile(std::string_view recordBytes, int report) {

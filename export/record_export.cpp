@@ -8,6 +8,7 @@
 #include "record/character_sheet.h"
 #include "record/tables.h"
 #include "reports/equipment_text.h"
+#include "reports/record_compare.h"
 #include "reports/record_view.h"
 #include "reports/stock_report.h"
 #include "text/cp932.h"
@@ -28,12 +29,6 @@ std::string Hex(std::string_view bytes) {
         hex += kDigits[b & 15];
     }
     return hex;
-}
-
-// A table text without the spaces that fill it to its width.
-std::string_view Trimmed(std::string_view text) {
-    const auto end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
 // Writes JSON straight into text, as a batch writes thousands of records: the shapes are fixed,
@@ -323,12 +318,6 @@ std::string StockName(int offset) {
     return {};
 }
 
-std::string Signed(std::int32_t value) {
-    std::string text = std::to_string(value);
-    if (value > 0) text.insert(text.begin(), '+');
-    return text;
-}
-
 std::string Weapon(const std::string& text, std::int32_t count) {
     return Cp932ToUtf8(Trimmed(text)) + " x" + std::to_string(count);
 }
@@ -336,8 +325,8 @@ std::string Weapon(const std::string& text, std::int32_t count) {
 std::string ChangeLine(const RecordChange& change) {
     const auto numbers = [&](std::string_view what) {
         return std::string(what) + ": " + std::to_string(change.oldValue) + " -> " +
-               std::to_string(change.newValue) + " (" + Signed(change.newValue - change.oldValue) +
-               ")";
+               std::to_string(change.newValue) + " (" +
+               SignedNumber(change.newValue - change.oldValue) + ")";
     };
     const auto texts = [&](std::string_view what, const std::string& older,
                            const std::string& newer) {

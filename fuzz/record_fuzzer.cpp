@@ -1,8 +1,8 @@
 // libFuzzer target: arbitrary bytes of any length as a save record, through everything the
 // tool does with a record short of touching files: the image, every character, the three
 // reports, the view texts and their display decoding, and what the browser page gets (the same
-// bytes also as a file name), and pomu-report's JSON, CSV and differences. Checks the reports'
-// line structure.
+// bytes also as a file name), pomu-report's JSON, CSV and differences, and the compare view of
+// the record against itself with one byte changed. Checks the reports' line structure.
 
 #include <algorithm>
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include "record/record_image.h"
 #include "record/tables.h"
 #include "reports/equipment_text.h"
+#include "reports/record_compare.h"
 #include "reports/record_diff.h"
 #include "reports/record_location.h"
 #include "reports/record_view.h"
@@ -106,5 +107,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto changes = pomu::DiffRecords(image, newer);
     Check(pomu::DiffText(changes).size() >= changes.size());
     Check(pomu::DiffJson(fileName, fileName, changes).back() == '\n');
+
+    // The compare view of the two, as the window and the page get it: it marks something
+    // exactly when DiffRecords finds a change, and the page's fields keep their number.
+    const pomu::RecordCompare compare = pomu::CompareRecords(image, newer);
+    Check((compare.changedItems == 0) == changes.empty());
+    Check(compare.changedItems <= static_cast<int>(changes.size()));
+    std::string newerBytes = bytes;
+    if (size >= 3 && static_cast<std::size_t>((data[0] * 256 + data[1]) % pomu::kRecordSize) < size)
+        newerBytes[(data[0] * 256 + data[1]) % pomu::kRecordSize] = static_cast<char>(data[2]);
+    const std::string compared = pomu::web::CompareFields(bytes, newerBytes);
+    Check(std::count(compared.begin(), compared.end(), '\0') ==
+          2 + 3 * 3 + 264 * 4 + 3 * 2 + 38 * 5);
+    // The byte changed beyond a short file's end changes the image above but not these bytes.
+    const pomu::RecordCompare ofBytes =
+        pomu::CompareRecords(image, pomu::ImageFromBytes(newerBytes));
+    Check(compared.starts_with(pomu::Cp932ToUtf8(ofBytes.summary)));
     return 0;
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include <unistd.h>
 #endif
 
+#include "record/character_sheet.h"
+#include "reports/record_compare.h"
 #include "support/record_builder.h"
 #include "tests/test_files.h"
 
@@ -481,6 +485,71 @@ TEST_F(CommandLine, DiffSaysWhatChangedAndExitsLikeDiff) {
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("RECORD09.BIN: "), std::string::npos);
 }
+
+#ifdef POMU_TEST_JSON
+// The compare view (window and page) marks exactly what pomu-report --diff lists, on pairs made
+// by changing random bytes of a record, the stock counters most.
+TEST_F(CommandLine, DiffListsWhatTheCompareViewMarks) {
+    std::mt19937 random(7);
+    for (int pair = 0; pair < 12; ++pair) {
+        RecordBuilder older;
+        older.EmptyEquipment().Battle(3);
+        for (int i = 0; i < 300; ++i) older.Byte(random() % kRecordSize, random() % 256);
+        RecordBuilder newer = older;
+        for (int i = 0; i < 6; ++i) {
+            newer.Byte(random() % kRecordSize, random() % 256);
+            newer.Stock(kStockFirstOffset + random() % 76, random() % 256);
+        }
+        older.WriteTo(folder_ / "OLD.BIN");
+        newer.WriteTo(folder_ / "NEW.BIN");
+        const Result diff = Run({"--diff", folder_ / "OLD.BIN", folder_ / "NEW.BIN", "--json"});
+        std::set<std::string> listed;
+        const auto document = nlohmann::json::parse(diff.out);
+        for (const auto& change : document["changes"]) {
+            const std::string kind = change["kind"];
+            const int row =
+                change.contains("character") ? int(change["character"]["index"]) + 1 : 0;
+            if (kind == "level" || kind == "points") {
+                const std::string ability = change["ability"];
+                const auto at = std::find(kAbilityNames.begin(), kAbilityNames.end(), ability);
+                listed.insert(std::to_string(row) + "/" +
+                              std::to_string(1 + (at - kAbilityNames.begin())));
+            } else if (kind == "loader") {
+                listed.insert(std::to_string(row) + "/7");
+            } else if (kind == "weapon") {
+                listed.insert(std::to_string(row) + "/" + std::to_string(7 + int(change["slot"])));
+            } else if (kind == "stock") {
+                listed.insert("stock " + std::string(change["item"]));
+            } else {
+                listed.insert(kind);
+            }
+        }
+        const RecordCompare compare = CompareRecords(older.Image(), newer.Image());
+        std::set<std::string> marked;
+        const char* boxes[] = {"operation", "turn", "comment"};
+        const ComparedText* texts[] = {&compare.operationName, &compare.turnOrFormation,
+                                       &compare.comment};
+        for (int box = 0; box < 3; ++box) {
+            if (texts[box]->changed) marked.insert(boxes[box]);
+        }
+        for (int row = 0; row < kGridRows; ++row) {
+            for (int col = 0; col < kGridColumns; ++col) {
+                if (compare.cells[row][col].changed) {
+                    marked.insert(std::to_string(row) + "/" + std::to_string(col));
+                }
+            }
+        }
+        for (const ComparedStockGroup& group : compare.stock) {
+            for (const ComparedStock& row : group.rows) {
+                if (row.changed) marked.insert("stock " + std::string(row.label));
+            }
+        }
+        EXPECT_EQ(marked, listed) << "pair " << pair;
+        EXPECT_EQ(diff.exitCode, marked.empty() ? 0 : 1);
+        EXPECT_EQ(compare.changedItems, static_cast<int>(marked.size()));
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace pomu

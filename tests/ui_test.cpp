@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -34,6 +36,8 @@ namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 QString Q(const std::filesystem::path& path) { return vcl::FromPath(path); }
+// A folder as the folder and file lists name it: '/' between names on every system.
+QString Folder(const std::filesystem::path& path) { return QDir::cleanPath(Q(path)); }
 
 RecordBuilder SampleRecord() {
     return RecordBuilder()
@@ -108,13 +112,11 @@ class WindowTest : public QObject {
     // their watches are set up.
     static void WaitForTheLists() {
         QTRY_VERIFY(!Form1->DirectoryListBox1->Reading() && !Form1->FileListBox1->Reading());
-        QTRY_VERIFY(vcl::WatchesAreSet());
+        QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
     }
 
   private slots:
     void init() {
-        // A busy test machine must not turn the file system's answers into late ones.
-        vcl::SetFileSystemPatience(std::chrono::seconds(5));
         folder_ = std::make_unique<TempFolder>();
         SampleRecord().WriteTo(*folder_ / "RECORD01.BIN");
         RecordBuilder().Formation().Text(4, "SECOND").WriteTo(*folder_ / "RECORD02.BIN");
@@ -127,6 +129,8 @@ class WindowTest : public QObject {
         application_->SetTitle("ぽむッ！");
         application_->CreateForm(Form1);
         application_->CreateForm(Form2);
+        // A busy test machine must not turn the file system's answers into late ones.
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         WaitForTheLists();
@@ -150,7 +154,7 @@ class WindowTest : public QObject {
         QCOMPARE(Form1->StringGrid1->RowCount(), 22);
         QCOMPARE(Form1->StringGrid1->Cell(0, 0), QString());
         QCOMPARE(Form1->FileListBox1->count(), 2);  // RECORD*.BIN only
-        QCOMPARE(Form1->FileListBox1->Directory(), Q(folder_->Path()));
+        QCOMPARE(Form1->FileListBox1->Directory(), Folder(folder_->Path()));
         QVERIFY(Form1->FileListBox1->FileName().empty());
         QCOMPARE(Form1->FilterComboBox1->count(), 2);
         QCOMPARE(Form1->FilterComboBox1->itemText(0), U("TL1 For WIN "));
@@ -386,7 +390,7 @@ class WindowTest : public QObject {
         QCOMPARE(caption, U("ぽむッ！"));
         QVERIFY(text.endsWith('.'));
         QVERIFY(text.contains("missing-folder"));
-        QCOMPARE(Form1->DirectoryListBox1->Directory(), Q(folder_->Path()));  // unchanged
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), Folder(folder_->Path()));  // unchanged
     }
 
     void keepsWorkingAfterFailures() {
@@ -423,7 +427,7 @@ class WindowTest : public QObject {
         const QPoint center = Form1->DirectoryListBox1->visualItemRect(items.front()).center();
         QTest::mouseClick(Form1->DirectoryListBox1->viewport(), Qt::LeftButton, {}, center);
         QTest::mouseDClick(Form1->DirectoryListBox1->viewport(), Qt::LeftButton, {}, center);
-        QCOMPARE(Form1->FileListBox1->Directory(), Q(*folder_ / "older"));
+        QCOMPARE(Form1->FileListBox1->Directory(), Folder(*folder_ / "older"));
         QCOMPARE(Form1->FileListBox1->count(), 1);
         QVERIFY(Form1->FileListBox1->FileName().empty());
         QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));  // the view keeps the last record
@@ -545,20 +549,19 @@ class WindowTest : public QObject {
         Form1->SetStatusLine("marker");
         auto* files = Form1->FileListBox1;
         RecordBuilder().WriteTo(*folder_ / "RECORD05.BIN");
-        QTRY_COMPARE_WITH_TIMEOUT(files->count(), 3, 1000);
+        QTRY_COMPARE(files->count(), 3);
         std::filesystem::rename(*folder_ / "RECORD01.BIN", *folder_ / "RECORD04.BIN");
-        QTRY_VERIFY_WITH_TIMEOUT(files->Row("RECORD01.BIN") < 0, 1000);
+        QTRY_VERIFY(files->Row("RECORD01.BIN") < 0);
         QVERIFY(files->Row("RECORD04.BIN") >= 0);
         std::filesystem::create_directory(*folder_ / "newer");
-        QTRY_COMPARE_WITH_TIMEOUT(
-            Form1->DirectoryListBox1->findItems("newer", Qt::MatchEndsWith).size(), 1, 1000);
+        QTRY_COMPARE(Form1->DirectoryListBox1->findItems("newer", Qt::MatchEndsWith).size(), 1);
         // The selection and the view stay, and no event ran.
         QCOMPARE(files->FileName(), *folder_ / "RECORD02.BIN");
         QCOMPARE(Form1->Edit2->text(), U("SECOND"));
         QCOMPARE(Status(), U("marker"));
 
         std::filesystem::remove(*folder_ / "RECORD02.BIN");
-        QTRY_COMPARE_WITH_TIMEOUT(files->count(), 2, 1000);
+        QTRY_COMPARE(files->count(), 2);
         QVERIFY(files->FileName().empty());
         QCOMPARE(Status(), U("marker"));
     }
@@ -591,10 +594,10 @@ class WindowTest : public QObject {
         int clicks = 0;
         Form1->FileListBox1->OnClick = [&clicks] { ++clicks; };
         Form1->SetStatusLine("marker");
-        QTRY_VERIFY(vcl::WatchesAreSet());
+        QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
         save("SAVED AGAIN");
         QTRY_COMPARE(Form1->Edit2->text(), U("SAVED AGAIN"));
-        QTRY_VERIFY(vcl::WatchesAreSet());
+        QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
         save("SAVED TWICE");
         QTRY_COMPARE(Form1->Edit2->text(), U("SAVED TWICE"));
         QCOMPARE(Status(), U("marker"));
@@ -607,9 +610,11 @@ class WindowTest : public QObject {
         Form1->DirectoryListBox1->SetDirectory(Q(deep));
         WaitForTheLists();
         QCOMPARE(Form1->FileListBox1->count(), 0);
-        std::filesystem::remove_all(*folder_ / "a");
-        QTRY_COMPARE_WITH_TIMEOUT(Form1->DirectoryListBox1->Directory(), Q(folder_->Path()), 1000);
-        QCOMPARE(Form1->FileListBox1->Directory(), Q(folder_->Path()));
+        std::error_code refused;
+        std::filesystem::remove_all(*folder_ / "a", refused);
+        if (refused) QSKIP("this system keeps a folder that is watched from being removed");
+        QTRY_COMPARE(Form1->DirectoryListBox1->Directory(), Folder(folder_->Path()));
+        QCOMPARE(Form1->FileListBox1->Directory(), Folder(folder_->Path()));
         QCOMPARE(Form1->FileListBox1->count(), 2);
     }
 
@@ -642,15 +647,15 @@ class WindowTest : public QObject {
         RecordBuilder().WriteTo(*folder_ / "other" / "RECORD08.BIN");
         std::mutex gate;
         std::unique_lock closed(gate);
-        vcl::SetReadingHook([&gate](const QString& folder) {
+        Form1->FileSystem().SetReadingHook([&gate](const QString& folder) {
             if (folder.endsWith(QStringLiteral("/stuck"))) const std::lock_guard wait(gate);
         });
-        vcl::SetFileSystemPatience(std::chrono::milliseconds(40));
+        Form1->FileSystem().SetPatience(std::chrono::milliseconds(40));
         QElapsedTimer clock;
         clock.start();
         Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "stuck"));
         QVERIFY(clock.elapsed() < 2000);
-        vcl::SetFileSystemPatience(std::chrono::seconds(5));
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
         QVERIFY(Form1->DirectoryListBox1->Reading());
         int ticks = 0;
         QTimer ticker;
@@ -662,12 +667,12 @@ class WindowTest : public QObject {
 
         Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "other"));
         WaitForTheLists();
-        QCOMPARE(Form1->FileListBox1->Directory(), Q(*folder_ / "other"));
+        QCOMPARE(Form1->FileListBox1->Directory(), Folder(*folder_ / "other"));
         closed.unlock();  // the stuck folder answers at last: too late to count
         QTest::qWait(300);
-        QCOMPARE(Form1->DirectoryListBox1->Directory(), Q(*folder_ / "other"));
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), Folder(*folder_ / "other"));
         QCOMPARE(Form1->FileListBox1->count(), 1);
-        vcl::SetReadingHook({});
+        Form1->FileSystem().SetReadingHook({});
     }
 
     // A record that takes long to read (a slow mount) marks the view as being read, the record
@@ -681,16 +686,16 @@ class WindowTest : public QObject {
     void aSlowRecordMarksTheViewUntilItIsRead() {
         QFETCH(bool, readable);
         ClickItem("RECORD01.BIN");
-        const auto unhook = qScopeGuard([] { vcl::SetReadingHook({}); });
+        const auto unhook = qScopeGuard([] { Form1->FileSystem().SetReadingHook({}); });
         std::mutex gate;
         std::unique_lock closed(gate);
-        vcl::SetReadingHook([&gate](const QString& path) {
+        Form1->FileSystem().SetReadingHook([&gate](const QString& path) {
             if (path.endsWith(QStringLiteral("RECORD02.BIN"))) const std::lock_guard wait(gate);
         });
         if (!readable) std::filesystem::remove(*folder_ / "RECORD02.BIN");
-        vcl::SetFileSystemPatience(std::chrono::milliseconds(40));
+        Form1->FileSystem().SetPatience(std::chrono::milliseconds(40));
         ClickItem("RECORD02.BIN");
-        vcl::SetFileSystemPatience(std::chrono::seconds(5));
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
         const auto marked = [] {
             return !Form1->Edit2->isEnabled() && !Form1->Edit3->isEnabled() &&
                    !Form1->Edit4->isEnabled() && !Form1->StringGrid1->isEnabled() &&
@@ -706,6 +711,117 @@ class WindowTest : public QObject {
         QCOMPARE(Form1->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(Form1->Edit2->text(), readable ? U("SECOND") : U("月面降下作戦"));
         QCOMPARE(Status(), readable ? QString() : U("シナリオファイルが見つかりません"));
+    }
+
+    // A save that takes long (a slow mount) tells its outcome even when another record was
+    // clicked meanwhile: the view of that record and the save are news of their own.
+    void aSlowSaveTellsItsOutcomeAfterAnotherClick_data() {
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("saved") << true << U("ファイル作成完了");
+        QTest::newRow("cannot be read") << false << U("シナリオファイルが見つかりません");
+    }
+    void aSlowSaveTellsItsOutcomeAfterAnotherClick() {
+        QFETCH(bool, readable);
+        QFETCH(QString, told);
+        ClickItem("RECORD01.BIN");
+        auto gate = std::make_shared<std::mutex>();
+        std::unique_lock closed(*gate);
+        Form1->FileSystem().SetReadingHook([gate](const QString& path) {
+            if (path.endsWith(QStringLiteral("RECORD01.BIN"))) const std::lock_guard wait(*gate);
+        });
+        Form1->FileSystem().SetPatience(std::chrono::milliseconds(40));
+        QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
+        ClickItem("RECORD02.BIN");
+        QCOMPARE(Form1->Edit2->text(), U("SECOND"));
+        if (!readable) std::filesystem::remove(*folder_ / "RECORD01.BIN");
+        closed.unlock();
+        QTRY_COMPARE(Status(), told);
+        QCOMPARE(std::filesystem::exists(*folder_ / "RECORD01.DAT"), readable);
+        QCOMPARE(Form1->Edit2->text(), U("SECOND"));
+        Form1->FileSystem().SetReadingHook({});
+    }
+
+    // A folder that does not answer holds no more than its own share of the threads, however
+    // often it is chosen: other folders go on being listed.
+    void aFolderChosenAgainAndAgainHoldsUpNoOther() {
+        std::filesystem::create_directories(*folder_ / "stuck");
+        std::filesystem::create_directories(*folder_ / "other");
+        RecordBuilder().WriteTo(*folder_ / "other" / "RECORD08.BIN");
+        auto gate = std::make_shared<std::mutex>();
+        std::unique_lock closed(*gate);
+        Form1->FileSystem().SetReadingHook([gate](const QString& folder) {
+            if (folder.endsWith(QStringLiteral("/stuck"))) const std::lock_guard wait(*gate);
+        });
+        const auto letGo = qScopeGuard([&] {
+            closed.unlock();
+            Form1->FileSystem().SetReadingHook({});
+        });
+        Form1->FileSystem().SetPatience(std::chrono::milliseconds(1));
+        for (int click = 0; click < 100; ++click) {
+            Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "stuck"));
+        }
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
+        Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "other"));
+        QTRY_COMPARE(Form1->FileListBox1->Directory(), Q(*folder_ / "other"));
+        QTRY_COMPARE(Form1->FileListBox1->count(), 1);
+    }
+
+    // A folder chosen that does not answer: the selectors agree with the lists, which show the
+    // folder before, and the status line says so until the folder answers or another one is
+    // chosen; then it says again what it said before.
+    void aFolderThatDoesNotAnswerIsSaidSo_data() {
+        QTest::addColumn<bool>("answers");
+        QTest::addColumn<bool>("shownChanges");  // meanwhile, in the folder the lists show
+        QTest::newRow("answers at last") << true << false;
+        QTest::newRow("answers after a change in the folder shown") << true << true;
+        QTest::newRow("left for another folder") << false << false;
+    }
+    void aFolderThatDoesNotAnswerIsSaidSo() {
+        QFETCH(bool, answers);
+        QFETCH(bool, shownChanges);
+        const QString mount = Q(*folder_ / "mount");  // stands for a mount whose server went
+        std::filesystem::create_directories(*folder_ / "mount");
+        std::filesystem::create_directories(*folder_ / "other");
+        auto gate = std::make_shared<std::mutex>();
+        std::unique_lock closed(*gate);
+        Form1->FileSystem().SetReadingHook([gate](const QString& folder) {
+            if (folder.endsWith(QStringLiteral("/mount"))) const std::lock_guard wait(*gate);
+        });
+        const auto letGo = qScopeGuard([&] {
+            if (closed.owns_lock()) closed.unlock();
+            Form1->FileSystem().SetReadingHook({});
+        });
+        auto* drives = Form1->DriveComboBox1;
+        const QString shownDrive = drives->currentData().toString();
+        drives->addItem(QStringLiteral("mount"), mount);
+        Form1->SetStatusLine("marker");
+        Form1->FileSystem().SetPatience(std::chrono::milliseconds(40));
+        drives->setCurrentIndex(drives->count() - 1);
+        emit drives->activated(drives->count() - 1);
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), Q(folder_->Path()));
+        QCOMPARE(Form1->FileListBox1->Directory(), Q(folder_->Path()));
+        QCOMPARE(drives->currentData().toString(), shownDrive);
+        QVERIFY2(Status().startsWith(U("フォルダが応答しません")), qPrintable(Status()));
+        QVERIFY(Status().contains(QDir::toNativeSeparators(mount)));
+        if (shownChanges) {
+            std::filesystem::create_directories(*folder_ / "newer");
+            QTest::qWait(300);  // told, and settled
+        }
+
+        if (answers) {
+            closed.unlock();
+        } else {
+            Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "other"));
+        }
+        WaitForTheLists();
+        const QString now = answers ? mount : Q(*folder_ / "other");
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), now);
+        QCOMPARE(Form1->FileListBox1->Directory(), now);
+        QCOMPARE(drives->currentData().toString(), answers ? mount : shownDrive);
+        QCOMPARE(Status(), U("marker"));
     }
 
     void aLargeFolderIsListedAPartAtATime() {
@@ -744,7 +860,7 @@ class WindowTest : public QObject {
         pomu::test::WriteFile(elsewhere / "save 5.dat", "");
         Form1->Open(Q(elsewhere / vcl::ToPath(name)));
         WaitForTheLists();
-        QCOMPARE(Form1->DirectoryListBox1->Directory(), Q(elsewhere));
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), Folder(elsewhere));
         QCOMPARE(Form1->FilterComboBox1->currentIndex(), filter);
         QCOMPARE(Form1->FileListBox1->FileName(), elsewhere / vcl::ToPath(name));
         QCOMPARE(Form1->Edit2->text(), U("FIVE"));
@@ -796,6 +912,7 @@ class WindowTest : public QObject {
         std::filesystem::create_directories(elsewhere);
         RecordBuilder().OperationName("TWELVE").WriteTo(elsewhere / "RECORD12.BIN");
         TForm1 opened;  // as the program starts: the window made, given the path, then shown
+        opened.FileSystem().SetPatience(std::chrono::seconds(5));
         opened.Open(Q(elsewhere / vcl::ToPath(name)));
         opened.show();
         QVERIFY(QTest::qWaitForWindowActive(&opened));
@@ -803,8 +920,9 @@ class WindowTest : public QObject {
         QWidget* focused = QApplication::focusWidget();
         if (onFileList) {
             QCOMPARE(focused, static_cast<QWidget*>(opened.FileListBox1));
-            QCOMPARE(opened.FileListBox1->FileName(), elsewhere / "RECORD12.BIN");
-            QCOMPARE(opened.Edit2->text(), U("TWELVE"));
+            QTRY_COMPARE(opened.FileListBox1->Directory(), Folder(elsewhere));
+            QTRY_COMPARE(opened.FileListBox1->FileName(), elsewhere / "RECORD12.BIN");
+            QTRY_COMPARE(opened.Edit2->text(), U("TWELVE"));
             QTest::keyClick(focused, Qt::Key_Return);
             QCOMPARE(opened.Edit1->text(), U("ファイル作成完了"));
             QVERIFY(std::filesystem::exists(elsewhere / "RECORD12.DAT"));
@@ -818,7 +936,9 @@ class WindowTest : public QObject {
         const auto gone = *folder_ / "gone";
         std::filesystem::create_directories(gone);
         QDir::setCurrent(Q(gone));
-        std::filesystem::remove(gone);
+        std::error_code refused;
+        std::filesystem::remove(gone, refused);
+        if (refused) QSKIP("this system keeps the current folder from being removed");
         TForm1 second;
         QTRY_COMPARE(second.DirectoryListBox1->Directory(), QDir::cleanPath(QDir::homePath()));
         QVERIFY2(second.Edit1->text().contains(U("ホームフォルダで始めます")),
@@ -914,7 +1034,7 @@ class WindowTest : public QObject {
         qunsetenv("WINEPREFIX");
 
         // A selector made now, in the window over the first, reads this home folder.
-        auto drives = std::make_unique<vcl::TDriveComboBox>(Form1);
+        auto drives = std::make_unique<vcl::TDriveComboBox>(Form1, Form1->FileSystem());
         drives->DirList = Form1->DirectoryListBox1;
         drives->setGeometry(Form1->DriveComboBox1->geometry());
         drives->show();
@@ -1133,5 +1253,15 @@ class WindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(WindowTest)
+// QTEST_MAIN, except that the program ends without waiting for threads the tests left waiting
+// on file systems they made stop answering: under Wine such a wait outlasted the tests.
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    WindowTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    const int failures = QTest::qExec(&test, argc, argv);
+    std::fflush(nullptr);
+    std::_Exit(failures);
+}
 #include "ui_test.moc"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # pomu's own command line, answered without any display: --help, --version, and wrong ones;
-# then paths that exist, which open the window.
+# then paths that exist, which open the window (or with --compare OLD NEW the compare window).
 # Usage: window_command_line.sh POMU [RUNNER...]   (RUNNER: wine, for pomu.exe)
 set -uo pipefail
 pomu=$1
@@ -30,6 +30,10 @@ check "Qt's options are taken as Qt takes them" 0 "^pomu [0-9]" -style Fusion -r
 check "an unknown option" 2 "Try 'pomu --help'" --frobnicate
 check "two paths" 2 "at most one PATH" /tmp /tmp
 check "a path that does not exist" 2 "no such file or folder" /nonexistent/RECORD01.BIN
+check "--help tells of --compare" 0 "--compare" --help
+check "--compare with one record" 2 "--compare takes two records" --compare /tmp
+check "--compare with a record that does not exist" 2 "no such file or folder" \
+    --compare /nonexistent/RECORD01.BIN /nonexistent/RECORD02.BIN
 
 # Given what exists, the window opens (offscreen, saving a screenshot once its lists are filled,
 # then ending). Names as bytes that are not UTF-8 exist only on POSIX systems.
@@ -63,5 +67,26 @@ opens "a folder named in Shift-JIS" "$save"
 opens "a record named in other letter case, as the path step finds it" "$records/RECORD07.BIN"
 check "a missing record in a folder named in Shift-JIS" 2 "セーブ/RECORD04.BIN: no such file" \
     "$save/RECORD04.BIN"
+opens "--compare of a record in a folder named in Shift-JIS and one in other letter case" \
+    --compare "$save/RECORD03.BIN" "$records/RECORD07.BIN"
+check "--compare of a folder" 2 "a folder, not a record" --compare "$save" "$save/RECORD03.BIN"
+
+# A record on a mount that never answers (every call naming a path in it held, see
+# tests/dead_path.h): the window shows all the same, the path left to it to examine off its
+# thread. It ends after its first paint; one that never paints is stopped after a minute.
+if [ -n "${POMU_DEAD_PATH_RUN:-}" ]; then
+    mkdir "$records/nas"
+    head -c 9285 /dev/zero >"$records/nas/RECORD01.BIN"
+    out=$(QT_QPA_PLATFORM=offscreen POMU_QUIT_AFTER_FIRST_PAINT=1 timeout 60 \
+        "$POMU_DEAD_PATH_RUN" "$records/nas" "$pomu" "$records/nas/RECORD01.BIN" 2>&1)
+    code=$?
+    if [ "$code" = 0 ]; then
+        echo "ok: a record on a mount that never answers"
+        passes=$((passes + 1))
+    else
+        echo "FAILED: a record on a mount that never answers (exit status $code, no window): $out"
+        failures=$((failures + 1))
+    fi
+fi
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -16,10 +17,16 @@
 #include "support/console.h"
 #include "ui/Arguments.h"
 #include "ui/vcl/Controls.h"
+#include "ui/vcl/FileSystem.h"
 
 namespace desktop {
 
 namespace {
+
+// How long the command line waits for the file system to say whether PATH exists. Within it a
+// path that does not exist ends the program as a wrong command line; a path on a mount that
+// does not answer is left for the window to examine, off its thread, once it shows.
+constexpr std::chrono::seconds kPathPatience{2};
 
 void Print(pomu::Stream stream, const QString& text) {
     pomu::WriteText(stream, text.toStdString());
@@ -35,6 +42,20 @@ std::optional<std::filesystem::path> Existing(const std::filesystem::path& given
     const auto name = folder.Find(given.parent_path(), given.filename().native());
     if (name.empty()) return std::nullopt;
     return given.parent_path() / name;
+}
+
+// A path of the command line as the file system answers for it: what it names, and whether
+// that is a folder.
+struct Examined {
+    std::optional<std::filesystem::path> existing;
+    bool isFolder = false;
+};
+
+Examined Examine(const std::filesystem::path& given) {
+    Examined examined{Existing(given)};
+    std::error_code error;
+    examined.isFolder = examined.existing && std::filesystem::is_directory(*examined.existing, error);
+    return examined;
 }
 
 // The options every Qt program takes (QApplication reads them from the command line itself),
@@ -80,8 +101,13 @@ void AddOptions(QCommandLineParser& parser, bool showQtOptions) {
         QStringLiteral("A folder to open, or a record to open its folder with, the record "
                        "selected and shown."),
         QStringLiteral("[PATH]"));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("compare"),
+        QStringLiteral("pomu --compare OLD NEW: opens the compare window of two records, OLD "
+                       "the older, showing what changed from OLD to NEW.")));
     for (const QtOption& qt : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromLatin1(qt.description));
+        QCommandLineOption option(QString::fromLatin1(qt.name),
+                                  QString::fromLatin1(qt.description));
         if (qt.value != nullptr) option.setValueName(QString::fromLatin1(qt.value));
         if (!showQtOptions) option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -90,7 +116,7 @@ void AddOptions(QCommandLineParser& parser, bool showQtOptions) {
 
 }  // namespace
 
-std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
+std::optional<int> AnswerCommandLine(int argc, char** argv, StartRequest& start) {
     // A plain core application: no display is opened for --help or --version.
     QCoreApplication commandLine(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pomu"));
@@ -114,21 +140,45 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path) {
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        Print(pomu::Stream::kOut, QStringLiteral("pomu %1\n").arg(QCoreApplication::applicationVersion()));
+        Print(pomu::Stream::kOut,
+              QStringLiteral("pomu %1\n").arg(QCoreApplication::applicationVersion()));
         return 0;
     }
     const QStringList paths = parser.positionalArguments();
-    if (paths.size() > 1) return wrong(QStringLiteral("give at most one PATH"));
-    if (paths.size() == 1) {
+    const bool compare = parser.isSet(QStringLiteral("compare"));
+    if (compare && paths.size() != 2) {
+        return wrong(QStringLiteral("--compare takes two records, OLD and NEW"));
+    }
+    if (!compare && paths.size() > 1) return wrong(QStringLiteral("give at most one PATH"));
+    QStringList found;
+    for (const QString& path : paths) {
         // Through the file system's own names: Qt's would lose a name that is not UTF-8.
-        const std::filesystem::path given = vcl::ToPath(paths.front());
+        const std::filesystem::path given = vcl::ToPath(path);
         std::error_code error;
-        const std::filesystem::path absolute = std::filesystem::absolute(given, error);
-        const auto existing = error ? std::nullopt : Existing(absolute.lexically_normal());
-        if (!existing) {
+        const std::filesystem::path absolute =
+            std::filesystem::absolute(given, error).lexically_normal();
+        if (error) return wrong(vcl::ShownPath(given) + QStringLiteral(": no such file or folder"));
+        std::optional<Examined> answer;  // none: not in time
+        vcl::TFileSystem examining;
+        examining.Run<Examined>(
+            nullptr,
+            {"command line", vcl::FromPath(absolute.parent_path()), vcl::FromPath(absolute), {}},
+            [absolute] { return Examine(absolute); },
+            [&answer](Examined examined) { answer = std::move(examined); },
+            kPathPatience);
+        if (answer && !answer->existing) {
             return wrong(vcl::ShownPath(given) + QStringLiteral(": no such file or folder"));
         }
-        path = vcl::FromPath(*existing);
+        if (compare && answer && answer->isFolder) {
+            return wrong(vcl::ShownPath(given) + QStringLiteral(": a folder, not a record"));
+        }
+        found << vcl::FromPath(answer ? *answer->existing : absolute);
+    }
+    if (compare) {
+        start.compareOlder = found[0];
+        start.compareNewer = found[1];
+    } else if (!found.isEmpty()) {
+        start.path = found.front();
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 // font is installed.
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 
@@ -12,9 +13,15 @@ namespace desktop {
 
 inline constexpr const char* kApplicationId = "org.pomu.Pomu";
 
+// What the command line asks the window to open.
+struct StartRequest {
+    QString path;                        // PATH: a folder or a record; empty when none was given
+    QString compareOlder, compareNewer;  // --compare OLD NEW; empty when not given
+};
+
 // Reads the command line: an exit status when the program ends here (--help, --version, a wrong
-// command line), else nothing, with the PATH to open (empty when none was given).
-std::optional<int> AnswerCommandLine(int argc, char** argv, QString& path);
+// command line), else nothing, with what to open in `start`.
+std::optional<int> AnswerCommandLine(int argc, char** argv, StartRequest& start);
 
 // The desktop entry's name, and Qt's own texts in Japanese where installed.
 void BecomeDesktopApplication();

@@ -3,17 +3,21 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <algorithm>
+#include <mutex>
 #include <type_traits>
 
 #include "record/record_file.h"
+#include "reports/record_compare.h"
 #include "reports/record_location.h"
 #include "reports/record_view.h"
 #include "reports/report_run.h"
 #include "ui/Unit2.h"
+#include "ui/Unit3.h"
 #include "ui/vcl/Accessibility.h"
-#include "ui/vcl/Background.h"
+#include "ui/vcl/ContextMenu.h"
 
 TForm1* Form1 = nullptr;
 
@@ -140,9 +144,10 @@ TForm1::TForm1() {
     BitBtn1->SetKind(vcl::bkClose);
     Button1 = Place(new vcl::TButton(this), LayoutOf("Button1"));
     Button2 = Place(new vcl::TButton(this), LayoutOf("Button2"));
-    DriveComboBox1 = Place(new vcl::TDriveComboBox(this), LayoutOf("DriveComboBox1"));
-    DirectoryListBox1 = Place(new vcl::TDirectoryListBox(this), LayoutOf("DirectoryListBox1"));
-    FileListBox1 = Place(new vcl::TFileListBox(this), LayoutOf("FileListBox1"));
+    DriveComboBox1 = Place(new vcl::TDriveComboBox(this, *files_), LayoutOf("DriveComboBox1"));
+    DirectoryListBox1 =
+        Place(new vcl::TDirectoryListBox(this, files_), LayoutOf("DirectoryListBox1"));
+    FileListBox1 = Place(new vcl::TFileListBox(this, files_), LayoutOf("FileListBox1"));
     FilterComboBox1 = Place(new vcl::TFilterComboBox(this), LayoutOf("FilterComboBox1"));
     BitBtn2 = Place(new vcl::TBitBtn(this), LayoutOf("BitBtn2"));
     BitBtn2->SetKind(vcl::bkOK);
@@ -177,8 +182,12 @@ TForm1::TForm1() {
                                QString::fromUtf8(text.description));
     }
 
+    DirectoryListBox1->OnNotAnswering = [this](const QString& folder) { SayNotAnswering(folder); };
+    DirectoryListBox1->OnAnsweringAgain = [this] { SayAnsweringAgain(); };
     FileListBox1->OnClick = [this] { FileListBox1Click(); };
     FileListBox1->OnDblClick = [this] { BitBtn2Click(); };
+    vcl::OnItemContextMenu(FileListBox1,
+                           [this](int row, QPoint at) { FileListBox1ContextMenu(row, at); });
     BitBtn2->OnClick = [this] { BitBtn2Click(); };
     Button2->OnClick = [this] { Button2Click(); };
 
@@ -206,14 +215,32 @@ void TForm1::FormCreate() {
 
 void TForm1::SetStatusLine(std::string_view shiftJis) { Edit1->SetShiftJisText(shiftJis); }
 
-namespace {
+// The names of one listing of the file list, as the letter-case lookup takes them: made the
+// first time they are needed, off the window's thread, from the names the list read.
+struct ListedNames {
+    std::weak_ptr<const vcl::TFolderEntries> listing;  // which one; not kept for it
+    std::filesystem::path folder;
+    std::mutex mutex;  // guards what follows, which the lookup fills as it goes
+    bool made = false;
+    pomu::FolderNames names;
 
-// The path step, with what the file list knows of the record's folder when it knows it.
-pomu::ReportPaths PathsOf(const std::filesystem::path& chosen,
-                          const std::shared_ptr<pomu::FolderNames>& known) {
-    const bool knowsFolder = known && known->Knows(chosen.parent_path());
-    return pomu::PrepareFileNames(chosen, knowsFolder ? known.get() : nullptr);
-}
+    pomu::ReportPaths PathStep(const std::filesystem::path& chosen,
+                               const vcl::TFolderEntries& entries) {
+        const std::lock_guard lock(mutex);
+        if (!made) {
+            std::vector<pomu::FolderNames::Name> listed;
+            listed.reserve(entries.size());
+            for (const vcl::TFolderEntry& entry : entries) {
+                listed.push_back(vcl::ToPath(entry.name).native());
+            }
+            names.Know(folder, listed);
+            made = true;
+        }
+        return pomu::PrepareFileNames(chosen, names.Knows(chosen.parent_path()) ? &names : nullptr);
+    }
+};
+
+namespace {
 
 // A record read for the view, off the window's thread.
 struct RecordRead {
@@ -221,34 +248,65 @@ struct RecordRead {
     std::optional<pomu::RecordImage> image;  // none when it could not be opened
 };
 
-RecordRead ReadRecord(const std::filesystem::path& record) {
-    vcl::BeforeReading(vcl::FromPath(record));
-    return {record, pomu::LoadRecord(record)};
+// What a piece of work on a record waits on: its folder.
+vcl::TFileSystem::Request OnRecord(const char* kind, const std::filesystem::path& record,
+                                   vcl::TFileSystem::Ticket ticket) {
+    return {kind, vcl::FromPath(record.parent_path()), vcl::FromPath(record), std::move(ticket)};
 }
 
 }  // namespace
 
+std::function<pomu::ReportPaths()> TForm1::PathStepFor(const std::filesystem::path& chosen) {
+    const auto listed = FileListBox1->Listed();
+    if (!listedNames_ || listedNames_->listing.lock() != listed) {
+        // The names of a long listing take long to free: off the window's thread.
+        if (listedNames_) files_->Post({"letting go", {}, {}, {}}, [left = listedNames_] {});
+        listedNames_ = std::make_shared<ListedNames>();
+        listedNames_->listing = listed;
+        listedNames_->folder = vcl::ToPath(FileListBox1->ListedFolder());
+    }
+    return [names = listedNames_, listed, chosen] { return names->PathStep(chosen, *listed); };
+}
+
 void TForm1::FileListBox1Click() {
     const std::filesystem::path chosen = FileListBox1->FileName();
-    const auto known = FileListBox1->Known();
     SetStatusLine("");  // the path step's first act
-    const int request = ++request_;
-    const int view = ++view_;
     viewing_ = true;
-    vcl::RunOffThread<RecordRead>(
-        this, [chosen, known] { return ReadRecord(PathsOf(chosen, known).input); },
-        [this, request, view](const RecordRead& read) {
-            if (view == view_) {
-                viewing_ = false;
-                MarkReading(false);
-            }
-            if (request == request_ && ShowRecord(read.image) == 0) {
-                recordOnShow_.Watch(vcl::FromPath(read.record));
-            }
+    files_->Run<RecordRead>(
+        this, OnRecord("view", chosen, views_.Take()),
+        [pathStep = PathStepFor(chosen)] {
+            const std::filesystem::path record = pathStep().input;
+            return RecordRead{record, pomu::LoadRecord(record)};
         },
-        vcl::FileSystemPatience());
+        [this](const RecordRead& read) {
+            viewing_ = false;
+            MarkReading(false);
+            if (ShowRecord(read.image) == 0) {
+                const QString record = vcl::FromPath(read.record);
+                if (record != recordOnShow_.File()) shownBefore_ = recordOnShow_.File();
+                recordOnShow_.Watch(record);
+            }
+        });
     // Not read within the patience: the view still shows the record before, marked as such.
     if (viewing_) MarkReading(true);
+}
+
+void TForm1::FileListBox1ContextMenu(int row, QPoint at) {
+    const QString item = vcl::FromPath(FileListBox1->FileNameAt(row));
+    // The same file, whichever separators each path was put together with.
+    const auto same = [](const QString& a, const QString& b) {
+        return vcl::ToPath(a).lexically_normal() == vcl::ToPath(b).lexically_normal();
+    };
+    const QString shown = recordOnShow_.File();
+    const QString other = same(item, shown) ? shownBefore_ : shown;
+    QMenu menu(this);
+    QAction* compare = menu.addAction(vcl::FromShiftJis(pomu::compare_text::kCompareWith));
+    compare->setEnabled(!other.isEmpty() && !same(other, item));
+    if (menu.exec(at) != compare) return;
+    auto* window = new TForm3(this, files_);
+    connect(window, &QDialog::finished, window, &QObject::deleteLater);
+    window->Compare(other, item);
+    window->show();
 }
 
 void TForm1::MarkReading(bool reading) {
@@ -266,15 +324,17 @@ void TForm1::MarkReading(bool reading) {
 
 void TForm1::ReadRecordOnShowAgain() {
     if (viewing_ || recordOnShow_.File().isEmpty()) return;
-    const int view = view_;
-    vcl::RunOffThread<RecordRead>(
-        this, [record = vcl::ToPath(recordOnShow_.File())] { return ReadRecord(record); },
-        [this, view](const RecordRead& read) {
-            // Not after a click since; a record that cannot be read just now (being replaced)
-            // is read at its next change.
-            if (view == view_ && read.image) ShowRecord(read.image);
+    const std::filesystem::path record = vcl::ToPath(recordOnShow_.File());
+    // Not after a click since (the view's latest ticket); a record that cannot be read just now
+    // (being replaced) is read at its next change.
+    files_->Run<RecordRead>(
+        this, OnRecord("view", record, views_.Latest()),
+        [record] {
+            return RecordRead{record, pomu::LoadRecord(record)};
         },
-        vcl::FileSystemPatience());
+        [this](const RecordRead& read) {
+            if (read.image) ShowRecord(read.image);
+        });
 }
 
 void TForm1::BitBtn2Click() {
@@ -285,44 +345,73 @@ void TForm1::BitBtn2Click() {
 }
 
 void TForm1::WriteReportsFor(const std::filesystem::path& chosen, bool sayDone) {
-    const auto known = FileListBox1->Known();
-    const int request = ++request_;
-    vcl::RunOffThread<pomu::Outcome>(
-        this,
-        [chosen, known] {
-            const pomu::ReportPaths paths = PathsOf(chosen, known);
-            vcl::BeforeReading(vcl::FromPath(paths.input));
-            return pomu::WriteReports(paths);
-        },
-        [this, request, sayDone](pomu::Outcome outcome) {
-            if (request != request_) return;
+    // A save runs however many come after it; only the latest one's outcome is told. A view
+    // asked for meanwhile does not count: the save's outcome is still news.
+    const vcl::TFileSystem::Ticket save = saves_.Take();
+    files_->Run<pomu::Outcome>(
+        this, OnRecord("save", chosen, {}),
+        [pathStep = PathStepFor(chosen)] { return pomu::WriteReports(pathStep()); },
+        [this, save, sayDone](pomu::Outcome outcome) {
+            if (!save.Current()) return;
             if (outcome != pomu::Outcome::kSuccess) {
                 SetStatusLine(pomu::StatusText(outcome));
             } else if (sayDone) {
                 SetStatusLine(pomu::status_text::kDone);
             }
-        },
-        vcl::FileSystemPatience());
+        });
 }
 
 void TForm1::Open(const QString& path) {
     // Through the file system's own names: Qt's would lose a name that is not UTF-8.
     std::error_code error;
     const std::filesystem::path given = std::filesystem::absolute(vcl::ToPath(path), error);
-    const bool isFolder = std::filesystem::is_directory(given, error);
+    opening_ = true;
+    files_->Run<bool>(
+        this, OnRecord("open", given, opens_.Take()),
+        [given] {
+            std::error_code notThere;
+            return std::filesystem::is_directory(given, notThere);
+        },
+        [this, given](bool isFolder) {
+            opening_ = false;
+            OpenExamined(given, isFolder);
+        });
+}
+
+void TForm1::OpenExamined(const std::filesystem::path& given, bool isFolder) {
     const QString folder = vcl::FromPath(isFolder ? given : given.parent_path());
     if (!isFolder) {
         if (!pomu::IsRecordName(given.filename())) {
             FilterComboBox1->setCurrentIndex(1);  // every file
             FileListBox1->SetMask(FilterComboBox1->Mask());
         }
-        FileListBox1->ChooseWhenListed(vcl::FromPath(given.filename()));
+        FileListBox1->ChooseWhenListed(folder, vcl::FromPath(given.filename()));
         // Enter then saves the record, where on 終了します it would end the program.
         FileListBox1->setFocus();
     }
     DriveComboBox1->SelectDriveOf(folder);
     DirectoryListBox1->SetDirectory(folder, std::chrono::milliseconds(0),
                                     [this](const std::string& why) { StartInHomeFolder(why); });
+}
+
+bool TForm1::Busy() const {
+    return opening_ || DirectoryListBox1->Reading() || FileListBox1->Reading();
+}
+
+void TForm1::SayNotAnswering(const QString& folder) {
+    // The selectors agree with the lists, which show the folder before.
+    DriveComboBox1->SelectDriveOf(DirectoryListBox1->Directory());
+    if (!beforeNotAnswering_) beforeNotAnswering_ = Edit1->text();
+    Edit1->setText(QStringLiteral("フォルダが応答しません: ") + QDir::toNativeSeparators(folder));
+}
+
+void TForm1::SayAnsweringAgain() {
+    const auto before = std::exchange(beforeNotAnswering_, std::nullopt);
+    // Unless something else has been said since.
+    if (before && Edit1->text().startsWith(QStringLiteral("フォルダが応答しません"))) {
+        Edit1->setText(*before);
+    }
+    DriveComboBox1->SelectDriveOf(DirectoryListBox1->Directory());
 }
 
 void TForm1::StartInHomeFolder(const std::string& why) {

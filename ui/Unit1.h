@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
 #include <QUrl>
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +15,7 @@
 #include "reports/record_view.h"
 #include "reports/report_paths.h"
 #include "ui/vcl/FileCtrl.h"
+#include "ui/vcl/FileSystem.h"
 #include "ui/vcl/FileWatch.h"
 #include "ui/vcl/Forms.h"
 #include "ui/vcl/Grids.h"
@@ -43,6 +47,9 @@ class TForm1 : public vcl::TForm {
     void Button2Click();
     void FileListBox1Click();
     void BitBtn2Click();
+    // The file list's context menu for a row: "この記録と比べる" opens a compare window of the
+    // record on show (or, on that record itself, the one shown before it) and the row's record.
+    void FileListBox1ContextMenu(int row, QPoint at);
     // Items dropped onto the window: exactly one local file runs the report run for it.
     void WMDropFiles(const QList<QUrl>& items);
 
@@ -54,6 +61,10 @@ class TForm1 : public vcl::TForm {
     // Opens a folder, or a record's folder with the record selected and shown as if clicked
     // (every file listed when its name is not that of a record) and the focus on the file list.
     void Open(const QString& path);
+    // While the path given to Open is examined, or the lists are being read.
+    bool Busy() const;
+    // All the window's work with the file system (see TFileSystem).
+    vcl::TFileSystem& FileSystem() { return *files_; }
 
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -61,6 +72,9 @@ class TForm1 : public vcl::TForm {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // The file system's work, shared with the selectors: made before them.
+    std::shared_ptr<vcl::TFileSystem> files_ = std::make_shared<vcl::TFileSystem>();
+
     // Answers a drag or a drop that the window takes as a copy, or else as ignored.
     bool TakeAsCopy(QDropEvent* event) const;
     // The path step and the report run for the chosen file, off the window's thread; then a
@@ -75,14 +89,30 @@ class TForm1 : public vcl::TForm {
     void ReadRecordOnShowAgain();
     // Where the window starts when its start folder cannot be read.
     void StartInHomeFolder(const std::string& why);
+    // Opens what Open was given, once it is known whether it is a folder.
+    void OpenExamined(const std::filesystem::path& given, bool isFolder);
+    // The status line while a folder asked for does not answer, and again after.
+    void SayNotAnswering(const QString& folder);
+    void SayAnsweringAgain();
+    // The path step, with what the file list knows of the record's folder.
+    std::function<pomu::ReportPaths()> PathStepFor(const std::filesystem::path& chosen);
 
     bool acceptsDrops_ = false;
-    int request_ = 0;       // the latest view or report run; an older one's late answer is dropped
-    int view_ = 0;          // the latest view
+    // The latest of each: an older one's late answer is dropped.
+    vcl::TFileSystem::TicketLine views_;
+    vcl::TFileSystem::TicketLine saves_;
+    vcl::TFileSystem::TicketLine opens_;
     bool viewing_ = false;  // the latest view's record is being read
+    bool opening_ = false;  // the path given to Open is being examined
+    // The status line before a folder stopped answering, while it says so.
+    std::optional<QString> beforeNotAnswering_;
+    // The file list's names as the letter-case lookup takes them, made off the window's thread
+    // the first time a record of that listing is looked up.
+    std::shared_ptr<struct ListedNames> listedNames_;
     // The file of the record on show, watched: when the game saves over it, the view is read
     // again.
-    vcl::FileWatch recordOnShow_{this, [this] { ReadRecordOnShowAgain(); }};
+    vcl::FileWatch recordOnShow_{files_, this, [this] { ReadRecordOnShowAgain(); }};
+    QString shownBefore_;  // the record on show before the one on show now, to compare with
 };
 
 extern TForm1* Form1;

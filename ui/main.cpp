@@ -1,6 +1,7 @@
 // pomu: the desktop window.
 //
-// pomu [PATH]: PATH is a folder to open, or a record to show (see --help).
+// pomu [PATH]: PATH is a folder to open, or a record to show (see --help); pomu --compare OLD
+// NEW: the compare window of two records.
 //
 // POMU_QUIT_AFTER_FIRST_PAINT=1 ends the program right after the main window's first paint
 // (for measuring start-up, with POMU_FIRST_PAINT_STAMP: see support/first_paint_stamp.h);
@@ -10,11 +11,13 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include "support/first_paint_stamp.h"
 #include "ui/Desktop.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/Unit3.h"
 
 namespace {
 
@@ -25,16 +28,16 @@ void ReportFatal(QtMsgType type, const QMessageLogContext&, const QString& messa
     if (type == QtFatalMsg) std::_Exit(EXIT_FAILURE);
 }
 
-// Ends the program after the first paint; a screenshot waits until the lists are filled, which
-// they are after the first paint.
-void FinishAfterFirstPaint() {
+// Ends the program after the first paint; a screenshot waits until the window has read what it
+// shows (the lists, or the compared records), which it does after the first paint.
+void FinishAfterFirstPaint(vcl::TForm* window, const std::function<bool()>& busy) {
     const char* file = std::getenv("POMU_SCREENSHOT");
     if (file == nullptr) {
         QApplication::quit();
-    } else if (Form1->DirectoryListBox1->Reading() || Form1->FileListBox1->Reading()) {
-        QTimer::singleShot(10, Form1, FinishAfterFirstPaint);
+    } else if (busy()) {
+        QTimer::singleShot(10, window, [window, busy] { FinishAfterFirstPaint(window, busy); });
     } else {
-        Form1->grab().save(QString::fromLocal8Bit(file));
+        window->grab().save(QString::fromLocal8Bit(file));
         QApplication::quit();
     }
 }
@@ -48,20 +51,34 @@ bool QuitAfterFirstPaint() {
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(ReportFatal);
-    QString path;
-    if (const auto exitStatus = desktop::AnswerCommandLine(argc, argv, path)) return *exitStatus;
+    desktop::StartRequest start;
+    if (const auto exitStatus = desktop::AnswerCommandLine(argc, argv, start)) return *exitStatus;
     vcl::TApplication application(argc, argv);
     try {
         vcl::Application->Initialize();
         vcl::Application->SetTitle("ぽむッ！");
         desktop::BecomeDesktopApplication();
-        vcl::Application->CreateForm(Form1);
-        vcl::Application->CreateForm(Form2);
-        if (!path.isEmpty()) Form1->Open(path);
-        desktop::TellOfAMissingJapaneseFont(Form1);
-        Form1->AfterFirstPaint(pomu::WriteFirstPaintStamp);
-        Form1->AfterFirstPaint(desktop::GiveTheWindowsTheirIcon);
-        if (QuitAfterFirstPaint()) Form1->AfterFirstPaint(FinishAfterFirstPaint);
+        vcl::TForm* window = nullptr;
+        std::function<bool()> busy;
+        if (!start.compareOlder.isEmpty()) {
+            // --compare: the compare window alone, whose closing ends the program.
+            vcl::Application->CreateForm(Form3);
+            Form3->Compare(start.compareOlder, start.compareNewer);
+            window = Form3;
+            busy = [] { return Form3->Reading(); };
+        } else {
+            vcl::Application->CreateForm(Form1);
+            vcl::Application->CreateForm(Form2);
+            if (!start.path.isEmpty()) Form1->Open(start.path);
+            window = Form1;
+            busy = [] { return Form1->Busy(); };
+        }
+        desktop::TellOfAMissingJapaneseFont(window);
+        window->AfterFirstPaint(pomu::WriteFirstPaintStamp);
+        window->AfterFirstPaint(desktop::GiveTheWindowsTheirIcon);
+        if (QuitAfterFirstPaint()) {
+            window->AfterFirstPaint([window, busy] { FinishAfterFirstPaint(window, busy); });
+        }
         vcl::Application->Run();
     } catch (const std::exception& error) {
         vcl::Application->ShowException(error);

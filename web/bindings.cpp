@@ -28,6 +28,13 @@ EMSCRIPTEN_KEEPALIVE void View(const char* record, int size) {
     result = pomu::web::ViewFields(Bytes(record, size));
 }
 
+EMSCRIPTEN_KEEPALIVE void Compare(const char* older, int olderSize, const char* newer,
+                                  int newerSize) {
+    result = pomu::web::CompareFields(Bytes(older, olderSize), Bytes(newer, newerSize));
+}
+
+EMSCRIPTEN_KEEPALIVE void CompareWord(int which) { result = pomu::web::CompareWord(which); }
+
 EMSCRIPTEN_KEEPALIVE void Report(const char* record, int size, int report) {
     result = pomu::web::ReportFile(Bytes(record, size), report);
 }

@@ -1,12 +1,10 @@
 #include "ui/vcl/FileCtrl.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyleOptionFocusRect>
@@ -17,7 +15,6 @@
 #include <malloc.h>
 #endif
 
-#include "ui/vcl/Background.h"
 #include "ui/vcl/Drives.h"
 
 namespace vcl {
@@ -33,16 +30,14 @@ QString CleanFolder(const QString& directory) {
 
 // What a long listing that was left still holds is let go of off the window's thread (freeing
 // hundreds of thousands of names takes long), and the memory given back to the system.
-template <typename Held>
-void LetGoOf(Held&& held) {
-    FileSystemThreads().start([held = std::forward<Held>(held)]() mutable {
-        held = std::decay_t<Held>();
+void LetGoOf(TFileSystem& files, std::shared_ptr<const TFolderEntries> held) {
+    files.Post({"letting go", QString(), QString(), {}}, [held = std::move(held)]() mutable {
+        held.reset();
 #ifdef __GLIBC__
         malloc_trim(0);
 #endif
     });
 }
-
 
 // A combo box's list as wide as its widest entry needs, as least as wide as the box: the box
 // itself keeps the width of its layout.
@@ -63,31 +58,8 @@ void FitListToEntries(QComboBox* box) {
 
 // --- TFileListBox ----------------------------------------------------------------------------
 
-TFolderEntries ReadEntries(const std::filesystem::path& folder, bool folders,
-                           const std::function<bool(const QString& shown)>& keep,
-                           std::error_code& unreadable) {
-    namespace fs = std::filesystem;
-    TFolderEntries entries;
-    fs::directory_iterator it(folder, unreadable);
-    std::error_code error;  // later in the listing: what was read so far counts
-    for (const fs::directory_iterator end; !unreadable && !error && it != end;
-         it.increment(error)) {
-        const fs::path name = it->path().filename();
-        if (name.native().starts_with(fs::path::value_type('.'))) continue;  // hidden
-        std::error_code typeError;  // of a link that leads nowhere: no file and no folder
-        if (folders ? !it->is_directory(typeError) : !it->is_regular_file(typeError)) continue;
-        QString shown = ShownName(name);
-        if (keep(shown)) entries.push_back({std::move(shown), FromPath(name)});
-    }
-    std::sort(entries.begin(), entries.end(), [](const TFolderEntry& a, const TFolderEntry& b) {
-        const int order = a.shown.compare(b.shown, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a.name < b.name;
-    });
-    return entries;
-}
-
 int TFileNames::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+    return parent.isValid() ? 0 : static_cast<int>(entries_->size());
 }
 
 QVariant TFileNames::data(const QModelIndex& index, int role) const {
@@ -95,14 +67,16 @@ QVariant TFileNames::data(const QModelIndex& index, int role) const {
     return Entry(index.row()).shown;
 }
 
-TFolderEntries TFileNames::Replace(TFolderEntries entries) {
+std::shared_ptr<const TFolderEntries> TFileNames::Replace(
+    std::shared_ptr<const TFolderEntries> entries) {
     beginResetModel();
     std::swap(entries_, entries);
     endResetModel();
     return entries;
 }
 
-TFileListBox::TFileListBox(QWidget* parent) : QListView(parent) {
+TFileListBox::TFileListBox(QWidget* parent, std::shared_ptr<TFileSystem> files)
+    : QListView(parent), files_(std::move(files)) {
     setModel(&names_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -125,6 +99,11 @@ TFileListBox::TFileListBox(QWidget* parent) : QListView(parent) {
 }
 
 void TFileListBox::mousePressEvent(QMouseEvent* event) {
+    // A right-click asks for the item's context menu and leaves the selection as it is.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
     const int selected = SelectedRow();
     QListView::mousePressEvent(event);
     pressedOnSelected_ = selected >= 0 && SelectedRow() == selected &&
@@ -160,7 +139,8 @@ void TFileListBox::focusOutEvent(QFocusEvent* event) {
     if (count() > 0) viewport()->update(visualRect(names_.index(0)));
 }
 
-void TFileListBox::SetDirectory(const QString& directory, std::chrono::milliseconds patience) {
+void TFileListBox::SetDirectory(const QString& directory,
+                                std::optional<std::chrono::milliseconds> patience) {
     directory_ = CleanFolder(directory);
     ReadFolder(patience);
 }
@@ -170,57 +150,39 @@ void TFileListBox::SetMask(const QString& mask) {
     ReadFolder();
 }
 
-void TFileListBox::ReadFolder(std::chrono::milliseconds patience) { StartReading(false, patience); }
-
-void TFileListBox::FollowFolder() { StartReading(true, FileSystemPatience()); }
-
-TFileListBox::Listing TFileListBox::List(const QString& folder, const QString& mask) {
-    BeforeReading(folder);
-    // "*.*" means every file, with or without a dot in its name.
-    const QRegularExpression pattern(
-        QRegularExpression::wildcardToRegularExpression(
-            mask == QStringLiteral("*.*") ? QStringLiteral("*") : mask),
-        QRegularExpression::CaseInsensitiveOption);
-    const std::filesystem::path path = ToPath(folder);
-    Listing listing;
-    std::error_code unreadable;  // an empty list then; the folder list tells what is wrong
-    listing.entries = ReadEntries(
-        path, false, [&pattern](const QString& shown) { return pattern.match(shown).hasMatch(); },
-        unreadable);
-    std::vector<pomu::FolderNames::Name> names;
-    names.reserve(listing.entries.size());
-    for (const TFolderEntry& entry : listing.entries) names.push_back(ToPath(entry.name).native());
-    listing.known = std::make_shared<pomu::FolderNames>();
-    listing.known->Know(path, names);
-    return listing;
+void TFileListBox::ReadFolder(std::optional<std::chrono::milliseconds> patience) {
+    StartReading(false, patience);
 }
 
-void TFileListBox::StartReading(bool keepSelection, std::chrono::milliseconds patience) {
-    const int generation = ++generation_;
+void TFileListBox::FollowFolder() { StartReading(true, std::nullopt); }
+
+void TFileListBox::StartReading(bool keepSelection,
+                                std::optional<std::chrono::milliseconds> patience) {
+    const TFileSystem::Ticket ticket = readings_.Take();
     reading_ = true;
     setCursor(Qt::BusyCursor);
     if (directory_.isEmpty()) {
-        Show({}, keepSelection);
+        Show(directory_, std::make_shared<const TFolderEntries>(), keepSelection);
         return;
     }
-    RunOffThread<Listing>(
-        this, [folder = directory_, mask = mask_] { return List(folder, mask); },
-        [this, keepSelection, generation](Listing listing) {
-            if (generation == generation_) Show(std::move(listing), keepSelection);
+    files_->Run<std::shared_ptr<const TFolderEntries>>(
+        this, {"files", directory_, directory_, ticket},
+        [folder = directory_, mask = mask_] { return ListFiles(folder, mask); },
+        [this, keepSelection, folder = directory_](std::shared_ptr<const TFolderEntries> listing) {
+            Show(folder, std::move(listing), keepSelection);
         },
         patience);
 }
 
-void TFileListBox::Show(Listing listing, bool keepSelection) {
+void TFileListBox::Show(const QString& folder, std::shared_ptr<const TFolderEntries> listing,
+                        bool keepSelection) {
+    listedFolder_ = folder;
     const int selected = SelectedRow();
     const QString selectedName = selected >= 0 ? Item(selected) : QString();
     const int scroll = verticalScrollBar()->value();
     updating_ = true;
-    TFolderEntries left = names_.Replace(std::move(listing.entries));
-    auto leftKnown = std::exchange(known_, std::move(listing.known));
-    if (left.size() > static_cast<std::size_t>(kListPart)) {
-        LetGoOf(std::make_pair(std::move(left), std::move(leftKnown)));
-    }
+    auto left = names_.Replace(std::move(listing));
+    if (left->size() > static_cast<std::size_t>(kListPart)) LetGoOf(*files_, std::move(left));
     clearSelection();
     setCurrentIndex(QModelIndex());
     if (keepSelection) {
@@ -230,12 +192,17 @@ void TFileListBox::Show(Listing listing, bool keepSelection) {
     updating_ = false;
     reading_ = false;
     unsetCursor();
-    const QString chosen = std::exchange(chosen_, QString());
+    const QString chosen = folder == chosenFolder_ ? std::exchange(chosen_, QString()) : QString();
     const auto named = [this, &chosen](int row) { return names_.Entry(row).name == chosen; };
     if (const int row = chosen.isEmpty() ? -1 : FirstRow(named); row >= 0) {
         setCurrentIndex(names_.index(row));  // runs the click event, as a click would
         scrollTo(names_.index(row));
     }
+}
+
+void TFileListBox::ChooseWhenListed(const QString& folder, const QString& name) {
+    chosenFolder_ = CleanFolder(folder);
+    chosen_ = name;
 }
 
 int TFileListBox::Row(const QString& name) const {
@@ -264,20 +231,33 @@ void TFileListBox::SelectRow(int row) {
     updating_ = false;
 }
 
-std::filesystem::path TFileListBox::FileName() const {
-    const int row = SelectedRow();
-    if (row < 0) return {};
+std::filesystem::path TFileListBox::FileName() const { return FileNameAt(SelectedRow()); }
+
+std::filesystem::path TFileListBox::FileNameAt(int row) const {
+    if (row < 0 || row >= count()) return {};
     return ToPath(directory_) / ToPath(names_.Entry(row).name);
 }
 
 // --- TDirectoryListBox -----------------------------------------------------------------------
 
-TDirectoryListBox::TDirectoryListBox(QWidget* parent)
+TDirectoryListBox::TDirectoryListBox(QWidget* parent, std::shared_ptr<TFileSystem> files)
     : QListWidget(parent),
+      files_(std::move(files)),
       // The parent is watched too: while the folder is some process's current folder, the
-      // system tells its removal only to its parent.
-      watch_(this, [this](const QString& folder) {
-          if (folder == directory_ || !QFileInfo::exists(directory_)) settle_.start();
+      // system tells its removal only to its parent. Whether it is still there is asked off
+      // the window's thread, as all else of the disk.
+      watch_(files_, this, [this](const QString& folder) {
+          if (folder == directory_) {
+              settle_.start();
+              return;
+          }
+          files_->Run<bool>(
+              this, {"whether there", directory_, directory_, {}},
+              [shown = directory_] { return FolderExists(shown); },
+              [this, shown = directory_](bool there) {
+                  if (!there && shown == directory_) settle_.start();
+              },
+              std::chrono::milliseconds(0));
       }) {
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](const QListWidgetItem* item) { OpenItem(item); });
@@ -308,35 +288,17 @@ void TDirectoryListBox::currentChanged(const QModelIndex& current, const QModelI
     }
 }
 
-TDirectoryListBox::FolderRead TDirectoryListBox::Read(const QString& folder, bool orNearestParent) {
-    BeforeReading(folder);
-    FolderRead read{folder, false, {}};
-    std::error_code error;
-    while (orNearestParent && !std::filesystem::exists(ToPath(read.folder), error)) {
-        const QString parent = QFileInfo(read.folder).path();
-        if (parent == read.folder) break;
-        read.folder = parent;
-    }
-    // An empty name (the process's current folder when it was removed) is no folder to read.
-    // A folder that can be entered but not listed is not readable either.
-    if (read.folder.isEmpty()) return read;
-    std::error_code unreadable;
-    read.subfolders = ReadEntries(
-        ToPath(read.folder), true, [](const QString&) { return true; }, unreadable);
-    read.readable = !unreadable;
-    return read;
-}
-
-void TDirectoryListBox::SetDirectory(const QString& directory, std::chrono::milliseconds patience,
+void TDirectoryListBox::SetDirectory(const QString& directory,
+                                     std::optional<std::chrono::milliseconds> patience,
                                      std::function<void(const std::string& why)> failed) {
     const QString folder = CleanFolder(directory);
-    const int generation = ++generation_;
+    AnsweringAgain();  // the folder that did not answer, if any, is left for this one
     reading_ = true;
     setCursor(Qt::BusyCursor);
-    RunOffThread<FolderRead>(
-        this, [folder] { return Read(folder, false); },
-        [this, generation, patience, failed](FolderRead read) {
-            if (generation != generation_) return;  // another folder was chosen meanwhile
+    files_->Run<TFolderRead>(
+        this, {"folders", folder, folder, readings_.Take()},
+        [folder] { return ReadFolder(folder, false); },
+        [this, patience, failed](TFolderRead read) {
             reading_ = false;
             unsetCursor();
             RunEvent([&] {
@@ -353,16 +315,32 @@ void TDirectoryListBox::SetDirectory(const QString& directory, std::chrono::mill
                 Show(read);
                 if (FileList != nullptr) FileList->SetDirectory(read.folder, patience);
             });
+            AnsweringAgain();
         },
         patience);
+    // Not read within the patience: the lists show the folder before until it answers, and
+    // whoever is told says so.
+    if (reading_ && patience.value_or(files_->Patience()).count() > 0) {
+        notAnswering_ = true;
+        if (OnNotAnswering) OnNotAnswering(folder);
+    }
+}
+
+void TDirectoryListBox::AnsweringAgain() {
+    if (!std::exchange(notAnswering_, false)) return;
+    reading_ = false;
+    unsetCursor();
+    RunEvent(OnAnsweringAgain);
 }
 
 void TDirectoryListBox::FollowFolder() {
-    const int generation = ++generation_;
-    RunOffThread<FolderRead>(
-        this, [folder = directory_] { return Read(folder, true); },
-        [this, generation](FolderRead read) {
-            if (generation != generation_ || !read.readable) return;
+    // A folder asked for and not yet read replaces the one shown anyway.
+    if (reading_) return;
+    files_->Run<TFolderRead>(
+        this, {"folders", directory_, directory_, readings_.Take()},
+        [folder = directory_] { return ReadFolder(folder, true); },
+        [this](TFolderRead read) {
+            if (!read.readable) return;
             if (read.folder != directory_) {  // the folder is gone
                 Show(read);
                 if (FileList != nullptr) FileList->SetDirectory(read.folder);
@@ -372,8 +350,7 @@ void TDirectoryListBox::FollowFolder() {
             Show(read);
             verticalScrollBar()->setValue(scroll);
             if (FileList != nullptr) FileList->FollowFolder();
-        },
-        FileSystemPatience());
+        });
 }
 
 void TDirectoryListBox::Watch(const QString& folder) {
@@ -382,7 +359,7 @@ void TDirectoryListBox::Watch(const QString& folder) {
     watch_.Watch(folders);
 }
 
-void TDirectoryListBox::Show(const FolderRead& read) {
+void TDirectoryListBox::Show(const TFolderRead& read) {
     const QScopedValueRollback again(showingAgain_, read.folder == directory_);
     directory_ = read.folder;
     clear();
@@ -416,13 +393,13 @@ void TDirectoryListBox::Show(const FolderRead& read) {
 
 // --- TDriveComboBox --------------------------------------------------------------------------
 
-TDriveComboBox::TDriveComboBox(QWidget* parent) : QComboBox(parent) {
+TDriveComboBox::TDriveComboBox(QWidget* parent, TFileSystem& files) : QComboBox(parent) {
     QList<TDrive> drives = ListDrives();
     std::sort(drives.begin(), drives.end(),  // "/" sorts first
               [](const TDrive& a, const TDrive& b) { return a.root < b.root; });
     AddDrives(drives);
-    RunOffThread<QList<TDrive>>(
-        this, [] { return WineDrives(); },
+    files.Run<QList<TDrive>>(
+        this, {"drives", QString(), QString(), {}}, [] { return WineDrives(); },
         [this](const QList<TDrive>& wine) {
             AddDrives(wine);
             // The folder shown may lie on one of them.
@@ -447,9 +424,9 @@ QString TDriveComboBox::RootOf(const QString& directory) const {
     QString best;
     for (int i = 0; i < count(); ++i) {
         const QString root = itemData(i).toString();
-        const bool holds = folder.compare(root, Qt::CaseInsensitive) == 0 ||
-                           folder.startsWith(root.endsWith('/') ? root : root + '/',
-                                             FileNameCase());
+        const bool holds =
+            folder.compare(root, Qt::CaseInsensitive) == 0 ||
+            folder.startsWith(root.endsWith('/') ? root : root + '/', FileNameCase());
         if (holds && root.size() > best.size()) best = root;
     }
     return best.isEmpty() ? QStringLiteral("/") : best;
@@ -476,11 +453,10 @@ void TDriveComboBox::DriveChosen(int index) {
     // The drive's current folder: the folder list's own when it lies on that drive.
     const QString current = DirList->Directory();
     const bool onDrive = !current.isEmpty() && RootOf(current) == root;
-    DirList->SetDirectory(onDrive ? current : root, FileSystemPatience(),
-                          [this](const std::string& why) {
-                              SelectDriveOf(DirList->Directory());
-                              throw Exception(why);
-                          });
+    DirList->SetDirectory(onDrive ? current : root, std::nullopt, [this](const std::string& why) {
+        SelectDriveOf(DirList->Directory());
+        throw Exception(why);
+    });
 }
 
 // --- TFilterComboBox -------------------------------------------------------------------------

@@ -9,12 +9,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "reports/report_paths.h"
-#include "ui/vcl/Background.h"
 #include "ui/vcl/Controls.h"
 #include "ui/vcl/Drives.h"
+#include "ui/vcl/FileSystem.h"
+#include "ui/vcl/FolderReads.h"
 #include "ui/vcl/FolderWatch.h"
 
 namespace vcl {
@@ -22,57 +23,49 @@ namespace vcl {
 class TFileListBox;
 class TDirectoryListBox;
 
-// A name in a folder: as it is shown, and as a path takes it (see FromPath).
-struct TFolderEntry {
-    QString shown;
-    QString name;
-};
-using TFolderEntries = std::vector<TFolderEntry>;
-
-// The entries of a folder that are not hidden, by kind, sorted by their shown names (letter
-// case ignored), each read as the file system gives it. `keep` says which names to keep.
-// `unreadable` says why the folder could not be opened for listing, if it could not.
-TFolderEntries ReadEntries(const std::filesystem::path& folder, bool folders,
-                           const std::function<bool(const QString& shown)>& keep,
-                           std::error_code& unreadable);
-
 // The names a file list shows.
 class TFileNames : public QAbstractListModel {
   public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    const TFolderEntry& Entry(int row) const { return entries_[static_cast<std::size_t>(row)]; }
+    const TFolderEntry& Entry(int row) const { return (*entries_)[static_cast<std::size_t>(row)]; }
+    const std::shared_ptr<const TFolderEntries>& Entries() const { return entries_; }
     // Shows `entries` in place of those shown so far, which it gives back.
-    TFolderEntries Replace(TFolderEntries entries);
+    std::shared_ptr<const TFolderEntries> Replace(std::shared_ptr<const TFolderEntries> entries);
 
   private:
-    TFolderEntries entries_;
+    std::shared_ptr<const TFolderEntries> entries_ = std::make_shared<const TFolderEntries>();
 };
 
 // The files of one folder whose names match a mask (letter case ignored), no folders, at most
 // one selected. OnClick runs whenever the user selects another item (mouse or keyboard), and on
 // a click on the item already selected, never for the keyboard focus alone; OnDblClick on a
-// double-click on an item. The folder is read off the window's thread, and a long list is laid
-// out a part at a time, the window answering between the parts.
+// double-click on an item. The folder is read off the window's thread (by `files`), and a long
+// list is laid out a part at a time, the window answering between the parts.
 class TFileListBox : public QListView {
   public:
-    explicit TFileListBox(QWidget* parent);
+    TFileListBox(QWidget* parent, std::shared_ptr<TFileSystem> files);
+    // Lists the folder; `patience` is how long the window waits for it (the file system's by
+    // default).
     void SetDirectory(const QString& directory,
-                      std::chrono::milliseconds patience = FileSystemPatience());
+                      std::optional<std::chrono::milliseconds> patience = std::nullopt);
     QString Directory() const { return directory_; }
     void SetMask(const QString& mask);
     QString Mask() const { return mask_; }
     // The folder, a separator and the selected item; empty when nothing is selected.
     std::filesystem::path FileName() const;
+    // The folder, a separator and the item of a row; empty for no row.
+    std::filesystem::path FileNameAt(int row) const;
     // Reads the folder again; no item is selected afterwards.
-    void ReadFolder(std::chrono::milliseconds patience = FileSystemPatience());
+    void ReadFolder(std::optional<std::chrono::milliseconds> patience = std::nullopt);
     // Reads the folder again after a change on the disk, keeping the selected item (when it is
     // still there) and the scroll position, and running no event.
     void FollowFolder();
     // True while the folder is being read.
     bool Reading() const { return reading_; }
-    // The names of the listed folder as the letter-case lookup takes them.
-    std::shared_ptr<pomu::FolderNames> Known() const { return known_; }
+    // The entries listed, as they were read from the folder, and that folder.
+    std::shared_ptr<const TFolderEntries> Listed() const { return names_.Entries(); }
+    QString ListedFolder() const { return listedFolder_; }
 
     int count() const { return names_.rowCount(); }
     QString Item(int row) const { return names_.Entry(row).shown; }
@@ -84,8 +77,8 @@ class TFileListBox : public QListView {
     // Selects a row (-1: none) as the program, not the user: no event runs.
     void SelectRow(int row);
     // Selects the item of that name (as a path takes it, see FromPath) as the user would, once
-    // the folder has been listed.
-    void ChooseWhenListed(const QString& name) { chosen_ = name; }
+    // that folder has been listed (a listing of another folder on its way leaves it waiting).
+    void ChooseWhenListed(const QString& folder, const QString& name);
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -102,43 +95,46 @@ class TFileListBox : public QListView {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    struct Listing {
-        TFolderEntries entries;
-        std::shared_ptr<pomu::FolderNames> known;
-    };
-    static Listing List(const QString& folder, const QString& mask);
-    void StartReading(bool keepSelection, std::chrono::milliseconds patience);
-    void Show(Listing listing, bool keepSelection);
+    void StartReading(bool keepSelection, std::optional<std::chrono::milliseconds> patience);
+    void Show(const QString& folder, std::shared_ptr<const TFolderEntries> listing,
+              bool keepSelection);
     int FirstRow(const std::function<bool(int row)>& wanted) const;
 
+    std::shared_ptr<TFileSystem> files_;
+    TFileSystem::TicketLine readings_;  // only the latest reading is shown
     TFileNames names_;
+    QString listedFolder_;
     QString directory_;
     QString mask_ = QStringLiteral("*.*");
     bool updating_ = false;
     bool reading_ = false;
     bool pressedOnSelected_ = false;  // a click there selects nothing new, yet is a click
-    int generation_ = 0;              // of the latest reading; an older one's answer is dropped
-    std::shared_ptr<pomu::FolderNames> known_;
     QString chosen_;
+    QString chosenFolder_;
 };
 
 // The folders from the root down to the current one, then the current folder's subfolders.
 // Opening one (double-click, or Enter on the highlighted one) makes it the current folder and
 // the linked file list's folder. Both lists follow the disk: entries that appear, disappear or are
 // renamed in the current folder show shortly after, and a current folder that disappears gives way
-// to its nearest existing parent. Folders are read off the window's thread: one that does not
-// answer leaves the window answering, and choosing another folder meanwhile drops the first.
+// to its nearest existing parent. Folders are read off the window's thread (by `files`): one
+// that does not answer leaves the window answering, and choosing another folder meanwhile drops
+// the first.
 class TDirectoryListBox : public QListWidget {
   public:
-    explicit TDirectoryListBox(QWidget* parent);
+    TDirectoryListBox(QWidget* parent, std::shared_ptr<TFileSystem> files);
     // Moves to the folder once it has been read. When it cannot be read, nothing changes, and
-    // `failed` is told why; without it, an Exception says why.
+    // `failed` is told why; without it, an Exception says why. `patience`: see TFileListBox.
     void SetDirectory(const QString& directory,
-                      std::chrono::milliseconds patience = FileSystemPatience(),
+                      std::optional<std::chrono::milliseconds> patience = std::nullopt,
                       std::function<void(const std::string& why)> failed = {});
     QString Directory() const { return directory_; }
     bool Reading() const { return reading_; }
     TFileListBox* FileList = nullptr;
+    // A folder asked for did not answer within the patience: the lists still show Directory().
+    std::function<void(const QString& folder)> OnNotAnswering;
+    // That folder answered at last, or another was asked for in its place.
+    TNotifyEvent OnAnsweringAgain;
 
   protected:
     // Enter opens the highlighted folder: the list takes it itself, so that it never reaches
@@ -149,22 +145,19 @@ class TDirectoryListBox : public QListWidget {
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
   private:
-    struct FolderRead {
-        QString folder;  // the folder read: the one asked for, or its nearest existing parent
-        bool readable = false;
-        TFolderEntries subfolders;
-    };
-    static FolderRead Read(const QString& folder, bool orNearestParent);
-    void Show(const FolderRead& read);
+    void Show(const TFolderRead& read);
+    void AnsweringAgain();
     void OpenItem(const QListWidgetItem* item);
     void Watch(const QString& folder);
     void FollowFolder();
 
+    std::shared_ptr<TFileSystem> files_;
+    TFileSystem::TicketLine readings_;  // only the latest reading is shown
     QString directory_;
     bool reading_ = false;
+    bool notAnswering_ = false;  // the latest folder asked for did not answer in time
     bool showingAgain_ = false;  // the folder shown is read again: its rows are no news
-    int generation_ = 0;
-    QTimer settle_;  // gathers the changes of one write into one reading
+    QTimer settle_;              // gathers the changes of one write into one reading
     FolderWatch watch_;
 };
 
@@ -175,7 +168,7 @@ class TDirectoryListBox : public QListWidget {
 // is chosen.
 class TDriveComboBox : public QComboBox {
   public:
-    explicit TDriveComboBox(QWidget* parent);
+    TDriveComboBox(QWidget* parent, TFileSystem& files);
     // Shows the drive that holds `directory`.
     void SelectDriveOf(const QString& directory);
     TDirectoryListBox* DirList = nullptr;

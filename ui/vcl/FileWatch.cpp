@@ -4,13 +4,14 @@
 
 namespace vcl {
 
-FileWatch::FileWatch(QObject* owner, std::function<void()> changed)
+FileWatch::FileWatch(const std::shared_ptr<TFileSystem>& files, QObject* owner,
+                     std::function<void()> changed)
     : contents_(
-          owner, [this](const QString&) { settle_.start(); }, FolderWatch::kContents),
+          files, owner, [this](const QString&) { settle_.start(); }, FolderWatch::kContents),
       // Only entries: a folder watched for its entries' contents would cost a mark on each of
       // them (see FolderWatch).
       folder_(
-          owner, [this](const QString&) { settle_.start(); }, FolderWatch::kEntries) {
+          files, owner, [this](const QString&) { settle_.start(); }, FolderWatch::kEntries) {
     settle_.setSingleShot(true);
     settle_.setInterval(100);
     QObject::connect(&settle_, &QTimer::timeout, owner, [this, changed] {

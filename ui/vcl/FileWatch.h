@@ -15,7 +15,8 @@ namespace vcl {
 // file that replaced it is watched in its place.
 class FileWatch {
   public:
-    FileWatch(QObject* owner, std::function<void()> changed);
+    FileWatch(const std::shared_ptr<TFileSystem>& files, QObject* owner,
+              std::function<void()> changed);
 
     // Watches this file in place of the one watched so far; an empty path watches nothing.
     void Watch(const QString& file);

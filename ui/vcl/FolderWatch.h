@@ -5,21 +5,25 @@
 #include <functional>
 #include <memory>
 
+#include "ui/vcl/FileSystem.h"
+
 namespace vcl {
 
-// Watches folders, or files, from a thread of its own: asking the system to watch a folder of
-// hundreds of thousands of entries takes long, and a folder on a mount that stopped answering
-// can take forever. `changed` runs on `owner`'s thread with the path that changed. Nothing is
-// asked of the system, nor of the watching thread, before the first Watch: a window that
-// shows a folder only after its first paint does not wait for a watch before it.
+// Watches folders, or files. Asking the system to watch a folder of hundreds of thousands of
+// entries takes long, and a folder on a mount that stopped answering can take forever: each
+// folder's watch is set up by the file system's threads (see TFileSystem), so that a watch that
+// never comes holds up nothing but itself. `changed` runs on `owner`'s thread with the path
+// that changed. Nothing is asked of the system before the first Watch: a window that shows a
+// folder only after its first paint does not wait for a watch before it. One file per system
+// (FolderWatch_linux.cpp, FolderWatch_qt.cpp elsewhere), chosen by the build.
 class FolderWatch {
   public:
     enum Kind {
         kEntries,   // folders: entries that come, go or are renamed, and the folder going
         kContents,  // files: written, or replaced, removed or renamed
     };
-    FolderWatch(QObject* owner, std::function<void(const QString& path)> changed,
-                Kind kind = kEntries);
+    FolderWatch(std::shared_ptr<TFileSystem> files, QObject* owner,
+                std::function<void(const QString& path)> changed, Kind kind = kEntries);
     ~FolderWatch();
     FolderWatch(const FolderWatch&) = delete;
     FolderWatch& operator=(const FolderWatch&) = delete;
@@ -28,13 +32,9 @@ class FolderWatch {
     void Watch(const QStringList& paths);
 
   private:
-    struct Watching;
-    std::shared_ptr<Watching> watching_;  // its watcher is made, used and deleted on the thread
-    bool watched_ = false;
+    struct Watching;  // what the threads that set up the watches share with this object
+    std::shared_ptr<TFileSystem> files_;
+    std::shared_ptr<Watching> watching_;
 };
-
-// For the tests: whether every watch asked for has been set up on the watching thread (a moment
-// after it was asked for), so that a change made from then on is told.
-bool WatchesAreSet();
 
 }  // namespace vcl

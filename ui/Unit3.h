@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "record/record_image.h"
+#include "ui/vcl/FileSystem.h"
+#include "ui/vcl/FileWatch.h"
+#include "ui/vcl/Forms.h"
+#include "ui/vcl/MarkedGrid.h"
+#include "ui/vcl/StdCtrls.h"
+
+// The compare window: two records side by side, what changed between them marked. It is not
+// modal, reads its records off the window's thread, and reads them again when either is
+// written; the user swaps which one is the older.
+class TForm3 : public vcl::TForm {
+  public:
+    // `files`: the file-system work of the window it was opened from, else its own.
+    explicit TForm3(QWidget* parent = nullptr,
+                    std::shared_ptr<vcl::TFileSystem> files = std::make_shared<vcl::TFileSystem>());
+
+    QLabel* OlderHeading;
+    QLabel* NewerHeading;
+    std::array<QLabel*, 3> BoxLabels;  // operation name, turn or formation, comment
+    std::array<vcl::TEdit*, 3> OlderBoxes;
+    std::array<QLabel*, 3> BoxSigns;  // ≠ or ＝
+    std::array<vcl::TEdit*, 3> NewerBoxes;
+    vcl::TStatusLine* Summary;
+    vcl::TButton* SwapButton;
+    vcl::TMarkedGrid* CharacterGrid;  // the 12 x 22 grid of the record view
+    vcl::TMarkedGrid* StockGrid;      // headings, then each group's title and its counters
+    vcl::TBitBtn* CloseButton;
+
+    // Compares the records at these paths (as FromPath gives them) and follows them on the disk.
+    void Compare(const QString& older, const QString& newer);
+    void SwapButtonClick();
+    QString OlderFile() const { return olderFile_; }
+    QString NewerFile() const { return newerFile_; }
+    // True while the records are being read.
+    bool Reading() const { return reading_; }
+    // All the window's work with the file system (see TFileSystem).
+    vcl::TFileSystem& FileSystem() { return *files_; }
+
+  private:
+    void ReadRecords();
+    void ShowCompare();
+    void ShowFiles();
+
+    QString olderFile_, newerFile_;
+    std::optional<pomu::RecordImage> older_, newer_;  // as last read, to swap without the disk
+    std::shared_ptr<vcl::TFileSystem> files_;
+    vcl::TFileSystem::TicketLine reads_;  // an older reading's late answer is dropped
+    bool reading_ = false;
+    vcl::FileWatch olderWatch_{files_, this, [this] { ReadRecords(); }};
+    vcl::FileWatch newerWatch_{files_, this, [this] { ReadRecords(); }};
+};
+
+// The window of `pomu --compare`; the windows opened from the file list have no global.
+extern TForm3* Form3;

@@ -1,0 +1,68 @@
+#include "ui/vcl/FolderReads.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "ui/vcl/Controls.h"
+
+namespace vcl {
+
+TFolderEntries ReadEntries(const std::filesystem::path& folder, bool folders,
+                           const std::function<bool(const QString& shown)>& keep,
+                           std::error_code& unreadable) {
+    namespace fs = std::filesystem;
+    TFolderEntries entries;
+    fs::directory_iterator it(folder, unreadable);
+    std::error_code error;  // later in the listing: what was read so far counts
+    for (const fs::directory_iterator end; !unreadable && !error && it != end;
+         it.increment(error)) {
+        const fs::path name = it->path().filename();
+        if (name.native().starts_with(fs::path::value_type('.'))) continue;  // hidden
+        std::error_code typeError;  // of a link that leads nowhere: no file and no folder
+        if (folders ? !it->is_directory(typeError) : !it->is_regular_file(typeError)) continue;
+        QString shown = ShownName(name);
+        if (keep(shown)) entries.push_back({std::move(shown), FromPath(name)});
+    }
+    std::sort(entries.begin(), entries.end(), [](const TFolderEntry& a, const TFolderEntry& b) {
+        const int order = a.shown.compare(b.shown, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.name < b.name;
+    });
+    return entries;
+}
+
+std::shared_ptr<const TFolderEntries> ListFiles(const QString& folder, const QString& mask) {
+    const QRegularExpression pattern(
+        QRegularExpression::wildcardToRegularExpression(
+            mask == QStringLiteral("*.*") ? QStringLiteral("*") : mask),
+        QRegularExpression::CaseInsensitiveOption);
+    std::error_code unreadable;
+    return std::make_shared<const TFolderEntries>(ReadEntries(
+        ToPath(folder), false,
+        [&pattern](const QString& shown) { return pattern.match(shown).hasMatch(); }, unreadable));
+}
+
+TFolderRead ReadFolder(const QString& folder, bool orNearestParent) {
+    TFolderRead read{folder, false, {}};
+    std::error_code error;
+    while (orNearestParent && !std::filesystem::exists(ToPath(read.folder), error)) {
+        const QString parent = QFileInfo(read.folder).path();
+        if (parent == read.folder) break;
+        read.folder = parent;
+    }
+    // An empty name (the process's current folder when it was removed) is no folder to read.
+    // A folder that can be entered but not listed is not readable either.
+    if (read.folder.isEmpty()) return read;
+    std::error_code unreadable;
+    read.subfolders = ReadEntries(
+        ToPath(read.folder), true, [](const QString&) { return true; }, unreadable);
+    read.readable = !unreadable;
+    return read;
+}
+
+bool FolderExists(const QString& folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(ToPath(folder), error);
+}
+
+}  // namespace vcl
