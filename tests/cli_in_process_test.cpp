@@ -158,8 +158,10 @@ TEST_P(BatchRun, ViewsEachRecordOnceAndSaysWhatIsMissing) {
     std::vector<fs::path> arguments = {"--view"};
     for (const std::string& argument : GetParam().arguments) arguments.push_back(path(argument));
     std::string input = GetParam().standardInput;
+    std::string inFolder = Utf8Of(folder / "@");  // the folder and its separator
+    inFolder.pop_back();
     for (std::size_t at; (at = input.find('@')) != std::string::npos;) {
-        input.replace(at, 1, Utf8Of(folder.Path()) + "/");
+        input.replace(at, 1, inFolder);
     }
 
     const Ran run = RunWith(arguments, input);

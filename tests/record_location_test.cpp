@@ -17,6 +17,7 @@ using test::TempFolder;
 struct NameCase {
     const char* name;
     bool isRecord;
+    bool utf8 = true;  // else no path on Windows can be made of it
 };
 
 class RecordName : public ::testing::TestWithParam<NameCase> {};
@@ -24,6 +25,7 @@ class RecordName : public ::testing::TestWithParam<NameCase> {};
 TEST_P(RecordName, IsRecordStarBinLetterCaseIgnored) {
     const std::string_view name = GetParam().name;
     EXPECT_EQ(IsRecordName(name), GetParam().isRecord) << name;
+    if (!GetParam().utf8) return;
     EXPECT_EQ(IsRecordName(fs::path(std::u8string(name.begin(), name.end()))), GetParam().isRecord)
         << name;
 }
@@ -36,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Names, RecordName, ::testing::Values(
     NameCase{"RECORD.BIN", true},                 // nothing in place of the star
     NameCase{"RECORD 2 (copy).BIN", true},
     NameCase{"RECORD\xE8\xA8\x98\xE9\x8C\xB2.BIN", true},  // UTF-8 between the ends
-    NameCase{"RECORD\x8B\x4C.BIN", true},         // Shift-JIS bytes between the ends
+    NameCase{"RECORD\x8B\x4C.BIN", true, false},         // Shift-JIS bytes between the ends
     NameCase{"RECORD.BI", false},
     NameCase{"RECORDBIN", false},
     NameCase{"RECORD01.DAT", false},
