@@ -26,7 +26,8 @@ cmake --build "$root/build/wasm" --target pomu_web -j"$(nproc)"
 mkdir -p "$out"
 cp "$root/build/wasm/web/pomu_web.js" "$root/build/wasm/web/pomu_web.wasm" "$out/"
 page=$root/web/page
-cp "$page"/{index.html,style.css,boot.js,app.js,core.js,folder_listing.js,list_box.js,reports.js} \
+cp "$page"/{index.html,style.css,boot.js,app.js,compare_view.js,core.js,folder_listing.js,grid.js} \
+    "$page"/{item_menu.js,list_box.js,reports.js} \
     "$page/manifest.webmanifest" "$out/"
 cp "$root/web/node_modules/client-zip/index.js" "$out/client-zip.js"
 cp "$root/web/node_modules/client-zip/LICENSE.txt" "$out/client-zip.LICENSE.txt"
@@ -36,9 +37,9 @@ cp "$icons/org.pomu.Pomu-32.png" "$out/icon-32.png"
 cp "$icons/org.pomu.Pomu-256.png" "$out/icon-256.png"
 
 # The service worker caches every file of this build; its version is their content's hash.
-files="client-zip.LICENSE.txt client-zip.js index.html style.css boot.js app.js core.js \
-    folder_listing.js list_box.js reports.js manifest.webmanifest icon.svg icon-32.png icon-256.png \
-    pomu_web.js pomu_web.wasm"
+files="client-zip.LICENSE.txt client-zip.js index.html style.css boot.js app.js compare_view.js \
+    core.js folder_listing.js grid.js item_menu.js list_box.js reports.js manifest.webmanifest \
+    icon.svg icon-32.png icon-256.png pomu_web.js pomu_web.wasm"
 version=$(cd "$out" && cat $files | sha256sum | cut -c1-16)
 list=$(printf "'%s', " $files)
 sed -e "s/@VERSION@/$version/" -e "s/@FILES@/${list%, }/" "$page/sw.js" >"$out/sw.js"

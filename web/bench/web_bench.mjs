@@ -5,6 +5,9 @@
 //   view: a selected record shown (read, the core's view, 3 + 264 texts set, style and layout
 //         done), against plain script setting the same texts, known beforehand, into the same
 //         boxes and table;
+//   compare: opening the compare view of two records (both read, the core's compare, the dialog
+//         filled, style and layout done), against the views of the same two records one after
+//         the other, timed in the same round;
 //   listing: the longest task and the longest animation frame while a folder of 20,000 records
 //         (origin-private file system) is opened and listed, against the same folder's entries
 //         merely read by a loop that gives the event loop back as often as the page does.
@@ -59,16 +62,16 @@ async function load(url) {
     return Date.now() - start;
 }
 
-// Lists the records by a drop, then clicks each in turn, timing from the click to the laid-out
-// view.
-async function viewTimes(rounds) {
-    return page.evaluate(async ({ recordBytes, rounds }) => {
+// Lists the records in the page (or the floor) by a drop, and gives window.timed(action): the
+// time from the action to the laid-out page once the record area is no longer busy.
+async function dropRecords() {
+    await page.evaluate(async (recordBytes) => {
         const transfer = new DataTransfer();
         recordBytes.forEach((bytes, k) =>
             transfer.items.add(new File([new Uint8Array(bytes)], `RECORD0${k + 1}.BIN`)));
         document.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, cancelable: true }));
         const record = document.getElementById('record');
-        const shown = () => new Promise((resolve) => {
+        const settled = () => new Promise((resolve) => {
             const observer = new MutationObserver(() => {
                 if (record.getAttribute('aria-busy') === 'false') {
                     observer.disconnect();
@@ -77,29 +80,67 @@ async function viewTimes(rounds) {
             });
             observer.observe(record, { attributes: true, attributeFilter: ['aria-busy'] });
         });
+        window.timed = async (action) => {
+            const start = performance.now();
+            const done = settled();
+            action();
+            await done;
+            void document.body.offsetHeight;  // style and layout of what was set
+            const took = performance.now() - start;
+            await new Promise((resolve) => requestAnimationFrame(resolve));
+            return took;
+        };
         await new Promise((resolve) => setTimeout(resolve, 50));  // the drop's own view
+    }, recordBytes);
+}
+
+// Clicks each record in turn, timing from the click to the laid-out view.
+async function viewTimes(rounds) {
+    await dropRecords();
+    return page.evaluate(async ({ count, rounds }) => {
         const times = [];
         for (let k = 0; k < rounds; ++k) {
             const rows = document.querySelectorAll('#files [role="option"]');
-            const start = performance.now();
-            const done = shown();
-            rows[k % recordBytes.length].click();
-            await done;
-            void document.body.offsetHeight;  // style and layout of what was set
-            times.push(performance.now() - start);
-            await new Promise((resolve) => requestAnimationFrame(resolve));
+            times.push(await window.timed(() => rows[k % count].click()));
         }
         return times;
-    }, { recordBytes, rounds });
+    }, { count: recordBytes.length, rounds });
 }
 
-const figures = { load: [], loadFloor: [], view: [], viewFloor: [] };
+// Each round shows two records one after the other (timed: the two plain views), then marks
+// the first and opens the compare of the two (timed), and closes it.
+async function compareTimes(rounds) {
+    await dropRecords();
+    return page.evaluate(async ({ count, rounds }) => {
+        const row = (k) => document.querySelectorAll('#files [role="option"]')[k % count];
+        const button = document.getElementById('compare');
+        const view = document.getElementById('compare-view');
+        const times = { compare: [], views: [] };
+        for (let k = 0; k < rounds; ++k) {
+            const first = await window.timed(() => row(k).click());
+            times.views.push(first + await window.timed(() => row(k + 1).click()));
+            await window.timed(() => row(k).click());
+            await window.timed(() => button.click());  // marks it
+            await window.timed(() => row(k + 1).click());
+            times.compare.push(await window.timed(() => button.click()));
+            if (!view.open) throw new Error('no compare view');
+            view.close();
+        }
+        return times;
+    }, { count: recordBytes.length, rounds });
+}
+
+const figures = { load: [], loadFloor: [], view: [], viewFloor: [], compare: [], twoViews: [] };
 for (let round = 0; round < 7; ++round) {  // alternating, so that both meet the same machine
     figures.load.push(await load(`${server.origin}/pomu/index.html`));
     figures.view.push(median(await viewTimes(60)));
     figures.loadFloor.push(await load(`${server.origin}/pomu/web_floor.html`));
     await page.evaluate((texts) => { window.floorTexts = texts; }, floorTexts);
     figures.viewFloor.push(median(await viewTimes(60)));
+    await load(`${server.origin}/pomu/index.html`);
+    const compared = await compareTimes(20);
+    figures.compare.push(median(compared.compare));
+    figures.twoViews.push(median(compared.views));
 }
 
 // The big folder, made once; each round lists it in the page, then reads it plainly.
@@ -164,6 +205,8 @@ console.log(`load to a usable page: ${ms(figures.load)}   floor ${ms(figures.loa
     `ratio ${(median(figures.load) / median(figures.loadFloor)).toFixed(2)} x`);
 console.log(`view of a selected record: ${ms(figures.view)}   floor ${ms(figures.viewFloor)}   ` +
     `ratio ${(median(figures.view) / median(figures.viewFloor)).toFixed(2)} x`);
+console.log(`compare of two records: ${ms(figures.compare)}   two plain views ${ms(figures.twoViews)}   ` +
+    `ratio ${(median(figures.compare) / median(figures.twoViews)).toFixed(2)} x (target 1.5 x)`);
 console.log(`listing ${FOLDER_SIZE} entries: longest task ${ms(pick(listing.page, 'task'))}, ` +
     `longest frame ${ms(pick(listing.page, 'frame'))}, listed in ${ms(pick(listing.page, 'took'))}   ` +
     `floor (the entries only read): longest task ${ms(pick(listing.floor, 'task'))}, ` +

@@ -1,18 +1,21 @@
 // The page around pomu's own core (pomu_web.wasm): the record view, the three reports and the
 // status texts all come from the core; this script only lists files, reads and writes them.
 
-import { loadCore, Status } from './core.js';
+import { CompareView } from './compare_view.js';
+import { loadCore, Status, Word } from './core.js';
 import { byName, readFolder, recordEntry } from './folder_listing.js';
+import { makeGrid } from './grid.js';
+import { ItemMenu } from './item_menu.js';
 import { ListBox } from './list_box.js';
 import { Failure, attempt, downloadAsZip, loadZipLibrary, writeIntoFolder, zipName } from './reports.js';
 
 const RECORD_SIZE = 9285;  // only this much of a file is ever read
-const GRID_ROWS = 22;
-const GRID_COLUMNS = 12;
 
 const $ = (id) => document.getElementById(id);
 
 let core;
+let compareView;
+let itemMenu;  // the files list's context menu
 let files;    // ListBox of the records
 let folders;  // ListBox of the sub-folders ('..' first below the opened folder)
 
@@ -129,23 +132,7 @@ async function readRecord(entry) {
 
 // --- The view ------------------------------------------------------------------------------
 
-const cells = [];
-
-// The title row and the names' column are headers, so that a screen reader reads a cell with its
-// row's and its column's names.
-function makeGrid() {
-    const body = $('grid').tBodies[0];
-    for (let row = 0; row < GRID_ROWS; ++row) {
-        const tr = body.insertRow();
-        for (let column = 0; column < GRID_COLUMNS; ++column) {
-            const header = row === 0 || column === 0;
-            const cell = document.createElement(header ? 'th' : 'td');
-            if (header) cell.scope = row === 0 ? 'col' : 'row';
-            tr.append(cell);
-            cells.push(cell);
-        }
-    }
-}
+let cells;  // the grid's, row by row
 
 function showView(fields) {
     $('operation').value = fields[0];
@@ -153,6 +140,18 @@ function showView(fields) {
     $('comment').value = fields[2];
     for (let k = 0; k < cells.length; ++k) cells[k].textContent = fields[3 + k];
 }
+
+// A listed record and the folder it was listed in (none in file mode).
+const placeOf = (entry) => ({ entry, folder: currentFolder() });
+
+// Whether a listed entry is the record at place: the same entry, or, in the same folder, its name
+// (a folder read again lists new entries).
+const isAt = (place, entry) => place !== null && (entry === place.entry ||
+    (place.folder !== undefined && place.folder === currentFolder() && entry.name === place.entry.name));
+
+// The record on show, and the one shown before it (for the context menu's compare).
+let shown = null;
+let shownBefore = null;
 
 // A selection: the status line is cleared, then the record is shown, or its failure said. Of
 // selections made faster than records are read, only the last one is shown.
@@ -163,7 +162,10 @@ const showSelected = (entry) => busy(async () => {
     setStatus('');
     try {
         const fields = core.viewFields(await readRecord(entry));
-        if (number === selection) showView(fields);
+        if (number !== selection) return;
+        showView(fields);
+        if (!isAt(shown, entry)) shownBefore = shown;
+        shown = placeOf(entry);
     } catch {
         if (number === selection) setStatus(core.statusText(Status.recordNotFound));
     }
@@ -192,12 +194,83 @@ const save = () => busy(async () => {
     }
 });
 
+// --- The compare --------------------------------------------------------------------------------
+
+// The record marked to be compared with the next one ("比べる" on one record, then on another).
+// It stays marked while other folders are opened or other files chosen, so that records of two
+// folders can be compared.
+let compareBase = null;
+
+const isCompareBase = (entry) => isAt(compareBase, entry);
+
+function markForCompare(entry) {
+    compareBase = entry ? placeOf(entry) : null;
+    $('compare').setAttribute('aria-pressed', String(compareBase !== null));
+    const hint = $('compare-hint');
+    hint.hidden = compareBase === null;
+    hint.textContent = compareBase === null ? ''
+        : `${entry.name} と比べます。もう一つの記録を選んで「${core.word(Word.compare)}」を押します。`;
+    files.render();
+}
+
+// Reads both records and opens the compare view of them; a record that cannot be read is not
+// found, as in the record view.
+async function openCompare(older, newer) {
+    const view = $('compare-view');
+    view.setAttribute('aria-busy', 'true');
+    try {
+        const records = await Promise.all([older, newer].map(readRecord));
+        compareView.open({ name: older.name, bytes: records[0] }, { name: newer.name, bytes: records[1] });
+        return true;
+    } catch {
+        setStatus(core.statusText(Status.recordNotFound));
+        return false;
+    } finally {
+        view.setAttribute('aria-busy', 'false');
+    }
+}
+
+// "比べる": marks the selected record, or compares the marked one (older) with it (newer).
+// Pressed again on the marked record, the mark goes.
+const compareSelected = () => busy(async () => {
+    const entry = files.selectedItem;
+    setStatus('');
+    if (!entry) {
+        setStatus(core.statusText(Status.recordNotFound));
+    } else if (compareBase === null || isCompareBase(entry)) {
+        markForCompare(compareBase === null ? entry : null);
+    } else if (await openCompare(compareBase.entry, entry)) {
+        markForCompare(null);
+    }
+});
+
+// The record the context menu's "この記録と比べる" compares an item with, as the older: the record
+// on show, or, for the record on show itself, the one shown before it (so that a keyboard user
+// who moved on with the arrow keys gets the same pair as a mouse user).
+const comparedWith = (item) => (isAt(shown, item) ? shownBefore : shown);
+
+function openItemMenu(item, x, y) {
+    const other = comparedWith(item);
+    itemMenu.open(item, x, y, other !== null && !isAt(other, item), $('files'));
+}
+
+const compareWithItem = (item) => busy(async () => {
+    setStatus('');
+    await openCompare(comparedWith(item).entry, item);
+});
+
 // --- Events --------------------------------------------------------------------------------
 
 function connect() {
-    files = new ListBox($('files'), { onSelect: showSelected, onActivate: save });
+    files = new ListBox($('files'), {
+        onSelect: showSelected, onActivate: save, isMarked: isCompareBase, onContextMenu: openItemMenu,
+    });
+    itemMenu = new ItemMenu($('item-menu'), compareWithItem);
+    $('compare-with').textContent = core.word(Word.compareWith);
     folders = new ListBox($('folders'), { onSelect: () => {}, onActivate: enterFolder });
     $('save').addEventListener('click', save);
+    $('compare').textContent = core.word(Word.compare);
+    $('compare').addEventListener('click', compareSelected);
 
     if ('showDirectoryPicker' in window) {
         const button = $('open-folder');
@@ -235,8 +308,9 @@ function connect() {
 }
 
 async function start() {
-    makeGrid();
+    cells = makeGrid($('grid'));
     core = await loadCore();
+    compareView = new CompareView(core);
     connect();
     window.pomu = { openFolder };
     document.body.dataset.ready = 'true';

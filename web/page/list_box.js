@@ -1,8 +1,9 @@
 // A list box of names of which only the rows in sight exist, so that a folder of tens of
 // thousands of entries costs no more to show than one of ten. It behaves as a list box: a click
 // selects (again too), arrows, Page Up/Down, Home/End and a typed letter move the selection, Enter
-// and a double click activate the selected item; screen readers get the options' place in the
-// whole list.
+// and a double click activate the selected item, a right click on an item (which stays
+// unselected) or the Menu key or Shift+F10 (for the selected item) ask for its context menu;
+// screen readers get the options' place in the whole list.
 
 const SPARE_ROWS = 3;  // rendered beyond each edge, so that scrolling shows no gap
 
@@ -10,10 +11,15 @@ export class ListBox {
     // element: an empty element with role="listbox", tabindex="0" and an id.
     // onSelect(item): the user selected an item (a click on the selected item counts too).
     // onActivate(item): Enter (item undefined where none is selected) or a double click on an item.
-    constructor(element, { onSelect, onActivate }) {
+    // isMarked(item), if given: whether the item's row is marked (class "marked").
+    // onContextMenu(item, x, y), if given: the item's context menu is asked for, at (x, y) in the
+    // window.
+    constructor(element, { onSelect, onActivate, isMarked = () => false, onContextMenu = null }) {
         this.element = element;
         this.onSelect = onSelect;
         this.onActivate = onActivate;
+        this.isMarked = isMarked;
+        this.onContextMenu = onContextMenu;
         this.items = [];
         this.selectedIndex = -1;
         this.rowHeight = 0;
@@ -35,6 +41,18 @@ export class ListBox {
             if (index >= 0) this.onActivate(this.items[index]);
         });
         element.addEventListener('keydown', (event) => this.keyDown(event));
+        // A right click on an item; the Menu key and Shift+F10 give one on the list itself.
+        element.addEventListener('contextmenu', (event) => {
+            if (!this.onContextMenu) return;
+            const index = this.indexAt(event.target);
+            if (index >= 0) {
+                event.preventDefault();
+                this.onContextMenu(this.items[index], event.clientX, event.clientY);
+            } else if (event.target === element && this.selectedIndex >= 0) {
+                event.preventDefault();
+                this.selectedContextMenu();
+            }
+        });
         new ResizeObserver(() => this.render()).observe(element);
     }
 
@@ -114,6 +132,7 @@ export class ListBox {
             row.dataset.index = index;
             row.style.top = `${index * this.rowHeight}px`;
             row.setAttribute('aria-selected', String(selected));
+            row.classList.toggle('marked', this.isMarked(this.items[index]));
             row.setAttribute('aria-posinset', String(index + 1));
             row.setAttribute('aria-setsize', String(count));
             if (selected) active = row.id;
@@ -125,7 +144,23 @@ export class ListBox {
         }
     }
 
+    // The selected item's context menu, below its row.
+    selectedContextMenu() {
+        this.scrollTo(this.selectedIndex);
+        this.render();
+        const row = this.rows.find((candidate) => !candidate.hidden &&
+            Number(candidate.dataset.index) === this.selectedIndex);
+        const box = (row ?? this.element).getBoundingClientRect();
+        this.onContextMenu(this.selectedItem, box.left + box.width / 4, box.bottom);
+    }
+
     keyDown(event) {
+        if (this.onContextMenu && this.selectedIndex >= 0 &&
+            (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey))) {
+            event.preventDefault();
+            this.selectedContextMenu();
+            return;
+        }
         if (event.altKey || event.ctrlKey || event.metaKey) return;
         const count = this.items.length;
         const page = Math.max(1, Math.floor(this.element.clientHeight / (this.rowHeight || 1)) - 1);

@@ -12,8 +12,8 @@ import { after, before, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { startServer } from './server.mjs';
 import {
-    STATUS, expectedReports, expectedView, makeWork, pageFolder, recordNames, screenshots,
-    shownViewScript, zipContents,
+    STATUS, compareSummary, expectedDiff, expectedReports, expectedView, makeWork, pageFolder, recordNames,
+    screenshots, shownCompareScript, shownViewScript, zipContents,
 } from './support.mjs';
 
 const engine = process.env.POMU_BROWSER ?? 'chromium';
@@ -146,13 +146,13 @@ test('a keyboard alone opens records through the chooser (Enter, Space) and save
     await settled();
     assert.equal(await status(), STATUS.done);
     assert.deepEqual(await arrivedZips(1), ['RECORD03.zip']);
-    // The rest of the page in order: the save button, the boxes, the grid's frame.
+    // The rest of the page in order: the save and compare buttons, the boxes, the grid's frame.
     const rest = [];
-    for (let k = 0; k < 5; ++k) {
+    for (let k = 0; k < 6; ++k) {
         await page.keyboard.press('Tab');
         rest.push(await focused());
     }
-    assert.deepEqual(rest, ['save', 'operation', 'turn', 'comment', 'grid-frame']);
+    assert.deepEqual(rest, ['save', 'compare', 'operation', 'turn', 'comment', 'grid-frame']);
 });
 
 test('chosen records show what pomu-report --view prints', async () => {
@@ -229,6 +229,36 @@ test('a chosen record removed before it is read is not found, and nothing is del
     await settled();
     assert.equal(await status(), STATUS.notFound);
     assert.deepEqual(await arrivedZips(0), []);
+});
+
+// --- The compare view ---------------------------------------------------------------------------
+
+test('two chosen records compared: marks as pomu-report --diff, swap, Esc', async () => {
+    await choose(recordNames);
+    await select('RECORD01.BIN');
+    await page.click('#compare');
+    await settled();
+    await select('RECORD03.BIN');
+    await page.click('#compare');
+    await page.waitForSelector('#compare-view[open][aria-busy="false"]');
+    await settled();
+    for (const [older, newer] of [['RECORD01.BIN', 'RECORD03.BIN'], ['RECORD03.BIN', 'RECORD01.BIN']]) {
+        const shown = await page.evaluate(shownCompareScript);
+        assert.equal(shown.older, `古い記録: ${older}`);
+        const expected = expectedDiff(recordFile(older), recordFile(newer));
+        assert.deepEqual(shown.marked, expected.marked);
+        assert.deepEqual(shown.stock, expected.stock);
+        assert.equal(shown.summary, compareSummary(shown.marked.length));
+        await page.click('#compare-swap');
+    }
+    // The stock table whole beside its scroll bar, differences and all.
+    assert.ok(await page.$eval('#compare-stock-frame', (frame) => frame.scrollWidth <= frame.clientWidth),
+        'the stock table fits its frame');
+    mkdirSync(screenshots, { recursive: true });
+    await page.screenshot({ path: join(screenshots, `web_${engine}_compare.png`) });
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#compare-view', { hidden: true });
+    assert.equal(await focused(), 'compare');
 });
 
 // --- Loading -------------------------------------------------------------------------------

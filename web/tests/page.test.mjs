@@ -5,13 +5,14 @@
 // Environment: that of support.mjs, and CHROMIUM (default /usr/bin/chromium).
 
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
 import { startServer } from './server.mjs';
 import {
-    STATUS, expectedReports, expectedView, makeWork, pageFolder, recordNames, screenshots, shownViewScript,
+    STATUS, compareSummary, expectedDiff, expectedReports, expectedView, makeWork, mutatedRecord, pageFolder,
+    recordNames, screenshots, shownCompareScript, shownViewScript,
 } from './support.mjs';
 
 let server;
@@ -340,6 +341,257 @@ test('moving to another folder abandons the listing of the one before', async ()
     assert.equal(await page.isHidden('#folders'), true);
 });
 
+// --- The compare view ----------------------------------------------------------------------------
+
+const shownCompare = () => page.evaluate(shownCompareScript);
+const focusedId = () => page.evaluate(() => document.activeElement?.id ?? '');
+
+async function compareOpened() {
+    await page.waitForSelector('#compare-view[open][aria-busy="false"]');
+    await settled();
+}
+
+// The compare view against pomu-report --diff of the same two files: the same things marked, the
+// stock rows' numbers, and the summary counting what is marked.
+function assertAgrees(shown, older, newer) {
+    const expected = expectedDiff(older, newer);
+    assert.deepEqual(shown.marked, expected.marked);
+    assert.deepEqual(shown.stock, expected.stock);
+    assert.equal(shown.summary, compareSummary(shown.marked.length));
+    assert.equal(expected.same, shown.marked.length === 0);
+}
+
+test('compare by mouse: mark, compare, the changes marked, swap, Esc', async () => {
+    await page.setInputFiles('#file-input', recordNames.map(recordFile));
+    await select('RECORD02.BIN');
+    await page.click('#compare');
+    await settled();
+    assert.equal(await page.getAttribute('#compare', 'aria-pressed'), 'true');
+    assert.match(await page.textContent('#compare-hint'), /^RECORD02\.BIN と比べます/);
+    assert.equal(await page.$eval('#files [aria-selected="true"]', (row) => row.classList.contains('marked')), true);
+    assert.equal(await page.isVisible('#compare-view'), false);
+
+    await select('RECORD03.BIN');
+    await page.click('#compare');
+    await compareOpened();
+    assert.equal(await page.getAttribute('#compare', 'aria-pressed'), 'false');
+    assert.equal(await page.isHidden('#compare-hint'), true);
+    let shown = await shownCompare();
+    assert.equal(shown.older, '古い記録: RECORD02.BIN');
+    assert.equal(shown.newer, '新しい記録: RECORD03.BIN');
+    assertAgrees(shown, recordFile('RECORD02.BIN'), recordFile('RECORD03.BIN'));
+    // A changed level, with the old one in its tooltip; a changed stock counter.
+    assert.deepEqual(shown.cells['ﾍﾞﾙﾅｶ AP'], ['3 → 9', '古い: 3']);
+    assert.deepEqual(shown.stock.DSG10, ['33', '37', '+4']);
+    assert.equal(await page.$eval('#compare-grid td.changed', (cell) => getComputedStyle(cell).backgroundColor),
+        'rgb(255, 242, 176)');
+    assert.equal(await page.textContent('#compare-stock thead'), '品目古い新しい差');
+    // The boxes side by side, each with ≠ (or ＝) between its two texts.
+    const boxes = await page.$$eval('#compare-records tbody tr', (rows) =>
+        rows.map((row) => [...row.cells].map((cell) => cell.textContent)));
+    const [olderView, newerView] = ['RECORD02.BIN', 'RECORD03.BIN'].map((name) =>
+        expectedView(recordFile(name)).split('\n'));
+    assert.deepEqual(boxes, ['作戦名', 'ターン', 'コメント'].map((label, k) => [label, olderView[k], '≠', newerView[k]]));
+
+    await page.click('#compare-swap');
+    shown = await shownCompare();
+    assert.equal(shown.older, '古い記録: RECORD03.BIN');
+    assert.equal(shown.newer, '新しい記録: RECORD02.BIN');
+    assert.deepEqual(shown.cells['ﾍﾞﾙﾅｶ AP'], ['9 → 3', '古い: 9']);
+    assert.deepEqual(shown.stock.DSG10, ['37', '33', '-4']);
+    assertAgrees(shown, recordFile('RECORD03.BIN'), recordFile('RECORD02.BIN'));
+
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#compare-view', { state: 'hidden' });
+    assert.equal(await focusedId(), 'compare');  // back where the compare was opened
+    assert.equal(await shownView(), expectedView(recordFile('RECORD03.BIN')));  // the page as it was
+
+    // "比べる" pressed twice on one record takes its mark away; with none selected, the window's
+    // "not found".
+    await page.click('#compare');
+    await page.click('#compare');
+    await settled();
+    assert.equal(await page.getAttribute('#compare', 'aria-pressed'), 'false');
+    assert.equal(await page.$('#files .marked:not([hidden])'), null);
+    await page.setInputFiles('#file-input', [recordFile('RECORD01.BIN')]);
+    await page.click('#compare');
+    await settled();
+    assert.equal(await status(), STATUS.notFound);
+    assert.equal(await page.isVisible('#compare-view'), false);
+});
+
+test('compare by keyboard alone, every part of the view reached by Tab', async () => {
+    await page.setInputFiles('#file-input', recordNames.map(recordFile));
+    await page.focus('#files');
+    await page.keyboard.press('ArrowDown');  // RECORD01.BIN
+    await settled();
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedId(), 'compare');
+    await page.keyboard.press('Enter');
+    await settled();
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focusedId(), 'files');
+    await page.keyboard.press('ArrowDown');  // RECORD02.BIN
+    await settled();
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press(' ');
+    await compareOpened();
+    const shown = await shownCompare();
+    assert.equal(shown.older, '古い記録: RECORD01.BIN');
+    assertAgrees(shown, recordFile('RECORD01.BIN'), recordFile('RECORD02.BIN'));
+
+    const order = [await focusedId()];
+    for (let k = 0; k < 3; ++k) {
+        await page.keyboard.press('Tab');
+        order.push(await focusedId());
+    }
+    assert.deepEqual(order, ['compare-swap', 'compare-close', 'compare-grid-frame', 'compare-stock-frame']);
+    for (let k = 0; k < 3; ++k) await page.keyboard.press('Shift+Tab');
+    assert.equal(await focusedId(), 'compare-swap');
+    await page.keyboard.press('Enter');
+    assert.equal((await shownCompare()).older, '古い記録: RECORD02.BIN');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');  // the close button
+    await page.waitForSelector('#compare-view', { state: 'hidden' });
+    assert.equal(await focusedId(), 'compare');
+});
+
+test('the list\'s context menu compares an item with the record on show, as in the window', async () => {
+    await page.setInputFiles('#file-input', recordNames.map(recordFile));
+    await select('RECORD02.BIN');
+    // A right click: the item stays unselected, the record on show stays.
+    await option('files', 'RECORD03.BIN').click({ button: 'right' });
+    await page.waitForSelector('#item-menu:not([hidden])');
+    assert.equal(await focusedId(), 'compare-with');
+    assert.equal(await page.textContent('#compare-with'), 'この記録と比べる');
+    assert.deepEqual(await page.$$eval('#files [aria-selected="true"]', (rows) => rows.map((row) => row.textContent)),
+        ['RECORD02.BIN']);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.isHidden('#item-menu'), true);
+    assert.equal(await focusedId(), 'files');
+    await option('files', 'RECORD03.BIN').click({ button: 'right' });
+    await page.click('#compare-with');
+    await compareOpened();
+    let shown = await shownCompare();
+    assert.deepEqual([shown.older, shown.newer], ['古い記録: RECORD02.BIN', '新しい記録: RECORD03.BIN']);
+    assertAgrees(shown, recordFile('RECORD02.BIN'), recordFile('RECORD03.BIN'));
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#compare-view', { state: 'hidden' });
+
+    // By keyboard, on the record on show: compared with the one shown before it.
+    await page.focus('#files');
+    await page.keyboard.press('ArrowDown');  // RECORD03.BIN
+    await settled();
+    for (const keys of ['Shift+F10', 'ContextMenu']) {
+        await page.keyboard.press(keys);
+        await page.waitForSelector('#item-menu:not([hidden])');
+        assert.equal(await focusedId(), 'compare-with', keys);
+        await page.keyboard.press('Escape');
+        assert.equal(await focusedId(), 'files', keys);
+    }
+    await page.keyboard.press('Shift+F10');
+    await page.keyboard.press('Enter');
+    await compareOpened();
+    shown = await shownCompare();
+    assert.deepEqual([shown.older, shown.newer], ['古い記録: RECORD02.BIN', '新しい記録: RECORD03.BIN']);
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#compare-view', { state: 'hidden' });
+
+    // With nothing shown before, nothing to compare the record on show with.
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    await page.setInputFiles('#file-input', [recordFile('RECORD01.BIN')]);
+    await select('RECORD01.BIN');
+    await option('files', 'RECORD01.BIN').click({ button: 'right' });
+    assert.equal(await page.getAttribute('#compare-with', 'aria-disabled'), 'true');
+    await page.click('#compare-with', { force: true });  // a real click, on what Playwright calls disabled
+    assert.equal(await page.isVisible('#compare-view'), false);
+    await page.click('h1');  // a click elsewhere closes the menu
+    assert.equal(await page.isHidden('#item-menu'), true);
+});
+
+test('compare in file mode: two chosen files, and a file chosen after the first was marked', async () => {
+    const second = join(work, 'second');
+    mkdirSync(second, { recursive: true });
+    writeFileSync(join(second, 'RECORD09.BIN'), mutatedRecord(readFileSync(recordFile('RECORD03.BIN')), 7, 60));
+    await page.setInputFiles('#file-input', [recordFile('RECORD01.BIN'), recordFile('RECORD03.BIN')]);
+    await select('RECORD03.BIN');
+    await page.click('#compare');
+    await page.setInputFiles('#file-input', [join(second, 'RECORD09.BIN')]);
+    assert.equal(await page.getAttribute('#compare', 'aria-pressed'), 'true');  // the mark stays
+    await select('RECORD09.BIN');
+    await page.click('#compare');
+    await compareOpened();
+    const shown = await shownCompare();
+    assert.equal(shown.older, '古い記録: RECORD03.BIN');
+    assert.equal(shown.newer, '新しい記録: RECORD09.BIN');
+    assertAgrees(shown, recordFile('RECORD03.BIN'), join(second, 'RECORD09.BIN'));
+    await page.click('#compare-close');
+    await page.waitForSelector('#compare-view', { state: 'hidden' });
+});
+
+test('the compare view agrees with pomu-report --diff on generated pairs', async () => {
+    const pairs = join(work, 'pairs');
+    mkdirSync(pairs, { recursive: true });
+    const base = readFileSync(recordFile('RECORD02.BIN'));
+    for (const [seed, count] of [[1, 3], [2, 20], [3, 200], [4, 2000]]) {
+        writeFileSync(join(pairs, `RECORD2${seed}.BIN`), mutatedRecord(base, seed, count));
+    }
+    writeFileSync(join(pairs, 'RECORD02.BIN'), base);
+    const files = [...recordNames.map(recordFile), ...['RECORD02', 'RECORD21', 'RECORD22', 'RECORD23', 'RECORD24']
+        .map((name) => join(pairs, `${name}.BIN`))];
+    // Each pair: the older's and the newer's place in files.
+    const cases = [[0, 1], [2, 0], [1, 1], [3, 1], [4, 2], [5, 0], [6, 7], [6, 8], [9, 6], [10, 6], [1, 6]];
+    for (const [older, newer] of cases) {
+        await page.setInputFiles('#file-input', [files[older]]);
+        await select(files[older].split('/').at(-1));
+        await page.click('#compare');
+        await page.setInputFiles('#file-input', [files[newer]]);
+        await select(files[newer].split('/').at(-1));
+        await page.click('#compare');
+        await compareOpened();
+        assertAgrees(await shownCompare(), files[older], files[newer]);
+        await page.keyboard.press('Escape');
+        await page.waitForSelector('#compare-view', { state: 'hidden' });
+    }
+});
+
+test('compare in folder mode: records of two folders', async () => {
+    const record = (name) => [...readFileSync(recordFile(name))];
+    await makeFolder({
+        'RECORD02.BIN': record('RECORD02.BIN'),
+        'older/RECORD02.BIN': record('RECORD03.BIN'),
+    }, ['older']);
+    await select('RECORD02.BIN');
+    await page.click('#compare');
+    await option('folders', 'older').dblclick();
+    await listedFolder();
+    assert.equal(await page.$('#files .marked:not([hidden])'), null);  // the marked record is in the folder above
+    await select('RECORD02.BIN');
+    await page.click('#compare');
+    await compareOpened();
+    const shown = await shownCompare();
+    assert.equal(shown.older, '古い記録: RECORD02.BIN');
+    assertAgrees(shown, recordFile('RECORD02.BIN'), recordFile('RECORD03.BIN'));
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#compare-view', { state: 'hidden' });
+
+    // Marked, then the folder read again: its new entry for the marked record is marked too.
+    await option('folders', '..').dblclick();
+    await listedFolder();
+    await select('RECORD02.BIN');
+    await page.click('#compare');
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent('focus')));
+    await listedFolder();
+    assert.deepEqual(await page.$$eval('#files .marked:not([hidden])', (rows) => rows.map((row) => row.textContent)),
+        ['RECORD02.BIN']);
+    await page.click('#compare');  // the mark goes
+    assert.equal(await page.$('#files .marked:not([hidden])'), null);
+});
+
 // --- As a user and a screen reader see it ------------------------------------------------------
 
 test('the accessibility tree: headers of the grid, a live status line, the lists', async () => {
@@ -370,6 +622,42 @@ test('screenshots at a desktop and at a narrow width', async () => {
     await page.setViewportSize({ width: 400, height: 900 });
     await page.screenshot({ path: join(screenshots, 'web_narrow.png'), fullPage: true });
     await page.setViewportSize({ width: 1280, height: 800 });
+});
+
+// Two saves of one game a few battles apart: RECORD02.BIN, and RECORD02.BIN with every fifth of
+// the bytes in which RECORD03.BIN differs from it (after the texts: levels, points, equipment,
+// stock) taken from RECORD03.BIN.
+test('screenshots of the compare view at 1x and 2x', async () => {
+    const pair = join(work, 'pair');
+    mkdirSync(pair, { recursive: true });
+    const [before, later] = ['RECORD02.BIN', 'RECORD03.BIN'].map((name) => readFileSync(recordFile(name)));
+    const after = Buffer.from(before);
+    let differing = 0;
+    for (let k = 32; k < 9000; ++k) {
+        if (before[k] !== later[k] && differing++ % 5 === 0) after[k] = later[k];
+    }
+    writeFileSync(join(pair, 'RECORD12.BIN'), after);
+    mkdirSync(screenshots, { recursive: true });
+    for (const scale of [1, 2]) {
+        const sharp = await browser.newContext({ viewport: { width: 1280, height: 800 }, deviceScaleFactor: scale });
+        const other = await sharp.newPage();
+        try {
+            await other.goto(`${server.origin}/pomu/`);
+            await other.waitForSelector('body[data-ready="true"]');
+            await other.setInputFiles('#file-input', [recordFile('RECORD02.BIN'), join(pair, 'RECORD12.BIN')]);
+            for (const name of ['RECORD02.BIN', 'RECORD12.BIN']) {
+                await other.locator('#files').getByRole('option', { name, exact: true }).click();
+                await other.click('#compare');
+            }
+            await other.waitForSelector('#compare-view[open][aria-busy="false"]');
+            await other.screenshot({ path: join(screenshots, `web_compare_${scale}x.png`) });
+            // At 1280 x 800 the grid's rows are all in sight.
+            assert.ok(await other.$eval('#compare-grid-frame', (frame) => frame.scrollHeight <= frame.clientHeight),
+                'the grid in sight');
+        } finally {
+            await sharp.close();
+        }
+    }
 });
 
 test('the page asks nothing of any other origin, and finds every file it asks for', () => {

@@ -4,7 +4,7 @@
 // POMU_SCREENSHOT_DIR (where the screenshots go).
 
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -67,4 +67,82 @@ export function shownViewScript() {
     const rows = [...document.querySelectorAll('#grid tr')].map(
         (row) => [...row.cells].map((cell) => cell.textContent).join('\t'));
     return [value('operation'), value('turn'), value('comment'), ...rows].join('\n') + '\n';
+}
+
+// What pomu-report --diff says changed from older to newer, as the compare view marks it: the
+// boxes by name ("operation", "turn", "comment"), a character's cell by its row and column
+// ("ﾍﾞﾙﾅｶ AP", level and points being one cell), a stock counter as "stock LABEL"; and the stock
+// counters' old and new values and difference.
+export function expectedDiff(older, newer) {
+    const run = spawnSync(pomuReport, ['--diff', older, newer], { encoding: 'utf8' });
+    assert.ok(run.status === 0 || run.status === 1, run.stderr);
+    const marked = new Set();
+    const stock = {};
+    for (const line of run.stdout.split('\n').filter((text) => text !== '')) {
+        let match;
+        if ((match = /^(operation|turn|comment): /.exec(line))) {
+            marked.add(match[1]);
+        } else if ((match = /^stock (.+): (-?\d+) -> (-?\d+) \((.+)\)$/.exec(line))) {
+            marked.add(`stock ${match[1]}`);
+            stock[match[1]] = [match[2], match[3], match[4]];
+        } else if ((match = /^(.+) (AP|AG|AA|CC|DEF|SCT) (?:level|points): /.exec(line)) ||
+            (match = /^(.+) (LD|WP[1-4]): /.exec(line))) {
+            marked.add(`${match[1]} ${match[2]}`);
+        } else {
+            assert.fail(`an unknown line of --diff: ${line}`);
+        }
+    }
+    return { marked: [...marked].sort(), stock, same: run.status === 0 };
+}
+
+// The compare view as shown: its summary and headings, what it marks (named as expectedDiff
+// names them), the changed stock rows' old, new and difference, and the changed cells' texts and
+// tooltips by name.
+export function shownCompareScript() {
+    const text = (element) => element.textContent.trim();
+    const boxes = ['operation', 'turn', 'comment'];
+    const marked = [];
+    document.querySelectorAll('#compare-records tbody tr').forEach((row, k) => {
+        if (row.classList.contains('changed')) marked.push(boxes[k]);
+    });
+    const grid = document.getElementById('compare-grid');
+    const columns = [...grid.rows[0].cells].map(text);
+    const cells = {};
+    for (const row of [...grid.rows].slice(1)) {
+        [...row.cells].forEach((cell, column) => {
+            if (!cell.classList.contains('changed')) return;
+            const name = `${text(row.cells[0])} ${columns[column]}`;
+            marked.push(name);
+            cells[name] = [cell.textContent, cell.title];
+        });
+    }
+    const stock = {};
+    for (const row of document.querySelectorAll('#compare-stock tbody tr.changed')) {
+        const [label, ...values] = [...row.cells].map(text);
+        marked.push(`stock ${label}`);
+        stock[label] = values;
+    }
+    return {
+        summary: text(document.getElementById('compare-summary')),
+        older: text(document.getElementById('compare-older-name')),
+        newer: text(document.getElementById('compare-newer-name')),
+        marked: marked.sort(),
+        cells,
+        stock,
+    };
+}
+
+// The summary the compare view gives for this many changed items.
+export const compareSummary = (count) => (count === 0 ? '同じ内容です' : `${count} 項目が変わりました`);
+
+// A record made from another by changing `count` bytes at places picked by a seeded generator.
+export function mutatedRecord(bytes, seed, count) {
+    const copy = Buffer.from(bytes);
+    let state = seed;
+    const next = () => {
+        state = (state * 1103515245 + 12345) % 2147483648;
+        return state;
+    };
+    for (let k = 0; k < count; ++k) copy[next() % Math.min(copy.length, 9285)] = next() % 256;
+    return copy;
 }
