@@ -7,22 +7,24 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
-#include "cli/record_export.h"
+#include "export/page_texts.h"
+#include "export/record_export.h"
 #include "record/character_sheet.h"
 #include "record/record_image.h"
 #include "record/tables.h"
 #include "reports/equipment_text.h"
 #include "reports/record_compare.h"
 #include "reports/record_diff.h"
+#include "reports/record_location.h"
 #include "reports/record_view.h"
 #include "reports/report_run.h"
 #include "reports/stock_report.h"
 #include "reports/text_report_file.h"
 #include "text/cp932.h"
-#include "web/page_texts.h"
 
 namespace {
 
@@ -71,6 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string name = pomu::web::ReportName(fileName, report);
         Check(fileName.empty() == name.empty());
     }
+    // Whether the page lists a file of that name: as the command line decides for its path.
+    const bool isRecord = pomu::IsRecordName(fileName);
+    Check(isRecord == pomu::IsRecordName(std::filesystem::path(std::string(fileName))));
+    Check(!isRecord || fileName.size() >= pomu::kRecordNameGlob.size() - 1);
 
     // What pomu-report --json, --csv and --diff print, the bytes also taken as a file's name.
     const std::string json = pomu::RecordJson(fileName, image);

@@ -57,9 +57,9 @@ void WriteGroup(LineWriter& out, const StockGroup& group, const RecordImage& ima
 }  // namespace
 
 const std::array<StockGroup, 3> kStockGroups = {{
-    {kWeaponsTitle, kWeapons},
-    {kLoadersTitle, kLoaders},
-    {kAircraftTitle, kAircraft},
+    {kWeaponsTitle, "weapons", kWeapons},
+    {kLoadersTitle, "loaders", kLoaders},
+    {kAircraftTitle, "aircraft", kAircraft},
 }};
 
 std::string StockReportText(const RecordImage& image) {

@@ -23,6 +23,7 @@ struct StockItem {
 // A titled group of the stock report: weapons, loaders, aircraft.
 struct StockGroup {
     std::string_view title;  // Shift-JIS
+    std::string_view key;    // its name in data for programs (JSON)
     std::span<const StockItem> items;
 };
 

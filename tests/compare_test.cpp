@@ -10,12 +10,12 @@
 #include <tuple>
 #include <vector>
 
+#include "export/page_texts.h"
 #include "record/record_image.h"
 #include "reports/record_compare.h"
 #include "reports/record_diff.h"
 #include "support/record_builder.h"
 #include "text/cp932.h"
-#include "web/page_texts.h"
 
 namespace pomu {
 namespace {
@@ -241,7 +241,7 @@ TEST(Compare, PageFieldsCarryTheCompareView) {
     EXPECT_EQ(web::CompareWord(9),
               "\xE3\x81\x93\xE3\x81\xAE\xE8\xA8\x98\xE9\x8C\xB2\xE3\x81\xA8"
               "\xE6\xAF\x94\xE3\x81\xB9\xE3\x82\x8B");  // この記録と比べる
-    EXPECT_EQ(web::CompareWord(14), "\xE2\x89\xA0");  // ≠
+    EXPECT_EQ(web::CompareWord(14), "\xE2\x89\xA0");    // ≠
     EXPECT_EQ(web::CompareWord(16), "");
     EXPECT_EQ(web::CompareWord(-1), "");
 }

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cli/record_export.h"
+#include "export/record_export.h"
 #include "record/character_sheet.h"
 #include "record/tables.h"
 #include "support/record_builder.h"

@@ -1,9 +1,11 @@
 // Writes a few invented save records into a folder, for trying the window and the command
 // line: RECORD01.BIN (formation stage), RECORD02.BIN (battle, some empty slots and absent
 // abilities) and RECORD03.BIN (a late battle with high levels). Usage: pomu-make-examples DIR
+// (--help: the usage)
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/console.h"
@@ -95,10 +97,24 @@ RecordBuilder LateBattle() {
     return r;
 }
 
+constexpr std::string_view kUsage =
+    "Usage: pomu-make-examples DIR\n"
+    "\n"
+    "Writes three invented save records into the folder DIR (made when it is not there):\n"
+    "RECORD01.BIN at the formation stage, RECORD02.BIN in a battle, RECORD03.BIN late in one.\n"
+    "\n"
+    "  --help             show this help\n";
+
 }  // namespace
 
 int RunProgram(const std::vector<std::filesystem::path>& arguments) {
-    if (arguments.size() != 1) {
+    const std::string first = arguments.empty() ? std::string() : pomu::Utf8(arguments.front());
+    if (first == "--help" || first == "-h") {
+        pomu::WriteText(pomu::Stream::kOut, kUsage);
+        return 0;
+    }
+    // An option is never taken for a folder's name.
+    if (arguments.size() != 1 || (first.size() > 1 && first.front() == '-')) {
         pomu::WriteText(pomu::Stream::kErr, "Usage: pomu-make-examples DIR\n");
         return 2;
     }

@@ -11,6 +11,7 @@
 
 #include "record/record_file.h"
 #include "reports/record_compare.h"
+#include "reports/record_location.h"
 #include "reports/record_view.h"
 #include "reports/report_run.h"
 #include "ui/Unit2.h"
@@ -49,8 +50,12 @@ constexpr vcl::TControlLayout kLayout[] = {
 };
 // clang-format on
 
-constexpr const char* kFilter = "TL1 For WIN |RECORD*.BIN|すべてのﾌｧｲﾙ (*.*)|*.*";
-constexpr const char* kFileMask = "RECORD*.BIN";
+// The file filter's choices: the records, as the core names them, and every file.
+QString RecordMask() {
+    return QString::fromLatin1(pomu::kRecordNameGlob.data(),
+                               static_cast<qsizetype>(pomu::kRecordNameGlob.size()));
+}
+QString Filter() { return "TL1 For WIN |" + RecordMask() + "|すべてのﾌｧｲﾙ (*.*)|*.*"; }
 
 // What assistive technology says of each control: what it is, and what it does. The hints of
 // the layout are jokes more often than not.
@@ -161,8 +166,8 @@ TForm1::TForm1() {
     DriveComboBox1->DirList = DirectoryListBox1;
     DirectoryListBox1->FileList = FileListBox1;
     FilterComboBox1->FileList = FileListBox1;
-    FilterComboBox1->SetFilter(QString::fromUtf8(kFilter));
-    FileListBox1->SetMask(QString::fromUtf8(kFileMask));
+    FilterComboBox1->SetFilter(Filter());
+    FileListBox1->SetMask(RecordMask());
     // The start folder as the file system names it: a name that is not UTF-8 is kept as it is.
     std::error_code gone;
     const std::filesystem::path start = std::filesystem::current_path(gone);
@@ -376,7 +381,7 @@ void TForm1::Open(const QString& path) {
 void TForm1::OpenExamined(const std::filesystem::path& given, bool isFolder) {
     const QString folder = vcl::FromPath(isFolder ? given : given.parent_path());
     if (!isFolder) {
-        if (!QDir::match(QString::fromUtf8(kFileMask), vcl::ShownName(given.filename()))) {
+        if (!pomu::IsRecordName(given.filename())) {
             FilterComboBox1->setCurrentIndex(1);  // every file
             FileListBox1->SetMask(FilterComboBox1->Mask());
         }
@@ -442,7 +447,7 @@ int TForm1::ShowRecord(const std::optional<pomu::RecordImage>& image) {
     return 0;
 }
 
-void TForm1::ShowCharacterRow(int row, const std::array<std::string, 12>& cells) {
+void TForm1::ShowCharacterRow(int row, const pomu::GridRow& cells) {
     for (int col = 0; col < pomu::kGridColumns; ++col) StringGrid1->SetCell(col, row, cells[col]);
 }
 

@@ -12,6 +12,7 @@
 
 #include "record/record_image.h"
 #include "reports/outcome.h"
+#include "reports/record_view.h"
 #include "reports/report_paths.h"
 #include "ui/vcl/FileCtrl.h"
 #include "ui/vcl/FileSystem.h"
@@ -80,7 +81,7 @@ class TForm1 : public vcl::TForm {
     // The path step and the report run for the chosen file, off the window's thread; then a
     // failure's message, or with `sayDone` "ファイル作成完了", in the status line.
     void WriteReportsFor(const std::filesystem::path& chosen, bool sayDone);
-    void ShowCharacterRow(int row, const std::array<std::string, 12>& cells);
+    void ShowCharacterRow(int row, const pomu::GridRow& cells);
     // While a record takes longer to read than the file system's patience: the view greyed and
     // a busy cursor over the window, so that the record shown before is not taken for it.
     void MarkReading(bool reading);

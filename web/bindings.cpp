@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "web/page_texts.h"
+#include "reports/record_location.h"
+#include "export/page_texts.h"
 
 namespace {
 
@@ -43,5 +44,11 @@ EMSCRIPTEN_KEEPALIVE void ReportName(const char* name, int size, int report) {
 }
 
 EMSCRIPTEN_KEEPALIVE void StatusLine(int which) { result = pomu::web::StatusLineText(which); }
+
+// Whether a file name (UTF-8) is a record's; the answer is the return value, as a folder of
+// thousands of entries asks once per entry.
+EMSCRIPTEN_KEEPALIVE int IsRecordName(const char* name, int size) {
+    return pomu::IsRecordName(Bytes(name, size)) ? 1 : 0;
+}
 
 }  // extern "C"

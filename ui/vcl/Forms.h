@@ -79,7 +79,6 @@ class TApplication {
     ~TApplication();
     void Initialize();
     void SetTitle(const char* utf8);
-    QString Title() const { return title_; }
     // Creates a window, storing it in `form` before its creation code runs; the first window
     // created is the main window.
     template <typename Form>
@@ -93,7 +92,6 @@ class TApplication {
     int Run();
     // An error box captioned with the title: the error's message followed by ".".
     void ShowException(const std::exception& error);
-    TForm* MainForm() const { return mainForm_; }
 
   private:
     std::unique_ptr<QApplication> app_;

@@ -45,7 +45,6 @@ class TBitBtn : public TButton {
   public:
     explicit TBitBtn(QWidget* parent);
     void SetKind(TBitBtnKind kind);
-    TBitBtnKind Kind() const { return kind_; }
 
   protected:
     // The picture and the caption are laid out together and centred. A caption padded with

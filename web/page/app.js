@@ -79,7 +79,8 @@ async function listFolder({ progress }) {
     if (progress) showListed({ folders: [], records: [] });
     $('selectors').setAttribute('aria-busy', 'true');
     try {
-        const listed = await readFolder(currentFolder(), isWanted, progress ? showListed : null);
+        const listed = await readFolder(currentFolder(), core.isRecordName, isWanted,
+            progress ? showListed : null);
         if (listed && isWanted()) showListed(listed);
     } catch (error) {
         if (isWanted()) folderFailure(error);

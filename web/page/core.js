@@ -1,6 +1,6 @@
-// pomu's own core (pomu_web.wasm, loaded by pomu_web.js): the record view, the compare view, the
-// reports, their names and the status texts. Each call copies its input into the core's memory
-// and reads the core's one result buffer back before the next call.
+// pomu's own core (pomu_web.wasm, loaded by pomu_web.js): which names are records, the record
+// view, the compare view, the reports, their names and the status texts. Each call copies its
+// input into the core's memory and reads the core's one result buffer back before the next call.
 
 const utf8 = new TextDecoder();
 const encoder = new TextEncoder();
@@ -40,7 +40,23 @@ export async function loadCore() {
         return lastResult();
     };
 
+    // A file name is written into a buffer kept for them: a folder asks about each of its entries.
+    let nameBuffer = 0;
+    let nameCapacity = 0;
+    const isRecordName = (name) => {
+        const most = name.length * 3;  // UTF-8 bytes of at most this many UTF-16 code units
+        if (most > nameCapacity) {
+            core._free(nameBuffer);
+            nameCapacity = Math.max(most, 1024);
+            nameBuffer = core._malloc(nameCapacity);
+        }
+        const into = core.HEAPU8.subarray(nameBuffer, nameBuffer + nameCapacity);
+        return core._IsRecordName(nameBuffer, encoder.encodeInto(name, into).written) !== 0;
+    };
+
     return {
+        // Whether a file name is a record's (RECORD*.BIN, letter case ignored).
+        isRecordName,
         // The three boxes' texts, then the 264 cells row by row.
         viewFields: (record) => utf8.decode(callWithBytes([record], core._View)).split('\0'),
         // What the compare view shows of an older and a newer record (see parseCompare).

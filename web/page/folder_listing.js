@@ -3,7 +3,6 @@
 // of tens of thousands of entries never freezes it. A listing nobody wants any more (the user
 // moved on) stops at its next slice and lets the folder's reading go.
 
-const RECORD_NAME = /^RECORD.*\.BIN$/i;
 const SLICE_MS = 8;
 
 const collator = new Intl.Collator();
@@ -18,16 +17,16 @@ export function recordEntry(name, file, size) {
     return { name, key: name.toLowerCase(), file, size };
 }
 
-// Gives { folders, records }, each sorted (folders: {name, key, handle}; records: {name, key,
-// file() -> Promise<File>}), or null when isWanted() turned false. onSlice, if given, sees the
-// lists as read so far (sorted) after each slice.
-export async function readFolder(handle, isWanted, onSlice) {
+// Gives { folders, records }, each sorted (folders: {name, key, handle}; records, the files whose
+// names isRecordName takes: {name, key, file() -> Promise<File>}), or null when isWanted() turned
+// false. onSlice, if given, sees the lists as read so far (sorted) after each slice.
+export async function readFolder(handle, isRecordName, isWanted, onSlice) {
     const listed = { folders: [], records: [] };
     let sliceStart = performance.now();
     for await (const [name, entry] of handle.entries()) {
         if (entry.kind === 'directory') {
             listed.folders.push({ name, key: name.toLowerCase(), handle: entry });
-        } else if (RECORD_NAME.test(name)) {
+        } else if (isRecordName(name)) {
             listed.records.push(recordEntry(name, () => entry.getFile()));
         }
         if (performance.now() - sliceStart > SLICE_MS) {

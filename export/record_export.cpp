@@ -1,4 +1,4 @@
-#include "cli/record_export.h"
+#include "export/record_export.h"
 
 #include <algorithm>
 #include <array>
@@ -31,24 +31,8 @@ std::string Hex(std::string_view bytes) {
     return hex;
 }
 
-// A text of the record or of the tables: decoded, and its bytes.
-Json Text(std::string_view shiftJis) {
-    return Json{{"text", Cp932ToUtf8(shiftJis)}, {"bytes", Hex(shiftJis)}};
-}
-
-Json Level(std::int32_t level) { return level == -1 ? Json(nullptr) : Json(level); }
-
-std::string Dump(const Json& json) {
-    // A file name that is not UTF-8 shows with U+FFFD rather than ending the output.
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
-}
-
-}  // namespace
-
-namespace {
-
-// Writes a record's JSON straight into text, as a batch writes thousands of them: the shape is
-// fixed, and every string goes through the JSON library's escaping.
+// Writes JSON straight into text, as a batch writes thousands of records: the shapes are fixed,
+// and every string that may need it goes through the JSON library's escaping.
 class JsonWriter {
   public:
     explicit JsonWriter(std::string& out) : out_(out) {}
@@ -82,6 +66,11 @@ class JsonWriter {
     JsonWriter& Number(std::int32_t value) {
         Separate();
         out_ += std::to_string(value);
+        return *this;
+    }
+    JsonWriter& Bool(bool value) {
+        Separate();
+        out_ += value ? "true" : "false";
         return *this;
     }
     JsonWriter& Optional(std::optional<std::int32_t> value) {
@@ -212,11 +201,10 @@ std::string RecordJson(std::string_view file, const RecordImage& image) {
         json.Close(']').Close('}');
     }
     json.Close(']');
-    static constexpr std::string_view kGroups[] = {"weapons", "loaders", "aircraft"};
     json.Key("stock").Open('{');
-    for (std::size_t g = 0; g < kStockGroups.size(); ++g) {
-        json.Key(kGroups[g]).Open('[');
-        for (const StockItem& item : kStockGroups[g].items) {
+    for (const StockGroup& group : kStockGroups) {
+        json.Key(group.key).Open('[');
+        for (const StockItem& item : group.items) {
             json.Open('{').Key("name").Utf8(Trimmed(item.label));
             json.Key("count").Number(StockCounter(image, item.offset)).Close('}');
         }
@@ -390,47 +378,44 @@ const char* KindName(Kind kind) {
     return "";
 }
 
-Json ChangeJson(const RecordChange& change) {
-    Json json = {{"kind", KindName(change.kind)}};
+void ChangeJson(JsonWriter& json, const RecordChange& change) {
+    json.Open('{').Key("kind").Utf8(KindName(change.kind));
     if (change.character >= 0) {
-        json["character"] = {{"index", change.character},
-                             {"name", Text(RosterNames[change.character])}};
+        json.Key("character").Open('{').Key("index").Number(change.character);
+        json.Key("name").Text(RosterNames[change.character]).Close('}');
     }
     switch (change.kind) {
         case Kind::kOperation:
         case Kind::kTurn:
         case Kind::kComment:
-            json["old"] = Text(change.oldText);
-            json["new"] = Text(change.newText);
+            json.Key("old").Text(change.oldText).Key("new").Text(change.newText);
             break;
         case Kind::kLevel:
-            json["ability"] = kAbilityNames[change.slot];
-            json["old"] = Level(change.oldValue);
-            json["new"] = Level(change.newValue);
+            json.Key("ability").Utf8(kAbilityNames[change.slot]);
+            json.Key("old").Level(change.oldValue).Key("new").Level(change.newValue);
             break;
         case Kind::kPoints:
         case Kind::kStock:
-            if (change.kind == Kind::kPoints) json["ability"] = kAbilityNames[change.slot];
-            if (change.kind == Kind::kStock) json["item"] = StockName(change.slot);
-            json["old"] = change.oldValue;
-            json["new"] = change.newValue;
-            json["difference"] = change.newValue - change.oldValue;
+            if (change.kind == Kind::kPoints) json.Key("ability").Utf8(kAbilityNames[change.slot]);
+            if (change.kind == Kind::kStock) json.Key("item").String(StockName(change.slot));
+            json.Key("old").Number(change.oldValue).Key("new").Number(change.newValue);
+            json.Key("difference").Number(change.newValue - change.oldValue);
             break;
         case Kind::kLoader:
-            json["old"] = {{"index", change.oldValue}, {"name", Text(change.oldText)}};
-            json["new"] = {{"index", change.newValue}, {"name", Text(change.newText)}};
+            json.Key("old").Open('{').Key("index").Number(change.oldValue);
+            json.Key("name").Text(change.oldText).Close('}');
+            json.Key("new").Open('{').Key("index").Number(change.newValue);
+            json.Key("name").Text(change.newText).Close('}');
             break;
         case Kind::kWeapon:
-            json["slot"] = change.slot + 1;
-            json["old"] = {{"index", change.oldValue},
-                           {"count", change.oldCount},
-                           {"name", Text(change.oldText)}};
-            json["new"] = {{"index", change.newValue},
-                           {"count", change.newCount},
-                           {"name", Text(change.newText)}};
+            json.Key("slot").Number(change.slot + 1);
+            json.Key("old").Open('{').Key("index").Number(change.oldValue);
+            json.Key("count").Number(change.oldCount).Key("name").Text(change.oldText).Close('}');
+            json.Key("new").Open('{').Key("index").Number(change.newValue);
+            json.Key("count").Number(change.newCount).Key("name").Text(change.newText).Close('}');
             break;
     }
-    return json;
+    json.Close('}');
 }
 
 }  // namespace
@@ -443,12 +428,15 @@ std::string DiffText(const std::vector<RecordChange>& changes) {
 
 std::string DiffJson(std::string_view older, std::string_view newer,
                      const std::vector<RecordChange>& changes) {
-    Json list = Json::array();
-    for (const RecordChange& change : changes) list.push_back(ChangeJson(change));
-    return Dump({{"old", std::string(older)},
-                 {"new", std::string(newer)},
-                 {"same", changes.empty()},
-                 {"changes", std::move(list)}});
+    std::string out;
+    JsonWriter json(out);
+    json.Open('{').Key("old").String(older).Key("new").String(newer);
+    json.Key("same").Bool(changes.empty());
+    json.Key("changes").Open('[');
+    for (const RecordChange& change : changes) ChangeJson(json, change);
+    json.Close(']').Close('}');
+    out += '\n';
+    return out;
 }
 
 }  // namespace pomu

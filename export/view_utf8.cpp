@@ -1,4 +1,4 @@
-#include "text/view_utf8.h"
+#include "export/view_utf8.h"
 
 #include "text/cp932.h"
 

@@ -1,4 +1,4 @@
-#include "web/page_texts.h"
+#include "export/page_texts.h"
 
 #include <filesystem>
 #include <iterator>
@@ -12,7 +12,7 @@
 #include "reports/stock_report.h"
 #include "reports/text_report_file.h"
 #include "text/cp932.h"
-#include "text/view_utf8.h"
+#include "export/view_utf8.h"
 
 namespace pomu::web {
 

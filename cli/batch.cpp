@@ -1,0 +1,172 @@
+#include "cli/batch.h"
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "export/record_export.h"
+#include "export/view_utf8.h"
+#include "record/record_file.h"
+#include "reports/record_diff.h"
+#include "reports/record_location.h"
+#include "reports/record_view.h"
+#include "reports/report_run.h"
+#include "text/cp932.h"
+
+namespace pomu::cli {
+
+namespace fs = std::filesystem;
+
+void Say(const Write& write, std::string_view message) {
+    write(Stream::kErr, "pomu-report: " + std::string(message) + "\n");
+}
+
+namespace {
+
+// "pomu-report: FILE: message (reason)", the message in the window's words.
+void Fail(const Write& write, const fs::path& file, Outcome outcome, std::error_code reason = {}) {
+    std::string message = Utf8(file) + ": " + Cp932ToUtf8(StatusText(outcome));
+    if (reason) message += " (" + reason.message() + ")";
+    Say(write, message);
+}
+
+}  // namespace
+
+Batch::Batch(const Options& options, Write write) : options_(options), write_(std::move(write)) {
+    if (options.mode == Mode::kCsv) write_(Stream::kOut, CsvHeader());
+}
+
+void Batch::Name(const fs::path& name) {
+    // A name that is already its record's can only be a folder when that record does not
+    // open: it is asked then, which spares every record named as such a look at the disk.
+    const bool itsOwnRecord = DerivePaths(name).input == name;
+    std::error_code error;
+    if (!itsOwnRecord && fs::is_directory(name, error)) return Folder(name);
+    Process(name, itsOwnRecord);
+}
+
+bool Batch::NamesFrom(std::istream& standardInput) {
+    std::ifstream file;
+    std::istream* in = &standardInput;
+    if (Utf8(*options_.filesFrom) != "-") {
+        file.open(*options_.filesFrom, std::ios::binary);
+        if (!file) {
+            Say(write_, Utf8(*options_.filesFrom) + ": cannot read the list of records");
+            return false;
+        }
+        in = &file;
+    }
+    const char separator = options_.nulSeparated ? '\0' : '\n';
+    for (std::string name; std::getline(*in, name, separator);) {
+        if (!options_.nulSeparated && name.ends_with('\r')) name.pop_back();
+        if (name.empty()) continue;
+        const std::u8string utf8(name.begin(), name.end());  // the list is UTF-8 on Windows too
+        Name(fs::path(utf8));
+    }
+    return true;
+}
+
+void Batch::Folder(const fs::path& folder) {
+    std::error_code unread;
+    const std::vector<fs::path> records = RecordsIn(folder, unread);
+    if (unread) Failed(folder, Outcome::kRecordNotFound, unread);
+    for (const fs::path& record : records) Process(record, false);
+}
+
+void Batch::Process(const fs::path& file, bool mayBeFolder) {
+    ChosenRecord chosen = OpenChosenRecord(file, &known_);
+    if (chosen.file) return Run(file, std::move(*chosen.file), std::move(chosen.paths));
+    std::error_code error;
+    if (mayBeFolder && fs::is_directory(file, error)) return Folder(file);
+    Failed(file, Outcome::kRecordNotFound, chosen.reason);
+}
+
+// Does the mode's work on the record opened, unless it was done before under any name (its
+// report's, another letter case, a link).
+void Batch::Run(const fs::path& file, SystemFile record, ReportPaths paths) {
+    if (!done_.insert(record.Identity()).second) return;
+    if (options_.mode == Mode::kReports) {
+        if (options_.outputDir) {
+            for (fs::path* report : {&paths.ability, &paths.equipment, &paths.stock}) {
+                *report = *options_.outputDir / report->filename();
+            }
+        }
+        std::error_code reason;
+        const Outcome outcome = WriteReports(std::move(record), paths, &reason, &reports_);
+        if (outcome != Outcome::kSuccess) Failed(file, outcome, reason);
+        return;
+    }
+    const RecordImage image = ReadRecordImage(record);
+    std::string out;
+    switch (options_.mode) {
+        case Mode::kView:
+            if (printed_) out += '\n';
+            out += ViewAsUtf8(BuildRecordView(image), kViewLines);
+            break;
+        case Mode::kJson:
+            out = RecordJson(Utf8(file), image);
+            break;
+        case Mode::kCsv:
+            out = RecordCsv(Utf8(file), image);
+            break;
+        default:
+            break;
+    }
+    write_(Stream::kOut, out);
+    printed_ = true;
+}
+
+void Batch::Failed(const fs::path& file, Outcome outcome, std::error_code reason) {
+    if (outcome == Outcome::kReplacesReports) {
+        Say(write_, Utf8(file) + ": its reports would replace those of " + Utf8(reports_.Kept()));
+    } else {
+        Fail(write_, file, outcome, reason);
+    }
+    allSucceeded_ = false;
+}
+
+int Diff(const Options& options, const Write& write) {
+    std::optional<RecordImage> images[2];
+    for (int k = 0; k < 2; ++k) {
+        const fs::path& file = options.files[k];
+        ChosenRecord chosen = OpenChosenRecord(file);
+        if (!chosen.file) {
+            Fail(write, file, Outcome::kRecordNotFound, chosen.reason);
+            return 2;
+        }
+        images[k] = ReadRecordImage(*chosen.file);
+    }
+    const auto changes = DiffRecords(*images[0], *images[1]);
+    write(Stream::kOut, options.json
+                            ? DiffJson(Utf8(options.files[0]), Utf8(options.files[1]), changes)
+                            : DiffText(changes));
+    return changes.empty() ? 0 : 1;
+}
+
+int RunReport(const std::vector<fs::path>& arguments, const Write& write,
+              std::istream& standardInput) {
+    const ParsedArguments parsed = ParseArguments(arguments);
+    const Options& options = parsed.options;
+    switch (parsed.parse) {
+        case Parse::kHelp:
+            write(Stream::kOut, kUsage);
+            return 0;
+        case Parse::kVersion:
+            write(Stream::kOut, "pomu-report " POMU_VERSION "\n");
+            return 0;
+        case Parse::kUsageError:
+            Say(write, parsed.error);
+            write(Stream::kErr, "Try 'pomu-report --help' for more information.\n");
+            return 2;
+        case Parse::kRun:
+            break;
+    }
+    if (options.mode == Mode::kDiff) return Diff(options, write);
+    Batch batch(options, write);
+    for (const fs::path& name : options.files) batch.Name(name);
+    const bool listRead = !options.filesFrom || batch.NamesFrom(standardInput);
+    return batch.AllSucceeded() && listRead ? 0 : 1;
+}
+
+}  // namespace pomu::cli

@@ -1,0 +1,64 @@
+#pragma once
+
+// pomu-report's work: a mode run over every record named, each once, and --diff.
+
+#include <filesystem>
+#include <functional>
+#include <istream>
+#include <set>
+#include <string_view>
+#include <system_error>
+
+#include "cli/options.h"
+#include "record/system_file.h"
+#include "reports/batch_reports.h"
+#include "reports/outcome.h"
+#include "reports/report_paths.h"
+#include "support/console.h"
+
+namespace pomu::cli {
+
+// Where the program's text goes: the console in the program, strings in the tests.
+using Write = std::function<void(Stream, std::string_view utf8)>;
+
+// Says a message as "pomu-report: message" on standard error.
+void Say(const Write& write, std::string_view message);
+
+// Runs one mode over every record named, each once, as the names come; failures are said on
+// standard error as they happen.
+class Batch {
+  public:
+    Batch(const Options& options, Write write);
+
+    // A name given: a folder stands for its records.
+    void Name(const std::filesystem::path& name);
+    // The names in the --files-from list, handed over one at a time as they are read from the
+    // file, or from `standardInput` for "-": false when the list cannot be read.
+    bool NamesFrom(std::istream& standardInput);
+
+    bool AllSucceeded() const { return allSucceeded_; }
+
+  private:
+    void Folder(const std::filesystem::path& folder);
+    void Process(const std::filesystem::path& file, bool mayBeFolder);
+    void Run(const std::filesystem::path& file, SystemFile record, ReportPaths paths);
+    void Failed(const std::filesystem::path& file, Outcome outcome, std::error_code reason);
+
+    const Options& options_;
+    Write write_;
+    FolderNames known_;  // each folder is read at most once for the letter-case lookup
+    std::set<FileIdentity> done_;
+    BatchReports reports_;  // so that no record's reports replace another's
+    bool printed_ = false;
+    bool allSucceeded_ = true;
+};
+
+// --diff: what changed from options.files[0] to options.files[1]. The exit status: 0 when they
+// are the same, 1 when they differ, 2 when one does not open.
+int Diff(const Options& options, const Write& write);
+
+// The whole program over its arguments: its exit status.
+int RunReport(const std::vector<std::filesystem::path>& arguments, const Write& write,
+              std::istream& standardInput);
+
+}  // namespace pomu::cli

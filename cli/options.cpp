@@ -1,0 +1,144 @@
+#include "cli/options.h"
+
+#include "support/console.h"
+
+namespace pomu::cli {
+
+namespace fs = std::filesystem;
+
+const std::string_view kUsage =
+    "Usage: pomu-report [--view | --json | --csv] [--output-dir DIR] [--files-from FILE [-0]]\n"
+    "                   [FILE | FOLDER]...\n"
+    "       pomu-report --diff OLD NEW [--json]\n"
+    "\n"
+    "Writes the ability (.DAT), equipment (.WPN) and stock (.ZST) reports of each save record\n"
+    "FILE beside it. FILE may be any file of the record's name: RECORD01.BIN is read for\n"
+    "RECORD01.DAT too. A FOLDER stands for the records in it (RECORD*.BIN, letter case ignored,\n"
+    "in name order). A record named more than once is processed once.\n"
+    "\n"
+    "  --view             write nothing; print each record's operation name, turn or formation,\n"
+    "                     comment and character grid (cells separated by TAB) as UTF-8\n"
+    "  --json             write nothing; print each record as one line of JSON (JSON Lines)\n"
+    "  --csv              write nothing; print one CSV row per character of each record\n"
+    "                     (UTF-8 with a byte-order mark, for spreadsheet programs)\n"
+    "  --diff OLD NEW     print what changed from record OLD to record NEW (with --json, as\n"
+    "                     JSON); exit status 0 when they are the same, 1 when they differ\n"
+    "  --output-dir DIR   write the reports into the folder DIR instead of beside the record\n"
+    "  --files-from FILE  also take the records named in FILE, one a line ('-': standard input)\n"
+    "  -0                 the names in the --files-from FILE are separated by NUL bytes\n"
+    "  --help             show this help\n"
+    "  --version          show the version\n"
+    "\n"
+    "Exit status: 0 when every file succeeded, 1 when any failed, 2 on a usage error.\n";
+
+namespace {
+
+// The state of the reading, which each option's handler changes.
+struct Reading {
+    explicit Reading(const std::vector<fs::path>& all) : arguments(all) {}
+
+    const std::vector<fs::path>& arguments;
+    std::size_t next = 0;  // the argument after the one being read
+    ParsedArguments parsed;
+    std::optional<Mode> mode;  // as chosen by --view, --csv or --diff
+    bool json = false;
+    bool onlyFiles = false;  // after --
+
+    std::optional<fs::path> Value() {
+        if (next >= arguments.size()) return std::nullopt;
+        return arguments[next++];
+    }
+    bool Stop(Parse parse, std::string error = {}) {
+        parsed.parse = parse;
+        parsed.error = std::move(error);
+        return false;
+    }
+    // Each mode excludes the others.
+    bool Choose(Mode chosen) {
+        const bool clash = mode && *mode != chosen;
+        mode = chosen;
+        return !clash || Stop(Parse::kUsageError, "choose one of --view, --json, --csv and --diff");
+    }
+};
+
+// An option and what it does: false when the reading ends there.
+struct Option {
+    std::string_view name;
+    bool (*handle)(Reading&);
+};
+
+bool TakeValue(Reading& reading, std::optional<fs::path>& into, std::string_view missing) {
+    into = reading.Value();
+    return into || reading.Stop(Parse::kUsageError, std::string(missing));
+}
+
+constexpr Option kOptions[] = {
+    {"--", [](Reading& r) { return r.onlyFiles = true; }},
+    {"--help", [](Reading& r) { return r.Stop(Parse::kHelp); }},
+    {"-h", [](Reading& r) { return r.Stop(Parse::kHelp); }},
+    {"--version", [](Reading& r) { return r.Stop(Parse::kVersion); }},
+    {"--view", [](Reading& r) { return r.Choose(Mode::kView); }},
+    {"--csv", [](Reading& r) { return r.Choose(Mode::kCsv); }},
+    {"--diff", [](Reading& r) { return r.Choose(Mode::kDiff); }},
+    {"--json", [](Reading& r) { return r.json = true; }},  // its mode depends on --diff
+    {"--output-dir",
+     [](Reading& r) {
+         return TakeValue(r, r.parsed.options.outputDir, "--output-dir needs a folder");
+     }},
+    {"--files-from",
+     [](Reading& r) {
+         return TakeValue(r, r.parsed.options.filesFrom, "--files-from needs a file");
+     }},
+    {"-0", [](Reading& r) { return r.parsed.options.nulSeparated = true; }},
+};
+
+// What cannot be told from one option alone, once all are read: an empty string when the
+// options go together.
+std::string Conflict(const Options& options) {
+    if (options.nulSeparated && !options.filesFrom) return "-0 goes with --files-from";
+    if (options.mode == Mode::kDiff) {
+        if (options.files.size() != 2 || options.filesFrom) {
+            return "--diff takes two records, OLD and NEW";
+        }
+        if (options.outputDir) return "--output-dir goes with writing reports";
+    } else if (options.files.empty() && !options.filesFrom) {
+        return "no record given";
+    }
+    if (options.outputDir && options.mode != Mode::kReports) {
+        return "--output-dir goes with writing reports";
+    }
+    return {};
+}
+
+}  // namespace
+
+ParsedArguments ParseArguments(const std::vector<fs::path>& arguments) {
+    Reading r(arguments);
+    while (r.next < arguments.size()) {
+        const fs::path& argument = arguments[r.next++];
+        const std::string arg = Utf8(argument);
+        if (r.onlyFiles || arg.size() < 2 || arg.front() != '-') {
+            r.parsed.options.files.push_back(argument);
+            continue;
+        }
+        const Option* option = nullptr;
+        for (const Option& known : kOptions) {
+            if (known.name == arg) option = &known;
+        }
+        if (option == nullptr) r.Stop(Parse::kUsageError, "unknown option " + arg);
+        if (option == nullptr || !option->handle(r)) return std::move(r.parsed);
+    }
+    Options& options = r.parsed.options;
+    if (r.json && r.mode == Mode::kDiff) {
+        options.json = true;
+    } else if (r.json && !r.Choose(Mode::kJson)) {
+        return std::move(r.parsed);
+    }
+    options.mode = r.mode.value_or(Mode::kReports);
+    if (std::string conflict = Conflict(options); !conflict.empty()) {
+        r.Stop(Parse::kUsageError, std::move(conflict));
+    }
+    return std::move(r.parsed);
+}
+
+}  // namespace pomu::cli

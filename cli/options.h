@@ -1,0 +1,39 @@
+#pragma once
+
+// pomu-report's command line: what it asks for, read from its arguments.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pomu::cli {
+
+extern const std::string_view kUsage;
+
+enum class Mode { kReports, kView, kJson, kCsv, kDiff };
+
+struct Options {
+    Mode mode = Mode::kReports;
+    bool json = false;  // with --diff
+    std::optional<std::filesystem::path> outputDir;
+    std::optional<std::filesystem::path> filesFrom;
+    bool nulSeparated = false;
+    std::vector<std::filesystem::path> files;
+};
+
+enum class Parse { kRun, kHelp, kVersion, kUsageError };
+
+// The arguments read: what to do, the options when it is to run, the message on a usage error.
+struct ParsedArguments {
+    Parse parse = Parse::kRun;
+    Options options;
+    std::string error;
+};
+
+// Reads the arguments (without the program's name) in order. The first one that cannot be taken,
+// or --help or --version, ends the reading.
+ParsedArguments ParseArguments(const std::vector<std::filesystem::path>& arguments);
+
+}  // namespace pomu::cli

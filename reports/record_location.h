@@ -1,0 +1,45 @@
+#pragma once
+
+// Where a record is: which names are records, the records of a folder, and the record a chosen
+// name stands for. The command line, the window and the page all ask here.
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "record/system_file.h"
+#include "reports/report_paths.h"
+
+namespace pomu {
+
+// The names of save records as a glob, for file dialogs, the window's file filter and the
+// desktop's file type (data/org.pomu.Pomu.xml): letter case is ignored wherever it is used.
+inline constexpr std::string_view kRecordNameGlob = "RECORD*.BIN";
+
+// Whether a file name (without its folder) matches kRecordNameGlob, ASCII letter case ignored.
+// The bytes are taken as they come (UTF-8 or Shift-JIS alike): only the ASCII ends count.
+bool IsRecordName(std::string_view name);
+bool IsRecordName(const std::filesystem::path& name);
+
+// The records in a folder: entries with a record's name that are no folder, in name order.
+// When the folder cannot be read, whole or in part, `error` says why; what was read before stays.
+std::vector<std::filesystem::path> RecordsIn(const std::filesystem::path& folder,
+                                             std::error_code& error);
+
+// The record a chosen file stands for, opened for reading.
+struct ChosenRecord {
+    ReportPaths paths;               // paths.input: the record, in the letter case found
+    std::optional<SystemFile> file;  // none when it does not open
+    std::error_code reason;          // why it does not open, where the system said
+};
+
+// The path step, the letter-case lookup and the opening in one: the record is first taken as
+// DerivePaths names it; other letter cases are looked for (through `known`, when given, so that
+// each folder is read at most once) only when no file of that name exists, so that a record
+// found as named costs no look at the disk before it is opened. When the folder could not be
+// read for the lookup, its reason is the record's.
+ChosenRecord OpenChosenRecord(const std::filesystem::path& chosen, FolderNames* known = nullptr);
+
+}  // namespace pomu

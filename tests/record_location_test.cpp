@@ -1,0 +1,116 @@
+#include "reports/record_location.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "record/record_file.h"
+#include "support/record_builder.h"
+#include "tests/test_files.h"
+
+namespace pomu {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+struct NameCase {
+    const char* name;
+    bool isRecord;
+    bool utf8 = true;  // else no path on Windows can be made of it
+};
+
+class RecordName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(RecordName, IsRecordStarBinLetterCaseIgnored) {
+    const std::string_view name = GetParam().name;
+    EXPECT_EQ(IsRecordName(name), GetParam().isRecord) << name;
+    if (!GetParam().utf8) return;
+    EXPECT_EQ(IsRecordName(fs::path(std::u8string(name.begin(), name.end()))), GetParam().isRecord)
+        << name;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Names, RecordName, ::testing::Values(
+    NameCase{"RECORD01.BIN", true},
+    NameCase{"record01.bin", true},
+    NameCase{"ReCoRd99.bIn", true},
+    NameCase{"RECORD.BIN", true},                 // nothing in place of the star
+    NameCase{"RECORD 2 (copy).BIN", true},
+    NameCase{"RECORD\xE8\xA8\x98\xE9\x8C\xB2.BIN", true},  // UTF-8 between the ends
+    NameCase{"RECORD\x8B\x4C.BIN", true, false},         // Shift-JIS bytes between the ends
+    NameCase{"RECORD.BI", false},
+    NameCase{"RECORDBIN", false},
+    NameCase{"RECORD01.DAT", false},
+    NameCase{"RECORD01.BIN.bak", false},
+    NameCase{"MYRECORD01.BIN", false},
+    NameCase{"RECOR.BIN", false},
+    NameCase{"", false},
+    NameCase{"\xEF\xBC\xB2\xEF\xBC\xA5" "CORD01.BIN", false}));  // full-width letters are not ASCII
+// clang-format on
+
+// The desktop's file type names records with the core's glob (its globs ignore letter case, as
+// the core does).
+TEST(RecordNameGlob, IsTheDesktopFileTypes) {
+    const std::string mime = test::ReadFile(fs::path(POMU_SOURCE_DIR) / "data/org.pomu.Pomu.xml");
+    const std::regex glob(R"re(<glob pattern="([^"]*)"( case-sensitive="([^"]*)")?)re");
+    std::vector<std::string> patterns;
+    for (auto it = std::sregex_iterator(mime.begin(), mime.end(), glob);
+         it != std::sregex_iterator(); ++it) {
+        patterns.push_back((*it)[1]);
+        EXPECT_NE((*it)[3], "true") << "the glob must ignore letter case";
+    }
+    EXPECT_EQ(patterns, std::vector<std::string>{std::string(kRecordNameGlob)});
+}
+
+TEST(RecordsIn, ListsTheRecordNamedFilesInNameOrder) {
+    TempFolder folder;
+    for (const char* name : {"RECORD02.BIN", "record01.bin", "Record03.Bin", "NOTES.TXT",
+                             "RECORD02.DAT", "RECORD.BIN"}) {
+        test::WriteFile(folder / name, "x");
+    }
+    fs::create_directory(folder / "RECORD04.BIN");  // a folder is no record
+    std::error_code error;
+    const std::vector<fs::path> records = RecordsIn(folder.Path(), error);
+    EXPECT_FALSE(error);
+    const std::vector<fs::path> expected = {folder / "RECORD.BIN", folder / "RECORD02.BIN",
+                                            folder / "Record03.Bin", folder / "record01.bin"};
+    EXPECT_EQ(records, expected);
+
+    EXPECT_TRUE(RecordsIn(folder / "missing", error).empty());
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+}
+
+// The chosen name, any of the record's files, in any letter case: the record is opened where
+// it is, and its reports are named after the name chosen.
+TEST(OpenChosenRecord, FindsTheRecordInAnotherLetterCase) {
+    TempFolder folder;
+    ASSERT_TRUE(RecordBuilder().OperationName("LOWER").WriteTo(folder / "record01.bin"));
+    ASSERT_TRUE(RecordBuilder().OperationName("UPPER").WriteTo(folder / "RECORD02.BIN"));
+    FolderNames known;
+    struct Case {
+        fs::path chosen;
+        fs::path opened;
+        FolderNames* known;
+    } cases[] = {
+        {folder / "RECORD01.DAT", folder / "record01.bin", nullptr},
+        {folder / "record01.bin", folder / "record01.bin", &known},
+        {folder / "Record01.Zst", folder / "record01.bin", &known},
+        {folder / "RECORD02.WPN", folder / "RECORD02.BIN", &known},
+    };
+    for (const Case& c : cases) {
+        ChosenRecord chosen = OpenChosenRecord(c.chosen, c.known);
+        ASSERT_TRUE(chosen.file) << c.chosen;
+        EXPECT_EQ(chosen.paths.input, c.opened);
+        EXPECT_EQ(chosen.paths.ability, DerivePaths(c.chosen).ability);
+        EXPECT_FALSE(chosen.reason);
+    }
+    const ChosenRecord missing = OpenChosenRecord(folder / "RECORD03.BIN", &known);
+    EXPECT_FALSE(missing.file);
+    EXPECT_EQ(missing.reason, std::errc::no_such_file_or_directory);
+    const ChosenRecord aFolder = OpenChosenRecord(folder.Path());
+    EXPECT_FALSE(aFolder.file);
+}
+
+}  // namespace
+}  // namespace pomu
