@@ -14,6 +14,7 @@
 #include "reports/record_compare.h"
 #include "support/record_builder.h"
 #include "tests/test_files.h"
+#include "tests/window_test_main.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -326,5 +327,5 @@ class CompareWindowTest : public QObject {
     }
 };
 
-QTEST_MAIN(CompareWindowTest)
+POMU_WINDOW_TEST_MAIN(CompareWindowTest)
 #include "compare_window_test.moc"

@@ -9,6 +9,7 @@
 #include "support/record_builder.h"
 #include "tests/dead_path.h"
 #include "tests/test_files.h"
+#include "tests/window_test_main.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -105,5 +106,5 @@ class DiskTest : public QObject {
     }
 };
 
-QTEST_MAIN(DiskTest)
+POMU_WINDOW_TEST_MAIN(DiskTest)
 #include "ui_disk_test.moc"

@@ -13,8 +13,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 
@@ -24,6 +22,7 @@
 
 #include "support/record_builder.h"
 #include "tests/test_files.h"
+#include "tests/window_test_main.h"
 #include "ui/Desktop.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -764,7 +763,7 @@ class WindowTest : public QObject {
         }
         Form1->FileSystem().SetPatience(std::chrono::seconds(5));
         Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "other"));
-        QTRY_COMPARE(Form1->FileListBox1->Directory(), Q(*folder_ / "other"));
+        QTRY_COMPARE(Form1->FileListBox1->Directory(), Folder(*folder_ / "other"));
         QTRY_COMPARE(Form1->FileListBox1->count(), 1);
     }
 
@@ -801,8 +800,8 @@ class WindowTest : public QObject {
         drives->setCurrentIndex(drives->count() - 1);
         emit drives->activated(drives->count() - 1);
         Form1->FileSystem().SetPatience(std::chrono::seconds(5));
-        QCOMPARE(Form1->DirectoryListBox1->Directory(), Q(folder_->Path()));
-        QCOMPARE(Form1->FileListBox1->Directory(), Q(folder_->Path()));
+        QCOMPARE(Form1->DirectoryListBox1->Directory(), Folder(folder_->Path()));
+        QCOMPARE(Form1->FileListBox1->Directory(), Folder(folder_->Path()));
         QCOMPARE(drives->currentData().toString(), shownDrive);
         QVERIFY2(Status().startsWith(U("フォルダが応答しません")), qPrintable(Status()));
         QVERIFY(Status().contains(QDir::toNativeSeparators(mount)));
@@ -817,10 +816,15 @@ class WindowTest : public QObject {
             Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "other"));
         }
         WaitForTheLists();
-        const QString now = answers ? mount : Q(*folder_ / "other");
+        const QString now = QDir::cleanPath(answers ? mount : Q(*folder_ / "other"));
         QCOMPARE(Form1->DirectoryListBox1->Directory(), now);
         QCOMPARE(Form1->FileListBox1->Directory(), now);
-        QCOMPARE(drives->currentData().toString(), answers ? mount : shownDrive);
+#ifdef _WIN32
+        const QString mountDrive = shownDrive;  // drives are letters: the folder is on C:
+#else
+        const QString mountDrive = mount;
+#endif
+        QCOMPARE(drives->currentData().toString(), answers ? mountDrive : shownDrive);
         QCOMPARE(Status(), U("marker"));
     }
 
@@ -1253,15 +1257,5 @@ class WindowTest : public QObject {
     }
 };
 
-// QTEST_MAIN, except that the program ends without waiting for threads the tests left waiting
-// on file systems they made stop answering: under Wine such a wait outlasted the tests.
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    application.setAttribute(Qt::AA_Use96Dpi, true);
-    WindowTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    const int failures = QTest::qExec(&test, argc, argv);
-    std::fflush(nullptr);
-    std::_Exit(failures);
-}
+POMU_WINDOW_TEST_MAIN(WindowTest)
 #include "ui_test.moc"

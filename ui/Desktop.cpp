@@ -54,7 +54,8 @@ struct Examined {
 Examined Examine(const std::filesystem::path& given) {
     Examined examined{Existing(given)};
     std::error_code error;
-    examined.isFolder = examined.existing && std::filesystem::is_directory(*examined.existing, error);
+    examined.isFolder =
+        examined.existing && std::filesystem::is_directory(*examined.existing, error);
     return examined;
 }
 
@@ -164,8 +165,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, StartRequest& start)
             nullptr,
             {"command line", vcl::FromPath(absolute.parent_path()), vcl::FromPath(absolute), {}},
             [absolute] { return Examine(absolute); },
-            [&answer](Examined examined) { answer = std::move(examined); },
-            kPathPatience);
+            [&answer](Examined examined) { answer = std::move(examined); }, kPathPatience);
         if (answer && !answer->existing) {
             return wrong(vcl::ShownPath(given) + QStringLiteral(": no such file or folder"));
         }

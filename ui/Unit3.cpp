@@ -143,8 +143,9 @@ void TForm3::Compare(const QString& older, const QString& newer) {
 void TForm3::ReadRecords() {
     reading_ = true;
     files_->Run<RecordPair>(
-        this, {"compare", vcl::FromPath(vcl::ToPath(olderFile_).parent_path()), olderFile_,
-               reads_.Take()},
+        this,
+        {"compare", vcl::FromPath(vcl::ToPath(olderFile_).parent_path()), olderFile_,
+         reads_.Take()},
         [older = vcl::ToPath(olderFile_), newer = vcl::ToPath(newerFile_)] {
             return ReadPair(older, newer);
         },

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFileSystemWatcher>
 #include <QPointer>
 #include <QThread>
@@ -7,62 +8,74 @@
 namespace vcl {
 
 // The system's own watcher, through Qt, on a thread of each watch's own, so that a watch that
-// never comes holds up no other one.
+// never comes holds up no other one. The watcher is made on that thread and used only there:
+// Windows' watcher, made on one thread and moved to another, crashed on its first change.
 struct FolderWatch::Watching {
-    QThread* thread = nullptr;  // made at the first Watch
-    QFileSystemWatcher* watcher = nullptr;
+    std::function<void(const QString& path)> tell;  // called on the watching thread
+    FolderWatch::Kind kind;
+    QThread* thread = nullptr;              // made at the first Watch
+    QObject* anchor = nullptr;              // lives on the thread: what work is queued to
+    QFileSystemWatcher* watcher = nullptr;  // made, used and deleted on the thread
 };
 
 FolderWatch::FolderWatch(std::shared_ptr<TFileSystem> files, QObject* owner,
                          std::function<void(const QString& path)> changed, Kind kind)
     : files_(std::move(files)), watching_(std::make_shared<Watching>()) {
-    watching_->watcher = new QFileSystemWatcher;
     QPointer<QObject> guard(owner);
-    const auto tell = [guard, changed](const QString& path) {
+    // Handed to the application, which outlives every window, and asked of the owner only on
+    // the owner's thread: the owner may go meanwhile.
+    watching_->tell = [guard, changed](const QString& path) {
+        QCoreApplication* application = QCoreApplication::instance();
+        if (application == nullptr) return;  // the program is ending
         QMetaObject::invokeMethod(
-            guard.data(),
+            application,
             [guard, changed, path] {
                 if (!guard.isNull()) changed(path);
             },
             Qt::QueuedConnection);
     };
-    if (kind == kEntries) {
-        QObject::connect(watching_->watcher, &QFileSystemWatcher::directoryChanged, tell);
-    } else {
-        QObject::connect(watching_->watcher, &QFileSystemWatcher::fileChanged, tell);
-    }
+    watching_->kind = kind;
 }
 
 FolderWatch::~FolderWatch() {
-    QFileSystemWatcher* watcher = watching_->watcher;
     QThread* thread = watching_->thread;
-    if (thread == nullptr) {
-        delete watcher;
-        return;
-    }
+    if (thread == nullptr) return;  // nothing was ever watched
     // After the requests before it, on the watching thread, which then ends; one still waiting
     // on a mount is left to the end of the program.
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     QMetaObject::invokeMethod(
-        watcher,
-        [watcher, thread] {
-            delete watcher;
+        watching_->anchor,
+        [watching = watching_, thread] {
+            delete watching->watcher;
+            watching->watcher = nullptr;
+            watching->anchor->deleteLater();  // deleted as the thread ends
             thread->quit();
         },
         Qt::QueuedConnection);
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
 }
 
 void FolderWatch::Watch(const QStringList& paths) {
     if (watching_->thread == nullptr) {
         watching_->thread = new QThread;
         watching_->thread->setObjectName(QStringLiteral("folder watch"));
-        watching_->watcher->moveToThread(watching_->thread);
+        watching_->anchor = new QObject;
+        watching_->anchor->moveToThread(watching_->thread);
         watching_->thread->start();
     }
-    QFileSystemWatcher* watcher = watching_->watcher;
     QMetaObject::invokeMethod(
-        watcher,
-        [watcher, paths, pending = files_->WatchPending()] {
+        watching_->anchor,
+        [watching = watching_, paths, pending = files_->WatchPending()] {
+            if (watching->watcher == nullptr) {
+                watching->watcher = new QFileSystemWatcher;
+                if (watching->kind == kEntries) {
+                    QObject::connect(watching->watcher, &QFileSystemWatcher::directoryChanged,
+                                     watching->tell);
+                } else {
+                    QObject::connect(watching->watcher, &QFileSystemWatcher::fileChanged,
+                                     watching->tell);
+                }
+            }
+            QFileSystemWatcher* watcher = watching->watcher;
             const QStringList watched = watcher->directories() + watcher->files();
             if (!watched.isEmpty()) watcher->removePaths(watched);
             if (!paths.isEmpty()) watcher->addPaths(paths);
