@@ -13,6 +13,7 @@
 
 #include "reports/record_compare.h"
 #include "support/record_builder.h"
+#include "tests/main_window_fixture.h"
 #include "tests/test_files.h"
 #include "tests/window_test_main.h"
 #include "ui/Unit1.h"
@@ -47,8 +48,7 @@ class CompareWindowTest : public QObject {
 
   private:
     std::unique_ptr<TempFolder> folder_;
-    std::unique_ptr<vcl::TApplication> application_;
-    QString previousFolder_;
+    MainWindowFixture window_;
     std::unique_ptr<QObject> polls_;  // a test's menu answers, which end with it
 
     // Whether `file` is that record of the test's folder, in whichever separators it is given.
@@ -118,26 +118,12 @@ class CompareWindowTest : public QObject {
         folder_ = std::make_unique<TempFolder>();
         Before().WriteTo(*folder_ / "RECORD01.BIN");
         After().WriteTo(*folder_ / "RECORD02.BIN");
-        previousFolder_ = QDir::currentPath();
-        QDir::setCurrent(Q(folder_->Path()));
-        int argc = 0;
-        application_ = std::make_unique<vcl::TApplication>(argc, nullptr);
-        application_->Initialize();
-        application_->CreateForm(Form1);
-        application_->CreateForm(Form2);
-        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        QTRY_VERIFY(!Form1->Busy());
-        QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
+        window_.Start(folder_->Path());
     }
 
     void cleanup() {
         polls_.reset();
-        application_.reset();
-        Form1 = nullptr;
-        Form2 = nullptr;
-        QDir::setCurrent(previousFolder_);
+        window_.Stop();
         folder_.reset();
     }
 

@@ -8,6 +8,7 @@
 
 #include "support/record_builder.h"
 #include "tests/dead_path.h"
+#include "tests/main_window_fixture.h"
 #include "tests/test_files.h"
 #include "tests/window_test_main.h"
 #include "ui/Unit1.h"
@@ -26,8 +27,7 @@ class DiskTest : public QObject {
 
   private:
     std::unique_ptr<TempFolder> folder_;
-    std::unique_ptr<vcl::TApplication> application_;
-    QString previousFolder_;
+    MainWindowFixture window_;
 
     static void WaitForTheLists() {
         QTRY_VERIFY(!Form1->Busy());
@@ -48,24 +48,11 @@ class DiskTest : public QObject {
     void init() {
         folder_ = std::make_unique<TempFolder>();
         RecordBuilder().WriteTo(*folder_ / "RECORD01.BIN");
-        previousFolder_ = QDir::currentPath();
-        QDir::setCurrent(Q(folder_->Path()));
-        int argc = 0;
-        application_ = std::make_unique<vcl::TApplication>(argc, nullptr);
-        application_->Initialize();
-        application_->CreateForm(Form1);
-        application_->CreateForm(Form2);
-        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        WaitForTheLists();
+        window_.Start(folder_->Path());
     }
 
     void cleanup() {
-        application_.reset();
-        Form1 = nullptr;
-        Form2 = nullptr;
-        QDir::setCurrent(previousFolder_);
+        window_.Stop();
         folder_.reset();
     }
 

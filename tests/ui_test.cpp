@@ -21,6 +21,7 @@
 #endif
 
 #include "support/record_builder.h"
+#include "tests/main_window_fixture.h"
 #include "tests/test_files.h"
 #include "tests/window_test_main.h"
 #include "ui/Desktop.h"
@@ -60,8 +61,7 @@ class WindowTest : public QObject {
 
   private:
     std::unique_ptr<TempFolder> folder_;
-    std::unique_ptr<vcl::TApplication> application_;
-    QString previousFolder_;
+    MainWindowFixture window_;
 
     void ClickItem(const QString& name) {
         const int row = Form1->FileListBox1->Row(name);
@@ -120,26 +120,11 @@ class WindowTest : public QObject {
         SampleRecord().WriteTo(*folder_ / "RECORD01.BIN");
         RecordBuilder().Formation().Text(4, "SECOND").WriteTo(*folder_ / "RECORD02.BIN");
         pomu::test::WriteFile(*folder_ / "notes.txt", "not a record");
-        previousFolder_ = QDir::currentPath();
-        QDir::setCurrent(Q(folder_->Path()));
-        int argc = 0;
-        application_ = std::make_unique<vcl::TApplication>(argc, nullptr);
-        application_->Initialize();
-        application_->SetTitle("ぽむッ！");
-        application_->CreateForm(Form1);
-        application_->CreateForm(Form2);
-        // A busy test machine must not turn the file system's answers into late ones.
-        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        WaitForTheLists();
+        window_.Start(folder_->Path());
     }
 
     void cleanup() {
-        application_.reset();
-        Form1 = nullptr;
-        Form2 = nullptr;
-        QDir::setCurrent(previousFolder_);
+        window_.Stop();
         folder_.reset();
     }
 

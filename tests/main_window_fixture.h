@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDir>
+#include <QtTest>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/vcl/Controls.h"
+#include "ui/vcl/Forms.h"
+
+// The main window as the program starts it, in a folder of the test's own: started before each
+// test function, gone after it.
+class MainWindowFixture {
+  public:
+    // Starts the window in `folder` (made, with its files, by the test), shown, its lists
+    // filled and followed on the disk.
+    void Start(const std::filesystem::path& folder) {
+        previousFolder_ = QDir::currentPath();
+        QDir::setCurrent(vcl::FromPath(folder));
+        int argc = 0;
+        application_ = std::make_unique<vcl::TApplication>(argc, nullptr);
+        application_->Initialize();
+        application_->SetTitle("ぽむッ！");
+        application_->CreateForm(Form1);
+        application_->CreateForm(Form2);
+        // A busy test machine must not turn the file system's answers into late ones.
+        Form1->FileSystem().SetPatience(std::chrono::seconds(5));
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QTRY_VERIFY(!Form1->DirectoryListBox1->Reading() && !Form1->FileListBox1->Reading());
+        QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
+    }
+
+    void Stop() {
+        application_.reset();
+        Form1 = nullptr;
+        Form2 = nullptr;
+        QDir::setCurrent(previousFolder_);
+    }
+
+  private:
+    std::unique_ptr<vcl::TApplication> application_;
+    QString previousFolder_;
+};
