@@ -184,6 +184,27 @@ int DeadPath::WindowThreadCalls() const {
     return supervision->exemptCalls;
 }
 
+namespace {
+
+// A one-byte message with room for one file descriptor passed along (SCM_RIGHTS).
+struct DescriptorMessage {
+    char byte = 0;
+    iovec data{&byte, 1};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message = {};
+
+    DescriptorMessage() {
+        message.msg_iov = &data;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+    }
+    DescriptorMessage(const DescriptorMessage&) = delete;
+    DescriptorMessage& operator=(const DescriptorMessage&) = delete;
+};
+
+}  // namespace
+
 int RunWithDeadPath(const std::filesystem::path& folder, char** argv) {
     int sockets[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, sockets) != 0) return -1;
@@ -192,14 +213,8 @@ int RunWithDeadPath(const std::filesystem::path& folder, char** argv) {
         ::close(sockets[0]);
         const int listener = InstallFilter();
         // The listener goes to the parent, which answers the calls.
-        char byte = 0;
-        iovec data{&byte, 1};
-        alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-        msghdr message = {};
-        message.msg_iov = &data;
-        message.msg_iovlen = 1;
-        message.msg_control = control;
-        message.msg_controllen = sizeof control;
+        DescriptorMessage passing;
+        msghdr& message = passing.message;
         cmsghdr* header = CMSG_FIRSTHDR(&message);
         header->cmsg_level = SOL_SOCKET;
         header->cmsg_type = SCM_RIGHTS;
@@ -212,14 +227,8 @@ int RunWithDeadPath(const std::filesystem::path& folder, char** argv) {
         ::_exit(127);
     }
     ::close(sockets[1]);
-    char byte = 0;
-    iovec data{&byte, 1};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message = {};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
+    DescriptorMessage passing;
+    msghdr& message = passing.message;
     int listener = -1;
     if (::recvmsg(sockets[0], &message, 0) == 1 && CMSG_FIRSTHDR(&message) != nullptr) {
         std::memcpy(&listener, CMSG_DATA(CMSG_FIRSTHDR(&message)), sizeof(int));
