@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "tests/dead_path.h"
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int status = pomu::test::RunWithDeadPath(argv[1], argv + 2);
-    if (status < 0) return 125;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    // Ends at once: the thread that answers the program's calls may still hold what it
+    // answers with, and is not waited for.
+    std::fflush(nullptr);
+    if (status < 0) std::_Exit(125);
+    std::_Exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
 }

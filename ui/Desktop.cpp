@@ -11,13 +11,15 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <system_error>
+#include <thread>
 
 #include "reports/report_paths.h"
 #include "support/console.h"
 #include "ui/Arguments.h"
 #include "ui/vcl/Controls.h"
-#include "ui/vcl/FileSystem.h"
 
 namespace desktop {
 
@@ -57,6 +59,17 @@ Examined Examine(const std::filesystem::path& given) {
     examined.isFolder =
         examined.existing && std::filesystem::is_directory(*examined.existing, error);
     return examined;
+}
+
+// Examines the path on a thread of its own for up to kPathPatience: a path on a mount that
+// never answers is left to the window, which shows first and examines it off its thread. The
+// thread is not waited for beyond that (a plain thread: no Qt object exists yet to own one).
+std::optional<Examined> ExamineInTime(const std::filesystem::path& given) {
+    auto answer = std::make_shared<std::promise<Examined>>();
+    std::future<Examined> examined = answer->get_future();
+    std::thread([answer, given] { answer->set_value(Examine(given)); }).detach();
+    if (examined.wait_for(kPathPatience) != std::future_status::ready) return std::nullopt;
+    return examined.get();
 }
 
 // The options every Qt program takes (QApplication reads them from the command line itself),
@@ -159,13 +172,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, StartRequest& start)
         const std::filesystem::path absolute =
             std::filesystem::absolute(given, error).lexically_normal();
         if (error) return wrong(vcl::ShownPath(given) + QStringLiteral(": no such file or folder"));
-        std::optional<Examined> answer;  // none: not in time
-        vcl::TFileSystem examining;
-        examining.Run<Examined>(
-            nullptr,
-            {"command line", vcl::FromPath(absolute.parent_path()), vcl::FromPath(absolute), {}},
-            [absolute] { return Examine(absolute); },
-            [&answer](Examined examined) { answer = std::move(examined); }, kPathPatience);
+        const std::optional<Examined> answer = ExamineInTime(absolute);  // none: not in time
         if (answer && !answer->existing) {
             return wrong(vcl::ShownPath(given) + QStringLiteral(": no such file or folder"));
         }
