@@ -101,7 +101,8 @@ TEST(OpenChosenRecord, FindsTheRecordInAnotherLetterCase) {
     for (const Case& c : cases) {
         ChosenRecord chosen = OpenChosenRecord(c.chosen, c.known);
         ASSERT_TRUE(chosen.file) << c.chosen;
-        EXPECT_EQ(chosen.paths.input, c.opened);
+        // The very file (a system that ignores letter case opens it by the name chosen).
+        EXPECT_TRUE(fs::equivalent(chosen.paths.input, c.opened)) << chosen.paths.input;
         EXPECT_EQ(chosen.paths.ability, DerivePaths(c.chosen).ability);
         EXPECT_FALSE(chosen.reason);
     }
