@@ -45,9 +45,9 @@ cmake --build build/test -j"$jobs"
 
 export QT_QPA_PLATFORM=offscreen
 echo "== Sanitizer build and bounded fuzz run =="
-(cd build/sanitize && ctest --output-on-failure -j"$jobs")
+(cd build/sanitize && ctest --output-on-failure --timeout 600 -j"$jobs")
 echo "== Windows build under Wine =="
-(cd build/windows && ctest --output-on-failure -j"$jobs")
+(cd build/windows && ctest --output-on-failure --timeout 600 -j"$jobs")
 echo "== Tests =="
 cd build/test
-ctest --output-on-failure -j"$jobs"
+ctest --output-on-failure --timeout 600 -j"$jobs"

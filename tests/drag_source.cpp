@@ -14,6 +14,7 @@ class DragSource : public QWidget {
   public:
     explicit DragSource(QList<QUrl> urls) : urls_(std::move(urls)) {
         setWindowFlag(Qt::FramelessWindowHint);
+        setWindowTitle("drag source");  // found by this title before the press
         setGeometry(0, 0, 100, 100);
     }
 

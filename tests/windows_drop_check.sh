@@ -9,6 +9,9 @@ if [ -z "${POMU_DROP_DISPLAY:-}" ]; then
 fi
 pomu=$(realpath "$1") drag_source=$(realpath "$2") make_examples=$(realpath "$3")
 source "$(dirname "$0")/wine_env.sh" "$4"
+# Wine's desktop process of a program run before without a display has none, and windows made
+# beside it fail: this check runs alone, after the last of those has ended.
+"$wineserver" -w
 work=$(mktemp -d)
 "$make_examples" "$work/セーブ データ" >/dev/null
 (cd "$work/セーブ データ" && exec "$wine" "$pomu") &
@@ -24,10 +27,12 @@ if [ -z "$window" ]; then echo "FAILED: pomu.exe showed no window"; exit 1; fi
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 target_x=$((X + WIDTH / 2)) target_y=$((Y + HEIGHT / 2))
 
-drag() {  # the files to drag; prints the answered action
-    "$drag_source" "$@" &
+drag() {  # the files to drag; prints the answered action (124: no drag happened in time)
+    # On the X display whatever platform the tests around were given; the pressed window must
+    # be shown before the press.
+    QT_QPA_PLATFORM=xcb timeout 30 "$drag_source" "$@" &
     local source=$!
-    sleep 1
+    timeout 20 xdotool search --sync --onlyvisible --name 'drag source' >/dev/null
     xdotool mousemove 50 50 mousedown 1
     for step in 1 2 3 4 5 6 7 8; do
         xdotool mousemove $((50 + (target_x - 50) * step / 8)) $((50 + (target_y - 50) * step / 8))

@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
 # pomu.exe under Wine on a virtual display, with Windows' own platform (not offscreen), showing a
 # sample record at scale 1 and 2: the pictures land in OUTDIR (windows_1x.png, windows_2x.png).
-# Usage: windows_screenshots.sh POMU_EXE MAKE_EXAMPLES_EXE OUTDIR WINE...
+# Usage: windows_screenshots.sh POMU_EXE MAKE_EXAMPLES OUTDIR WINEPREFIX
 set -euo pipefail
 pomu=$(realpath "$1") make_examples=$(realpath "$2") out=$3
-shift 3
-wine=("$@")
-export LC_ALL=C.UTF-8
+source "$(dirname "$0")/wine_env.sh" "$4"
 mkdir -p "$out"
 out=$(realpath "$out")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"${wine[@]}" "$make_examples" "Z:$work/セーブ データ" >/dev/null
+"$make_examples" "$work/セーブ データ" >/dev/null
+# Wine's desktop process of a program run before without a display has none, and windows made
+# beside it fail: the pictures are taken alone, after the last of those has ended.
+"$wineserver" -w
 for scale in 1 2; do
     rm -f "$out/windows_${scale}x.png"
     (cd "$work/セーブ データ" &&
-        WINEQT_SCALE_FACTOR=$scale POMU_SCREENSHOT="Z:$out/windows_${scale}x.png" \
-            xvfb-run -a -s "-screen 0 1920x1080x24" "${wine[@]}" "$pomu" "RECORD02.BIN")
+        WINEQT_SCALE_FACTOR=$scale POMU_SCREENSHOT="Z:$out/windows_${scale}x.png" timeout 120 \
+            xvfb-run -a -s "-screen 0 1920x1080x24" "$wine" "$pomu" "RECORD02.BIN")
     test -s "$out/windows_${scale}x.png"
     echo "ok: $out/windows_${scale}x.png"
 done

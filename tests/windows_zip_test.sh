@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# The players' zip: unpacked into a folder with a Japanese name, as a player would, both programs
-# start from there and need no DLL beside them.
-# Usage: windows_zip_test.sh ZIP MAKE_EXAMPLES WINEPREFIX
+# The players' zip: unpacked into a folder with a Japanese name on a Windows of its own (a new
+# Wine prefix, as a player's machine has nothing of ours), both programs start from there, need
+# no DLL beside them, and the window opens on a display.
+# Usage: windows_zip_test.sh ZIP MAKE_EXAMPLES
 set -uo pipefail
 zip=$(realpath "$1") make_examples=$(realpath "$2")
-source "$(dirname "$0")/wine_env.sh" "$3"
-folder="$WINEPREFIX/drive_c/ゲーム/ぽむ $$"
-trap 'rm -rf "$folder"' EXIT
+machine=$(mktemp -d)
+source "$(dirname "$0")/wine_env.sh" "$machine/wine"
+trap '"$wineserver" -k 2>/dev/null; rm -rf "$machine"' EXIT
+"$wine" wineboot --init >/dev/null 2>&1 && "$wineserver" -w
+folder="$WINEPREFIX/drive_c/ゲーム/ぽむ"
 passes=0 failures=0
 check() {  # what, then a command that must succeed
     local what=$1
@@ -44,8 +47,11 @@ check "pomu.exe --help" grep -q 'PATH' <<<"$(run pomu.exe --help)"
 check "pomu-report.exe writes the reports there" \
     bash -c 'cd "$1" && "$2" pomu-report.exe "saves\RECORD01.BIN" && test -f saves/RECORD01.ZST' \
     _ "$folder" "$wine"
-check "pomu.exe opens its window (offscreen) and ends after the first paint" \
-    env WINEQT_QPA_PLATFORM=offscreen POMU_QUIT_AFTER_FIRST_PAINT=1 \
+# The programs above ran without a display, and Wine's desktop process they started has none:
+# the window's run waits for it to end, so that it starts one on the display.
+"$wineserver" -w
+check "pomu.exe opens its window and ends after the first paint" \
+    env POMU_QUIT_AFTER_FIRST_PAINT=1 timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
     bash -c 'cd "$1" && "$2" pomu.exe "saves\RECORD01.BIN"' _ "$folder" "$wine"
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
