@@ -43,4 +43,23 @@ bool AppendFolderEntryNames(const std::filesystem::path& folder, std::string& na
     return failure == 0;
 }
 
+// std::filesystem's reading, whose entries know their kind from the folder itself where the
+// system tells it (a look at the entry only for links and the like).
+FolderRead ForEachFolderEntry(const std::filesystem::path& folder,
+                              const std::function<void(const std::filesystem::path& name,
+                                                       EntryKind kind)>& each,
+                              std::error_code& error) {
+    namespace fs = std::filesystem;
+    fs::directory_iterator it(folder, error);
+    if (error) return FolderRead::kNotOpened;
+    for (const fs::directory_iterator end; it != end; it.increment(error)) {
+        std::error_code unknown;  // of a link that leads nowhere: no file and no folder
+        const EntryKind kind = it->is_directory(unknown)      ? EntryKind::kFolder
+                               : it->is_regular_file(unknown) ? EntryKind::kFile
+                                                              : EntryKind::kOther;
+        each(it->path().filename(), kind);
+    }
+    return error ? FolderRead::kPartly : FolderRead::kWhole;
+}
+
 }  // namespace pomu

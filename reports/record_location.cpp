@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "record/record_file.h"
+#include "record/system_folder.h"
 
 namespace pomu {
 
@@ -41,12 +42,12 @@ bool IsRecordName(const fs::path& name) {
 
 std::vector<fs::path> RecordsIn(const fs::path& folder, std::error_code& error) {
     std::vector<fs::path> records;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::error_code notAFolder;
-        if (IsRecordName(it->path().filename()) && !it->is_directory(notAFolder)) {
-            records.push_back(it->path());
-        }
-    }
+    ForEachFolderEntry(
+        folder,
+        [&](const fs::path& name, EntryKind kind) {
+            if (IsRecordName(name) && kind != EntryKind::kFolder) records.push_back(folder / name);
+        },
+        error);
     std::sort(records.begin(), records.end());
     return records;
 }

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 
 #include "record/record_file.h"
+#include "record/system_folder.h"
 #include "support/record_builder.h"
 #include "tests/test_files.h"
 
@@ -79,6 +81,41 @@ TEST(RecordsIn, ListsTheRecordNamedFilesInNameOrder) {
 
     EXPECT_TRUE(RecordsIn(folder / "missing", error).empty());
     EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+}
+
+// Below a path longer than Windows' old limit of 260 characters, which the C runtime's folder
+// reading cannot open there: a folder's entries with their kinds, and so its records.
+TEST(FolderEntries, AreReadBelowAPathOfAnyLength) {
+    TempFolder top;
+    fs::path folder = top.Path();
+    for (int level = 0; folder.native().size() <= 300; ++level) {
+        folder /= "folder-with-a-long-name-" + std::to_string(level);
+    }
+    folder /= u8"長い パス";
+    fs::create_directories(folder / "sub");
+    test::WriteFile(folder / "RECORD01.BIN", "x");
+    test::WriteFile(folder / "record02.bin", "x");
+    test::WriteFile(folder / u8"メモ.txt", "");
+    std::map<std::string, EntryKind> seen;  // by the names' UTF-8
+    const auto see = [&seen](const fs::path& name, EntryKind kind) {
+        const std::u8string utf8 = name.u8string();
+        seen[std::string(utf8.begin(), utf8.end())] = kind;
+    };
+    std::error_code error;
+    EXPECT_EQ(ForEachFolderEntry(folder, see, error), FolderRead::kWhole);
+    EXPECT_FALSE(error);
+    const std::map<std::string, EntryKind> expected = {{"RECORD01.BIN", EntryKind::kFile},
+                                                        {"record02.bin", EntryKind::kFile},
+                                                        {"sub", EntryKind::kFolder},
+                                                        {"メモ.txt", EntryKind::kFile}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(RecordsIn(folder, error),
+              (std::vector<fs::path>{folder / "RECORD01.BIN", folder / "record02.bin"}));
+
+    seen.clear();
+    EXPECT_EQ(ForEachFolderEntry(folder / "missing", see, error), FolderRead::kNotOpened);
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    EXPECT_TRUE(seen.empty());
 }
 
 // The chosen name, any of the record's files, in any letter case: the record is opened where

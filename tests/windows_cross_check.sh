@@ -43,8 +43,10 @@ check() {  # name, then the arguments (relative paths with /)
     (cd "$work/windows" && "$wine" "$windows_report" "${windows_args[@]}" \
         >"$work/windows.out" 2>"$work/windows.err") || windows_code=$?
     tr '\\' / <"$work/windows.err" >"$work/windows.err.slashes"
-    # File names in JSON and CSV: "plain\\RECORD01.BIN" (JSON) or "plain\RECORD01.BIN".
-    sed -E 's#\\{1,2}([Rr][Ee][Cc][Oo][Rr][Dd])#/\1#g' <"$work/windows.out" >"$work/windows.out.slashes"
+    # File names in JSON and CSV: "plain\\RECORD01.BIN" (JSON, each folder so) or
+    # "plain\RECORD01.BIN".
+    sed -E -e ':folder' -e 's#("file":"[^"]*)\\\\#\1/#' -e 't folder' \
+        -e 's#\\{1,2}([Rr][Ee][Cc][Oo][Rr][Dd])#/\1#g' <"$work/windows.out" >"$work/windows.out.slashes"
     if [ "$linux_code" != "$windows_code" ] ||
         ! cmp -s "$work/linux.out" "$work/windows.out.slashes" ||
         ! cmp -s "$work/linux.err" "$work/windows.err.slashes"; then
@@ -64,6 +66,7 @@ for folder in "${folders[@]}"; do
     check "view in '${folder:0:20}'" --view "${records[@]}" "$folder/record07.bin"
 done
 check "JSON of a folder" --json "plain"
+check "JSON of a folder below a long path" --json "${folders[2]}"
 check "CSV of a folder" --csv "${folders[0]}"
 check "a difference" --diff "plain/RECORD01.BIN" "plain/RECORD02.BIN"
 check "usage error" --frobnicate

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "record/system_folder.h"
 #include "ui/vcl/Controls.h"
 
 namespace vcl {
@@ -11,18 +12,17 @@ namespace vcl {
 TFolderEntries ReadEntries(const std::filesystem::path& folder, bool folders,
                            const std::function<bool(const QString& shown)>& keep,
                            std::error_code& unreadable) {
-    namespace fs = std::filesystem;
+    using pomu::EntryKind;
     TFolderEntries entries;
-    fs::directory_iterator it(folder, unreadable);
-    std::error_code error;  // later in the listing: what was read so far counts
-    for (const fs::directory_iterator end; !unreadable && !error && it != end;
-         it.increment(error)) {
-        const fs::path name = it->path().filename();
-        if (name.native().starts_with(fs::path::value_type('.'))) continue;  // hidden
-        std::error_code typeError;  // of a link that leads nowhere: no file and no folder
-        if (folders ? !it->is_directory(typeError) : !it->is_regular_file(typeError)) continue;
+    const auto add = [&](const std::filesystem::path& name, EntryKind kind) {
+        if (name.native().starts_with(std::filesystem::path::value_type('.'))) return;  // hidden
+        if (kind != (folders ? EntryKind::kFolder : EntryKind::kFile)) return;
         QString shown = ShownName(name);
         if (keep(shown)) entries.push_back({std::move(shown), FromPath(name)});
+    };
+    std::error_code error;  // later in the listing: what was read so far counts
+    if (pomu::ForEachFolderEntry(folder, add, error) == pomu::FolderRead::kNotOpened) {
+        unreadable = error;
     }
     std::sort(entries.begin(), entries.end(), [](const TFolderEntry& a, const TFolderEntry& b) {
         const int order = a.shown.compare(b.shown, Qt::CaseInsensitive);
