@@ -26,7 +26,6 @@ using pomu::test::TempFolder;
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Q(const std::filesystem::path& path) { return vcl::FromPath(path); }
 
 // A battle record, then the same after a battle: ﾍﾞﾙﾅｶ's AP level up from 3 to 5, one more
 // turn, DSG10 used up from 10 to 7.

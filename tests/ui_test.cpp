@@ -372,6 +372,7 @@ class WindowTest : public QObject {
         const auto unreadable = Q(*folder_ / "missing-folder");
         vcl::RunEvent([&] { Form1->DirectoryListBox1->SetDirectory(unreadable); });
         QCOMPARE(caption, U("ぽむッ！"));
+        QVERIFY2(text.startsWith(U("フォルダを開けません: ")), qPrintable(text));
         QVERIFY(text.endsWith('.'));
         QVERIFY(text.contains("missing-folder"));
         QCOMPARE(Form1->DirectoryListBox1->Directory(), Folder(folder_->Path()));  // unchanged
@@ -930,8 +931,7 @@ class WindowTest : public QObject {
         if (refused) QSKIP("this system keeps the current folder from being removed");
         TForm1 second;
         QTRY_COMPARE(second.DirectoryListBox1->Directory(), QDir::cleanPath(QDir::homePath()));
-        QVERIFY2(second.Edit1->text().contains(U("ホームフォルダで始めます")),
-                 qPrintable(second.Edit1->text()));
+        QCOMPARE(second.Edit1->text(), U("現在のフォルダはもうありません: ホームフォルダで始めます"));
         QDir::setCurrent(Q(folder_->Path()));
     }
 

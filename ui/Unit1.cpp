@@ -215,6 +215,8 @@ void TForm1::FormCreate() {
 
 void TForm1::SetStatusLine(std::string_view shiftJis) { Edit1->SetShiftJisText(shiftJis); }
 
+void TForm1::SetStatusLineText(const QString& text) { Edit1->SetShownText(text); }
+
 // The names of one listing of the file list, as the letter-case lookup takes them: made the
 // first time they are needed, off the window's thread, from the names the list read.
 struct ListedNames {
@@ -402,14 +404,14 @@ void TForm1::SayNotAnswering(const QString& folder) {
     // The selectors agree with the lists, which show the folder before.
     DriveComboBox1->SelectDriveOf(DirectoryListBox1->Directory());
     if (!beforeNotAnswering_) beforeNotAnswering_ = Edit1->text();
-    Edit1->setText(QStringLiteral("フォルダが応答しません: ") + QDir::toNativeSeparators(folder));
+    SetStatusLineText(QStringLiteral("フォルダが応答しません: ") + QDir::toNativeSeparators(folder));
 }
 
 void TForm1::SayAnsweringAgain() {
     const auto before = std::exchange(beforeNotAnswering_, std::nullopt);
     // Unless something else has been said since.
     if (before && Edit1->text().startsWith(QStringLiteral("フォルダが応答しません"))) {
-        Edit1->setText(*before);
+        SetStatusLineText(*before);
     }
     DriveComboBox1->SelectDriveOf(DirectoryListBox1->Directory());
 }
@@ -417,7 +419,7 @@ void TForm1::SayAnsweringAgain() {
 void TForm1::StartInHomeFolder(const std::string& why) {
     DirectoryListBox1->SetDirectory(QDir::homePath());
     DriveComboBox1->SelectDriveOf(QDir::homePath());
-    Edit1->setText(QString::fromUtf8(why) + QStringLiteral(": ホームフォルダで始めます"));
+    SetStatusLineText(QString::fromUtf8(why) + QStringLiteral(": ホームフォルダで始めます"));
 }
 
 void TForm1::Button2Click() {

@@ -56,8 +56,10 @@ class TForm1 : public vcl::TForm {
     // The record view of a loaded record: 0 when shown; 1 when it could not be opened (nothing
     // given), which the status line then says, the view keeping what it showed.
     int ShowRecord(const std::optional<pomu::RecordImage>& image);
-    // Replaces the whole text of the status line (Shift-JIS bytes).
+    // Replace the whole text of the status line: with the core's texts (Shift-JIS bytes), or
+    // with the window's own. Nothing else writes it.
     void SetStatusLine(std::string_view shiftJis);
+    void SetStatusLineText(const QString& text);
     // Opens a folder, or a record's folder with the record selected and shown as if clicked
     // (every file listed when its name is not that of a record) and the focus on the file list.
     void Open(const QString& path);

@@ -305,8 +305,8 @@ void TDirectoryListBox::SetDirectory(const QString& directory,
                 if (!read.readable) {
                     const std::string why =
                         read.folder.isEmpty()
-                            ? std::string("The current folder no longer exists")
-                            : "Cannot open the folder " +
+                            ? std::string("現在のフォルダはもうありません")
+                            : "フォルダを開けません: " +
                                   QDir::toNativeSeparators(read.folder).toStdString();
                     if (!failed) throw Exception(why);
                     failed(why);

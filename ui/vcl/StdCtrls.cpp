@@ -9,11 +9,13 @@ namespace vcl {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
-void TEdit::SetShiftJisText(std::string_view shiftJis) {
-    setText(FromShiftJis(shiftJis));
+void TEdit::SetShownText(const QString& text) {
+    setText(text);
     // Qt leaves the cursor at the end, which scrolls a long text to its end.
     setCursorPosition(0);
 }
+
+void TEdit::SetShiftJisText(std::string_view shiftJis) { SetShownText(FromShiftJis(shiftJis)); }
 
 void TEdit::SetCtl3D(bool ctl3d) {
     setStyleSheet(ctl3d ? QString()

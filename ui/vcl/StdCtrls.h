@@ -12,6 +12,8 @@ namespace vcl {
 class TEdit : public QLineEdit {
   public:
     explicit TEdit(QWidget* parent);
+    // Replaces the whole text, shown from its start.
+    void SetShownText(const QString& text);
     // Replaces the whole text with Shift-JIS bytes, shown from its start.
     void SetShiftJisText(std::string_view shiftJis);
     // Ctl3D false: a flat one-pixel border instead of the sunken frame.
