@@ -9,9 +9,7 @@ if [ -z "${POMU_DROP_DISPLAY:-}" ]; then
 fi
 pomu=$(realpath "$1") drag_source=$(realpath "$2") make_examples=$(realpath "$3")
 source "$(dirname "$0")/wine_env.sh" "$4"
-# Wine's desktop process of a program run before without a display has none, and windows made
-# beside it fail: this check runs alone, after the last of those has ended.
-"$wineserver" -w
+wait_for_wine_to_end  # this check runs alone
 work=$(mktemp -d)
 "$make_examples" "$work/セーブ データ" >/dev/null
 (cd "$work/セーブ データ" && exec "$wine" "$pomu") &

@@ -10,9 +10,7 @@ out=$(realpath "$out")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$make_examples" "$work/セーブ データ" >/dev/null
-# Wine's desktop process of a program run before without a display has none, and windows made
-# beside it fail: the pictures are taken alone, after the last of those has ended.
-"$wineserver" -w
+wait_for_wine_to_end  # the pictures are taken alone
 for scale in 1 2; do
     rm -f "$out/windows_${scale}x.png"
     (cd "$work/セーブ データ" &&

@@ -47,9 +47,7 @@ check "pomu.exe --help" grep -q 'PATH' <<<"$(run pomu.exe --help)"
 check "pomu-report.exe writes the reports there" \
     bash -c 'cd "$1" && "$2" pomu-report.exe "saves\RECORD01.BIN" && test -f saves/RECORD01.ZST' \
     _ "$folder" "$wine"
-# The programs above ran without a display, and Wine's desktop process they started has none:
-# the window's run waits for it to end, so that it starts one on the display.
-"$wineserver" -w
+wait_for_wine_to_end  # the programs above ran without a display
 check "pomu.exe opens its window and ends after the first paint" \
     env POMU_QUIT_AFTER_FIRST_PAINT=1 timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
     bash -c 'cd "$1" && "$2" pomu.exe "saves\RECORD01.BIN"' _ "$folder" "$wine"
