@@ -27,7 +27,7 @@ mkdir -p "$out"
 cp "$root/build/wasm/web/pomu_web.js" "$root/build/wasm/web/pomu_web.wasm" "$out/"
 page=$root/web/page
 cp "$page"/{index.html,style.css,boot.js,app.js,compare_view.js,core.js,folder_listing.js,grid.js} \
-    "$page"/{item_menu.js,list_box.js,reports.js} \
+    "$page"/{folder_entries.js,folder_reader.js,item_menu.js,list_box.js,reports.js} \
     "$page/manifest.webmanifest" "$out/"
 cp "$root/web/node_modules/client-zip/index.js" "$out/client-zip.js"
 cp "$root/web/node_modules/client-zip/LICENSE.txt" "$out/client-zip.LICENSE.txt"
@@ -38,7 +38,7 @@ cp "$icons/org.pomu.Pomu-256.png" "$out/icon-256.png"
 
 # The service worker caches every file of this build; its version is their content's hash.
 files="client-zip.LICENSE.txt client-zip.js index.html style.css boot.js app.js compare_view.js \
-    core.js folder_listing.js grid.js item_menu.js list_box.js reports.js manifest.webmanifest \
+    core.js folder_listing.js folder_entries.js folder_reader.js grid.js item_menu.js list_box.js reports.js manifest.webmanifest \
     icon.svg icon-32.png icon-256.png pomu_web.js pomu_web.wasm"
 version=$(cd "$out" && cat $files | sha256sum | cut -c1-16)
 list=$(printf "'%s', " $files)

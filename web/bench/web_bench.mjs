@@ -10,7 +10,9 @@
 //         the other, timed in the same round;
 //   listing: the longest task and the longest animation frame while a folder of 20,000 records
 //         (origin-private file system) is opened and listed, against the same folder's entries
-//         merely read by a loop that gives the event loop back as often as the page does.
+//         merely read by a loop that gives the event loop back as often as the page does; each
+//         measured after a full garbage collection, so that none of the garbage of the one before
+//         (20,000 entry handles) is collected in it. The median and the worst of LISTING_ROUNDS.
 // Usage: node web/bench/web_bench.mjs PAGE_DIR POMU_REPORT MAKE_EXAMPLES
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
@@ -25,6 +27,7 @@ const [pageDir, pomuReport, makeExamples] = process.argv.slice(2);
 const here = dirname(fileURLToPath(import.meta.url));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const FOLDER_SIZE = 20000;
+const LISTING_ROUNDS = 8;
 
 // The page and the floor side by side in one served folder.
 const served = mkdtempSync(join(tmpdir(), 'pomu-web-bench-'));
@@ -155,7 +158,9 @@ await page.evaluate(async (count) => {
     }
 }, FOLDER_SIZE);
 
+const devtools = await context.newCDPSession(page);
 async function longest(action) {
+    await devtools.send('HeapProfiler.collectGarbage');
     return page.evaluate(async (action) => {
         const tasks = [0];
         const frames = [0];
@@ -189,7 +194,7 @@ async function longest(action) {
 }
 
 const listing = { page: [], floor: [] };
-for (let round = 0; round < 3; ++round) {
+for (let round = 0; round < LISTING_ROUNDS; ++round) {
     await load(`${server.origin}/pomu/index.html`);
     listing.page.push(await longest('page'));
     listing.floor.push(await longest('floor'));
@@ -198,6 +203,7 @@ await browser.close();
 await server.close();
 
 const ms = (values) => `${median(values).toFixed(2)} ms`;
+const worst = (values) => `${Math.max(...values).toFixed(2)} ms`;
 const pick = (values, key) => values.map((value) => value[key]);
 console.log(`page weight: ${(pageBytes / 1024).toFixed(1)} KiB in ${pageFiles.length} files ` +
     `(${(gzipBytes / 1024).toFixed(1)} KiB gzipped, each file alone)`);
@@ -207,7 +213,9 @@ console.log(`view of a selected record: ${ms(figures.view)}   floor ${ms(figures
     `ratio ${(median(figures.view) / median(figures.viewFloor)).toFixed(2)} x`);
 console.log(`compare of two records: ${ms(figures.compare)}   two plain views ${ms(figures.twoViews)}   ` +
     `ratio ${(median(figures.compare) / median(figures.twoViews)).toFixed(2)} x (target 1.5 x)`);
-console.log(`listing ${FOLDER_SIZE} entries: longest task ${ms(pick(listing.page, 'task'))}, ` +
-    `longest frame ${ms(pick(listing.page, 'frame'))}, listed in ${ms(pick(listing.page, 'took'))}   ` +
-    `floor (the entries only read): longest task ${ms(pick(listing.floor, 'task'))}, ` +
-    `longest frame ${ms(pick(listing.floor, 'frame'))}, read in ${ms(pick(listing.floor, 'took'))}`);
+// Long tasks and frames: the median and the worst round (the browser reports none under 50 ms).
+const longs = (rounds) => ['task', 'frame'].map((key) =>
+    `longest ${key} ${ms(pick(rounds, key))} (worst ${worst(pick(rounds, key))})`).join(', ');
+console.log(`listing ${FOLDER_SIZE} entries, ${LISTING_ROUNDS} rounds: ${longs(listing.page)}, ` +
+    `listed in ${ms(pick(listing.page, 'took'))}   floor (the entries only read): ${longs(listing.floor)}, ` +
+    `read in ${ms(pick(listing.floor, 'took'))}`);

@@ -1,13 +1,16 @@
-// Reads a folder (a FileSystemDirectoryHandle) into its sub-folders and its records a slice at a
-// time: after each slice of a few milliseconds the page has the event loop back, so that a folder
-// of tens of thousands of entries never freezes it. A listing nobody wants any more (the user
-// moved on) stops at its next slice and lets the folder's reading go.
+// Reads a folder (a FileSystemDirectoryHandle) into its sub-folders and its records, in a worker
+// of its own (folder_reader.js), so that the page's thread never holds the browser's handles of
+// the folder's entries: the records are held by name, and their files asked for when read. The
+// page's own work is done a batch at a time, each in a task of its own, so that a folder of tens
+// of thousands of entries never freezes it. A listing nobody wants any more (the user moved on)
+// stops at its next batch and ends its worker.
 
-const SLICE_MS = 8;
+import { entryBatches } from './folder_entries.js';
 
-const collator = new Intl.Collator();
-// Letter case ignored first, as the window lists; names differing only in case keep one order.
-export const byName = (a, b) => collator.compare(a.key, b.key) || collator.compare(a.name, b.name);
+// The window's order: letter case ignored first (key: the name in lower case), then the names as
+// they are, both compared by their UTF-16 code units.
+const compare = (a, b) => (a < b ? -1 : a > b ? 1 : 0);
+export const byName = (a, b) => compare(a.key, b.key) || compare(a.name, b.name);
 
 export const yieldToPage = () =>
     globalThis.scheduler?.yield?.() ?? new Promise((resolve) => setTimeout(resolve));
@@ -17,31 +20,77 @@ export function recordEntry(name, file, size) {
     return { name, key: name.toLowerCase(), file, size };
 }
 
+// A record of a folder, held by its name (and its handle where the page read the folder itself).
+class FolderRecord {
+    constructor(folder, name, handle) {
+        Object.assign(this, { name, key: name.toLowerCase(), folder, handle });
+    }
+
+    async file() {
+        return (this.handle ?? await this.folder.getFileHandle(this.name)).getFile();
+    }
+}
+
+// How often the lists as read so far are shown while a folder is read.
+const SHOW_MS = 100;
+
 // Gives { folders, records }, each sorted (folders: {name, key, handle}; records, the files whose
 // names isRecordName takes: {name, key, file() -> Promise<File>}), or null when isWanted() turned
-// false. onSlice, if given, sees the lists as read so far (sorted) after each slice.
-export async function readFolder(handle, isRecordName, isWanted, onSlice) {
+// false. onSlice, if given, sees the lists as read so far (sorted) every SHOW_MS.
+export async function readFolder(folder, isRecordName, isWanted, onSlice) {
     const listed = { folders: [], records: [] };
-    let sliceStart = performance.now();
-    for await (const [name, entry] of handle.entries()) {
-        if (entry.kind === 'directory') {
-            listed.folders.push({ name, key: name.toLowerCase(), handle: entry });
-        } else if (isRecordName(name)) {
-            listed.records.push(recordEntry(name, () => entry.getFile()));
+    let shownAt = performance.now();
+    for await (const { folders, files } of batchesOf(folder)) {
+        if (!isWanted()) return null;  // leaving the loop ends the folder's reading
+        for (const { name, handle } of folders) listed.folders.push({ name, key: name.toLowerCase(), handle });
+        for (const { name, handle } of files) {
+            if (isRecordName(name)) listed.records.push(new FolderRecord(folder, name, handle));
         }
-        if (performance.now() - sliceStart > SLICE_MS) {
-            if (!isWanted()) return null;  // leaving the loop ends the folder's reading
-            if (onSlice) {
-                sortListed(listed);  // a sorted run and a short tail: cheap for the engine's sort
-                onSlice({ folders: [...listed.folders], records: [...listed.records] });
-            }
-            await yieldToPage();
-            sliceStart = performance.now();
+        if (onSlice && performance.now() - shownAt > SHOW_MS) {
+            sortListed(listed);  // a sorted run and a short tail: cheap for the engine's sort
+            onSlice({ folders: [...listed.folders], records: [...listed.records] });
+            shownAt = performance.now();
         }
+        await yieldToPage();
     }
     if (!isWanted()) return null;
     sortListed(listed);
     return listed;
+}
+
+// The folder's entry batches from a worker; a folder that cannot be sent to one (a handle made
+// by a script, not the browser) is read here, its files with their handles.
+function batchesOf(folder) {
+    const worker = new Worker(new URL('folder_reader.js', import.meta.url), { type: 'module' });
+    try {
+        worker.postMessage(folder);
+    } catch {
+        worker.terminate();
+        return entryBatches(folder, (name, handle) => ({ name, handle }));
+    }
+    return batchesFrom(worker);
+}
+
+async function* batchesFrom(worker) {
+    const arrived = [];
+    let wake = () => {};
+    const arrive = (message) => {
+        arrived.push(message);
+        wake();
+    };
+    worker.onmessage = ({ data }) => arrive(data);
+    worker.onerror = (event) => arrive({ failure: { name: 'Error', message: event.message } });
+    try {
+        for (;;) {
+            if (arrived.length === 0) await new Promise((resolve) => { wake = resolve; });
+            const { batch, done, failure } = arrived.shift();
+            if (failure) throw new DOMException(failure.message, failure.name);
+            if (done) return;
+            yield batch;
+        }
+    } finally {
+        worker.terminate();
+    }
 }
 
 function sortListed(listed) {

@@ -341,6 +341,56 @@ test('moving to another folder abandons the listing of the one before', async ()
     assert.equal(await page.isHidden('#folders'), true);
 });
 
+// A folder of the browser's own is read by a worker, in batches; each listing's worker ends when
+// the listing does, read whole or left.
+test('a folder of many entries is read by a worker, whole and in order, and left at once', async () => {
+    const record = [...readFileSync(recordFile('RECORD02.BIN'))];
+    await page.evaluate(async ({ count, record }) => {
+        window.workers = { started: 0, ended: 0 };
+        window.Worker = class extends window.Worker {
+            constructor(...args) { super(...args); ++window.workers.started; }
+            terminate() { ++window.workers.ended; super.terminate(); }
+        };
+        const root = await navigator.storage.getDirectory();
+        for (const name of ['many', 'few']) await root.removeEntry(name, { recursive: true }).catch(() => {});
+        const many = await root.getDirectoryHandle('many', { create: true });
+        await many.getDirectoryHandle('Sub', { create: true });
+        await many.getFileHandle('notes.txt', { create: true });
+        for (let k = 0; k < count; k += 500) {
+            await Promise.all(Array.from({ length: 500 }, (_, j) =>
+                many.getFileHandle(`RECORD${String(count - 1 - k - j).padStart(5, '0')}.BIN`, { create: true })));
+        }
+        const writable = await (await many.getFileHandle('RECORD01500.BIN')).createWritable();
+        await writable.write(new Uint8Array(record));
+        await writable.close();
+        const few = await root.getDirectoryHandle('few', { create: true });
+        await few.getFileHandle('record1.bin', { create: true });
+        window.pomu.openFolder(many);  // left at once
+        await window.pomu.openFolder(few);
+    }, { count: 3000, record });
+    await listedFolder();
+    await page.waitForTimeout(200);  // time for the left listing to show anything, if it would
+    assert.deepEqual(await listed('files'), ['record1.bin']);
+    assert.equal(await page.textContent('#folder-path'), 'few');
+
+    await page.evaluate(async () => {
+        await window.pomu.openFolder(await (await navigator.storage.getDirectory()).getDirectoryHandle('many'));
+    });
+    await listedFolder();
+    assert.deepEqual(await listed('folders'), ['Sub']);
+    const first = await page.$eval('#files [role="option"]', (row) => [row.textContent, row.getAttribute('aria-setsize')]);
+    assert.deepEqual(first, ['RECORD00000.BIN', '3000']);
+    await page.locator('#files').focus();
+    await page.press('#files', 'End');
+    assert.deepEqual(await page.$$eval('#files [aria-selected="true"]', (rows) => rows.map((row) => row.textContent)),
+        ['RECORD02999.BIN']);
+    await page.keyboard.type('RECORD01500');  // a typed name selects its record
+    await settled();
+    assert.equal(await shownView(), expectedView(recordFile('RECORD02.BIN')));  // read by its name
+    const { started, ended } = await page.evaluate(() => window.workers);
+    assert.ok(started >= 3 && ended === started, `every listing's worker ended (${ended} of ${started})`);
+});
+
 // --- The compare view ----------------------------------------------------------------------------
 
 const shownCompare = () => page.evaluate(shownCompareScript);
