@@ -79,7 +79,7 @@ BENCHMARK(ReportsInMemory)->Repetitions(5)->ReportAggregatesOnly(true);
 void ReportRun(benchmark::State& state) {
     const pomu::ReportPaths paths = pomu::PrepareFileNames(Files().records[0]);
     for (auto _ : state) {
-        if (pomu::WriteReports(paths) != pomu::Outcome::kSuccess) {
+        if (!pomu::WriteReports(paths).Succeeded()) {
             state.SkipWithError("report run failed");
         }
     }

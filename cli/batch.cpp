@@ -25,9 +25,9 @@ void Say(const Write& write, std::string_view message) {
 namespace {
 
 // "pomu-report: FILE: message (reason)", the message in the window's words.
-void Fail(const Write& write, const fs::path& file, Outcome outcome, std::error_code reason = {}) {
-    std::string message = Utf8(file) + ": " + Cp932ToUtf8(StatusText(outcome));
-    if (reason) message += " (" + reason.message() + ")";
+void Fail(const Write& write, const fs::path& file, Result result) {
+    std::string message = Utf8(file) + ": " + Cp932ToUtf8(StatusText(result.outcome));
+    if (result.reason) message += " (" + result.reason.message() + ")";
     Say(write, message);
 }
 
@@ -68,10 +68,9 @@ bool Batch::NamesFrom(std::istream& standardInput) {
 }
 
 void Batch::Folder(const fs::path& folder) {
-    std::error_code unread;
-    const std::vector<fs::path> records = RecordsIn(folder, unread);
-    if (unread) Failed(folder, Outcome::kRecordNotFound, unread);
-    for (const fs::path& record : records) Process(record, false);
+    const FolderRecords found = RecordsIn(folder);
+    if (!found.result.Succeeded()) Failed(folder, found.result);
+    for (const fs::path& record : found.records) Process(record, false);
 }
 
 void Batch::Process(const fs::path& file, bool mayBeFolder) {
@@ -79,7 +78,7 @@ void Batch::Process(const fs::path& file, bool mayBeFolder) {
     if (chosen.file) return Run(file, std::move(*chosen.file), std::move(chosen.paths));
     std::error_code error;
     if (mayBeFolder && fs::is_directory(file, error)) return Folder(file);
-    Failed(file, Outcome::kRecordNotFound, chosen.reason);
+    Failed(file, chosen.result);
 }
 
 // Does the mode's work on the record opened, unless it was done before under any name (its
@@ -92,9 +91,8 @@ void Batch::Run(const fs::path& file, SystemFile record, ReportPaths paths) {
                 *report = *options_.outputDir / report->filename();
             }
         }
-        std::error_code reason;
-        const Outcome outcome = WriteReports(std::move(record), paths, &reason, &reports_);
-        if (outcome != Outcome::kSuccess) Failed(file, outcome, reason);
+        const Result written = WriteReports(std::move(record), paths, &reports_);
+        if (!written.Succeeded()) Failed(file, written);
         return;
     }
     const RecordImage image = ReadRecordImage(record);
@@ -117,11 +115,11 @@ void Batch::Run(const fs::path& file, SystemFile record, ReportPaths paths) {
     printed_ = true;
 }
 
-void Batch::Failed(const fs::path& file, Outcome outcome, std::error_code reason) {
-    if (outcome == Outcome::kReplacesReports) {
+void Batch::Failed(const fs::path& file, Result result) {
+    if (result.outcome == Outcome::kReplacesReports) {
         Say(write_, Utf8(file) + ": its reports would replace those of " + Utf8(reports_.Kept()));
     } else {
-        Fail(write_, file, outcome, reason);
+        Fail(write_, file, result);
     }
     allSucceeded_ = false;
 }
@@ -132,7 +130,7 @@ int Diff(const Options& options, const Write& write) {
         const fs::path& file = options.files[k];
         ChosenRecord chosen = OpenChosenRecord(file);
         if (!chosen.file) {
-            Fail(write, file, Outcome::kRecordNotFound, chosen.reason);
+            Fail(write, file, chosen.result);
             return 2;
         }
         images[k] = ReadRecordImage(*chosen.file);

@@ -42,7 +42,7 @@ class Batch {
     void Folder(const std::filesystem::path& folder);
     void Process(const std::filesystem::path& file, bool mayBeFolder);
     void Run(const std::filesystem::path& file, SystemFile record, ReportPaths paths);
-    void Failed(const std::filesystem::path& file, Outcome outcome, std::error_code reason);
+    void Failed(const std::filesystem::path& file, Result result);
 
     const Options& options_;
     Write write_;

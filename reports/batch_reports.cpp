@@ -4,7 +4,6 @@ namespace pomu {
 
 void BatchReports::Begin(const std::filesystem::path& path, const FileIdentity& record) {
     runs_.push_back({record, path});
-    refused_ = false;
 }
 
 bool BatchReports::Take(const FileIdentity& report) {
@@ -13,7 +12,6 @@ bool BatchReports::Take(const FileIdentity& report) {
     // A record run again in the batch may write its own reports anew.
     if (added || runs_[writer->second].record == runs_[run].record) return true;
     kept_ = writer->second;
-    refused_ = true;
     return false;
 }
 

@@ -20,10 +20,9 @@ class BatchReports {
     // A run begins: the reports it writes are those of `record`, opened at `path`.
     void Begin(const std::filesystem::path& path, const FileIdentity& record);
     // Whether the run may write the report file `report`: yes, and the file becomes the
-    // record's, unless a run of the batch for another record wrote it.
+    // record's, unless a run of the batch for another record wrote it; Kept() then names that
+    // record.
     bool Take(const FileIdentity& report);
-    // Whether the run was refused a report; Kept() then names the record that report is of.
-    bool Refused() const { return refused_; }
     const std::filesystem::path& Kept() const { return runs_.at(kept_).path; }
 
   private:
@@ -39,7 +38,6 @@ class BatchReports {
     std::vector<Run> runs_;
     std::unordered_map<FileIdentity, std::uint32_t, Hash> writers_;  // the run of each report
     std::uint32_t kept_ = 0;
-    bool refused_ = false;
 };
 
 }  // namespace pomu

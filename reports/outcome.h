@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <system_error>
 
 namespace pomu {
 
@@ -14,6 +15,16 @@ enum class Outcome {
     // In a batch (pomu-report), a report would replace one of another record of the batch; the
     // run stops there, as when a report cannot be created. The window never meets it.
     kReplacesReports,
+};
+
+// What a step of the core that can fail came to: its outcome, and for a failure the system's
+// reason where it gave one (the command line prints it; the window shows the outcome's text).
+struct Result {
+    Outcome outcome = Outcome::kSuccess;
+    std::error_code reason;
+
+    bool Succeeded() const { return outcome == Outcome::kSuccess; }
+    friend bool operator==(const Result&, const Result&) = default;
 };
 
 // The texts of the status line, as Shift-JIS bytes.

@@ -40,30 +40,34 @@ bool IsRecordName(const fs::path& name) {
     return MatchesGlob(std::basic_string_view<fs::path::value_type>(name.native()));
 }
 
-std::vector<fs::path> RecordsIn(const fs::path& folder, std::error_code& error) {
-    std::vector<fs::path> records;
+FolderRecords RecordsIn(const fs::path& folder) {
+    FolderRecords found;
+    std::error_code unread;
     ForEachFolderEntry(
         folder,
         [&](const fs::path& name, EntryKind kind) {
-            if (IsRecordName(name) && kind != EntryKind::kFolder) records.push_back(folder / name);
+            if (IsRecordName(name) && kind != EntryKind::kFolder) found.records.push_back(folder / name);
         },
-        error);
-    std::sort(records.begin(), records.end());
-    return records;
+        unread);
+    std::sort(found.records.begin(), found.records.end());
+    if (unread) found.result = {Outcome::kRecordNotFound, unread};
+    return found;
 }
 
 ChosenRecord OpenChosenRecord(const fs::path& chosen, FolderNames* known) {
     ChosenRecord record{DerivePaths(chosen), std::nullopt, {}};
-    record.file = OpenRecord(record.paths.input, &record.reason);
-    if (record.file || record.reason != std::errc::no_such_file_or_directory) return record;
-    std::error_code unread;  // the folder's, when it could not be looked through
-    ReportPaths found = PrepareFileNames(chosen, known, &unread);
-    if (found.input != record.paths.input) {
-        record.paths = std::move(found);
-        record.file = OpenRecord(record.paths.input, &record.reason);
-        if (record.file) return record;
+    std::error_code reason;
+    record.file = OpenRecord(record.paths.input, &reason);
+    if (!record.file && reason == std::errc::no_such_file_or_directory) {
+        std::error_code unread;  // the folder's, when it could not be looked through
+        ReportPaths found = PrepareFileNames(chosen, known, &unread);
+        if (found.input != record.paths.input) {
+            record.paths = std::move(found);
+            record.file = OpenRecord(record.paths.input, &reason);
+        }
+        if (!record.file && unread) reason = unread;
     }
-    if (unread) record.reason = unread;
+    if (!record.file) record.result = {Outcome::kRecordNotFound, reason};
     return record;
 }
 

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "record/system_file.h"
+#include "reports/outcome.h"
 #include "reports/report_paths.h"
 
 namespace pomu {
@@ -24,15 +24,19 @@ bool IsRecordName(std::string_view name);
 bool IsRecordName(const std::filesystem::path& name);
 
 // The records in a folder: entries with a record's name that are no folder, in name order.
-// When the folder cannot be read, whole or in part, `error` says why; what was read before stays.
-std::vector<std::filesystem::path> RecordsIn(const std::filesystem::path& folder,
-                                             std::error_code& error);
+// A folder that cannot be read, whole or in part, is a record not found, for the system's reason;
+// what was read before stays.
+struct FolderRecords {
+    std::vector<std::filesystem::path> records;
+    Result result;
+};
+FolderRecords RecordsIn(const std::filesystem::path& folder);
 
 // The record a chosen file stands for, opened for reading.
 struct ChosenRecord {
     ReportPaths paths;               // paths.input: the record, in the letter case found
     std::optional<SystemFile> file;  // none when it does not open
-    std::error_code reason;          // why it does not open, where the system said
+    Result result;                   // else a record not found, for the system's reason
 };
 
 // The path step, the letter-case lookup and the opening in one: the record is first taken as

@@ -65,45 +65,37 @@ CharacterReports BuildCharacterReports(const RecordImage& image) {
     return reports;
 }
 
-Outcome WriteReports(const ReportPaths& paths, std::error_code* reason) {
-    std::error_code ignored;
-    std::error_code& why = reason != nullptr ? *reason : ignored;
-    auto record = OpenRecord(paths.input, &why);
-    if (!record) return Outcome::kRecordNotFound;
-    return WriteReports(std::move(*record), paths, &why);
+Result WriteReports(const ReportPaths& paths) {
+    std::error_code reason;
+    auto record = OpenRecord(paths.input, &reason);
+    if (!record) return {Outcome::kRecordNotFound, reason};
+    return WriteReports(std::move(*record), paths);
 }
 
-Outcome WriteReports(SystemFile record, const ReportPaths& paths, std::error_code* reason,
-                     BatchReports* batch) {
-    std::error_code ignored;
-    std::error_code& why = reason != nullptr ? *reason : ignored;
-    why.clear();
+Result WriteReports(SystemFile record, const ReportPaths& paths, BatchReports* batch) {
     if (batch != nullptr) batch->Begin(paths.input, record.Identity());
     TextReportFile ability;
-    if (!ability.Create(paths.ability, record.Identity(), batch)) {
-        why = ability.Error();
-        return CreateFailure(batch);
+    if (const Result created = ability.Create(paths.ability, record.Identity(), batch);
+        !created.Succeeded()) {
+        return created;
     }
     TextReportFile equipment;
-    if (!equipment.Create(paths.equipment, record.Identity(), batch)) {
-        why = equipment.Error();
+    if (const Result created = equipment.Create(paths.equipment, record.Identity(), batch);
+        !created.Succeeded()) {
         ability.Close();
-        return CreateFailure(batch);
+        return created;
     }
     const RecordImage image = ReadRecordImage(record);
     const FileIdentity identity = record.Identity();
     record.Close();  // its result is of no interest
-
     const CharacterReports reports = BuildCharacterReports(image);
     ability.Write(reports.ability);
     equipment.Write(reports.equipment);
-    const bool abilityClosed = ability.Close();
-    const bool equipmentClosed = equipment.Close();
-    if (!abilityClosed || !equipmentClosed) {
-        why = !abilityClosed ? ability.Error() : equipment.Error();
-        return Outcome::kCannotClose;
-    }
-    return WriteStockReport(image, paths.stock, identity, &why, batch);
+    const Result abilityClosed = ability.Close();
+    const Result equipmentClosed = equipment.Close();
+    if (!abilityClosed.Succeeded()) return abilityClosed;
+    if (!equipmentClosed.Succeeded()) return equipmentClosed;
+    return WriteStockReport(image, paths.stock, identity, batch);
 }
 
 }  // namespace pomu

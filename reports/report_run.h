@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <system_error>
 
 #include "record/record_image.h"
 #include "record/system_file.h"
@@ -29,14 +28,13 @@ CharacterReports BuildCharacterReports(const RecordImage& image);
 // A record that is no regular file (a FIFO, a socket, a device) cannot be opened, and a report
 // path that is none, or that leads to the record itself (a link to it), is not creatable: the
 // run never waits on such a file, and the record is never written.
-// `reason`, when given, gets the system's reason for a failure where it gave one.
-Outcome WriteReports(const ReportPaths& paths, std::error_code* reason = nullptr);
+// A failure comes with the system's reason where it gave one.
+Result WriteReports(const ReportPaths& paths);
 // The same with the record already opened from paths.input (by OpenRecord), for a caller that
 // asks which file it is before its reports are written. In a `batch`, a report that leads to
 // one that an earlier run of the batch wrote is refused like one that cannot be created, as
 // kReplacesReports (in the usual case, the same name in one folder, the first report: then no
 // report is touched).
-Outcome WriteReports(SystemFile record, const ReportPaths& paths, std::error_code* reason = nullptr,
-                     BatchReports* batch = nullptr);
+Result WriteReports(SystemFile record, const ReportPaths& paths, BatchReports* batch = nullptr);
 
 }  // namespace pomu

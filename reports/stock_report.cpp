@@ -72,18 +72,14 @@ std::string StockReportText(const RecordImage& image) {
     return text;
 }
 
-Outcome WriteStockReport(const RecordImage& image, const std::filesystem::path& path,
-                         const FileIdentity& record, std::error_code* reason, BatchReports* batch) {
+Result WriteStockReport(const RecordImage& image, const std::filesystem::path& path,
+                        const FileIdentity& record, BatchReports* batch) {
     TextReportFile file;
-    Outcome outcome = Outcome::kSuccess;
-    if (!file.Create(path, record, batch)) {
-        outcome = CreateFailure(batch);
-    } else {
-        file.Write(StockReportText(image));
-        if (!file.Close()) outcome = Outcome::kCannotClose;
+    if (const Result created = file.Create(path, record, batch); !created.Succeeded()) {
+        return created;
     }
-    if (reason != nullptr) *reason = file.Error();
-    return outcome;
+    file.Write(StockReportText(image));
+    return file.Close();
 }
 
 }  // namespace pomu

@@ -38,8 +38,7 @@ std::string StockReportText(const RecordImage& image);
 // Writes the stock report to `path` (CR LF line ends): success, or the failure to create or
 // close it. A `path` that leads to the record itself (a link to it) cannot be created, nor in
 // a batch one that leads to another record's report.
-Outcome WriteStockReport(const RecordImage& image, const std::filesystem::path& path,
-                         const FileIdentity& record, std::error_code* reason = nullptr,
-                         BatchReports* batch = nullptr);
+Result WriteStockReport(const RecordImage& image, const std::filesystem::path& path,
+                        const FileIdentity& record, BatchReports* batch = nullptr);
 
 }  // namespace pomu

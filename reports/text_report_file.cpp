@@ -18,33 +18,37 @@ std::string ToCrLf(std::string_view text) {
     return converted;
 }
 
-bool TextReportFile::Create(const std::filesystem::path& path, const FileIdentity& record,
-                            BatchReports* batch) {
-    file_ = SystemFile::OpenRegular(path, SystemFile::Access::kWrite, &error_);
+Result TextReportFile::Create(const std::filesystem::path& path, const FileIdentity& record,
+                              BatchReports* batch) {
+    std::error_code reason;
+    file_ = SystemFile::OpenRegular(path, SystemFile::Access::kWrite, &reason);
+    if (!file_) return {Outcome::kCannotCreate, reason};
     // Opened without truncating, so that the record behind a link to it, and another record's
     // report in a batch, stay whole.
-    if (file_ && file_->Identity() != record &&
-        (batch == nullptr || batch->Take(file_->Identity())) && file_->Truncate()) {
-        return true;
-    }
-    if (file_) error_ = file_->Error();
+    const bool isRecord = file_->Identity() == record;
+    const bool taken = !isRecord && (batch == nullptr || batch->Take(file_->Identity()));
+    if (taken && file_->Truncate()) return {};
+    const Result refused = taken || isRecord ? Result{Outcome::kCannotCreate, file_->Error()}
+                                             : Result{Outcome::kReplacesReports, {}};
     file_.reset();
-    return false;
+    return refused;
 }
 
 void TextReportFile::Write(std::string_view text) {
     if (!file_->WriteAll(ToCrLf(text)) && written_) {
         written_ = false;
-        error_ = file_->Error();
+        unwritten_ = file_->Error();
     }
 }
 
-bool TextReportFile::Close() {
-    if (!file_) return true;
+Result TextReportFile::Close() {
+    if (!file_) return {};
     const bool closed = file_->Close();
-    if (!closed && written_) error_ = file_->Error();
+    const std::error_code closing = file_->Error();
     file_.reset();
-    return written_ && closed;
+    if (!written_) return {Outcome::kCannotClose, unwritten_};
+    if (!closed) return {Outcome::kCannotClose, closing};
+    return {};
 }
 
 }  // namespace pomu

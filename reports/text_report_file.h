@@ -17,31 +17,23 @@ std::string ToCrLf(std::string_view text);
 
 // A report file written in text mode: created anew (an existing file is truncated), each
 // line end reaching the file as CR LF, nothing added after the last line.
-// What a report that could not be created comes to: kReplacesReports when the batch refused
-// it, else kCannotCreate.
-inline Outcome CreateFailure(const BatchReports* batch) {
-    return batch != nullptr && batch->Refused() ? Outcome::kReplacesReports
-                                                : Outcome::kCannotCreate;
-}
-
 class TextReportFile {
   public:
-    // False when the file cannot be created (a folder of that name, no permission, ...), when
-    // it is no regular file (a FIFO, a device), or when it is the record itself (a link to it),
-    // or in a batch a report of an earlier record (batch->Refused() then): a report never
-    // overwrites the record or those reports, and nothing is written then.
-    bool Create(const std::filesystem::path& path, const FileIdentity& record,
-                BatchReports* batch = nullptr);
+    // Fails when the file cannot be created (a folder of that name, no permission, ...), when it
+    // is no regular file (a FIFO, a device), or when it is the record itself (a link to it), as
+    // kCannotCreate; in a batch, a report of an earlier record fails as kReplacesReports. A
+    // report never overwrites the record or those reports, and nothing is written then.
+    Result Create(const std::filesystem::path& path, const FileIdentity& record,
+                  BatchReports* batch = nullptr);
     void Write(std::string_view text);
-    // False when anything written did not reach the file or the close itself failed.
-    bool Close();
-    // Why creating or closing failed, where the system said.
-    std::error_code Error() const { return error_; }
+    // Fails as kCannotClose when anything written did not reach the file or the close itself
+    // failed.
+    Result Close();
 
   private:
     std::optional<SystemFile> file_;
-    bool written_ = true;
-    std::error_code error_;
+    bool written_ = true;        // every byte so far reached the file
+    std::error_code unwritten_;  // else why the first write that failed did not
 };
 
 }  // namespace pomu

@@ -52,7 +52,7 @@ namespace fs = std::filesystem;
 using test::ReadFile;
 using test::TempFolder;
 
-Outcome RunReports(const fs::path& chosen) { return WriteReports(PrepareFileNames(chosen)); }
+Outcome RunReports(const fs::path& chosen) { return WriteReports(PrepareFileNames(chosen)).outcome; }
 
 #ifdef _WIN32
 // Windows honours the read-only attribute even for administrators. Wine run by root on Linux

@@ -72,15 +72,16 @@ TEST(RecordsIn, ListsTheRecordNamedFilesInNameOrder) {
         test::WriteFile(folder / name, "x");
     }
     fs::create_directory(folder / "RECORD04.BIN");  // a folder is no record
-    std::error_code error;
-    const std::vector<fs::path> records = RecordsIn(folder.Path(), error);
-    EXPECT_FALSE(error);
+    const FolderRecords found = RecordsIn(folder.Path());
+    EXPECT_EQ(found.result, Result{});
     const std::vector<fs::path> expected = {folder / "RECORD.BIN", folder / "RECORD02.BIN",
                                             folder / "Record03.Bin", folder / "record01.bin"};
-    EXPECT_EQ(records, expected);
+    EXPECT_EQ(found.records, expected);
 
-    EXPECT_TRUE(RecordsIn(folder / "missing", error).empty());
-    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
+    const FolderRecords missing = RecordsIn(folder / "missing");
+    EXPECT_TRUE(missing.records.empty());
+    EXPECT_EQ(missing.result.outcome, Outcome::kRecordNotFound);
+    EXPECT_EQ(missing.result.reason, std::errc::no_such_file_or_directory);
 }
 
 // Below a path longer than Windows' old limit of 260 characters, which the C runtime's folder
@@ -109,7 +110,7 @@ TEST(FolderEntries, AreReadBelowAPathOfAnyLength) {
                                                         {"sub", EntryKind::kFolder},
                                                         {"メモ.txt", EntryKind::kFile}};
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(RecordsIn(folder, error),
+    EXPECT_EQ(RecordsIn(folder).records,
               (std::vector<fs::path>{folder / "RECORD01.BIN", folder / "record02.bin"}));
 
     seen.clear();
@@ -141,11 +142,12 @@ TEST(OpenChosenRecord, FindsTheRecordInAnotherLetterCase) {
         // The very file (a system that ignores letter case opens it by the name chosen).
         EXPECT_TRUE(fs::equivalent(chosen.paths.input, c.opened)) << chosen.paths.input;
         EXPECT_EQ(chosen.paths.ability, DerivePaths(c.chosen).ability);
-        EXPECT_FALSE(chosen.reason);
+        EXPECT_EQ(chosen.result, Result{});
     }
     const ChosenRecord missing = OpenChosenRecord(folder / "RECORD03.BIN", &known);
     EXPECT_FALSE(missing.file);
-    EXPECT_EQ(missing.reason, std::errc::no_such_file_or_directory);
+    EXPECT_EQ(missing.result.outcome, Outcome::kRecordNotFound);
+    EXPECT_EQ(missing.result.reason, std::errc::no_such_file_or_directory);
     const ChosenRecord aFolder = OpenChosenRecord(folder.Path());
     EXPECT_FALSE(aFolder.file);
 }

@@ -296,7 +296,7 @@ TEST(PathStep, TheLetterCaseLookupReadsAFolderOnceAndTakesWhatItIsTold) {
 
 class ReportRun : public ::testing::Test {
   protected:
-    Outcome Run(const fs::path& chosen) { return WriteReports(PrepareFileNames(chosen)); }
+    Outcome Run(const fs::path& chosen) { return WriteReports(PrepareFileNames(chosen)).outcome; }
     TempFolder folder_;
 };
 
@@ -375,7 +375,9 @@ TEST_F(ReportRun, ChosenReportNameLoadsTheRecordBesideIt) {
 
 TEST_F(ReportRun, MissingRecordTouchesNoReport) {
     test::WriteFile(folder_ / "RECORD01.DAT", "old dat");
-    EXPECT_EQ(Run(folder_ / "RECORD01.DAT"), Outcome::kRecordNotFound);
+    const Result result = WriteReports(PrepareFileNames(folder_ / "RECORD01.DAT"));
+    EXPECT_EQ(result.outcome, Outcome::kRecordNotFound);
+    EXPECT_EQ(result.reason, std::errc::no_such_file_or_directory);
     EXPECT_EQ(StatusText(Outcome::kRecordNotFound),
               "\x83V\x83i\x83\x8A\x83I\x83t\x83@\x83"
               "C\x83\x8B\x82\xAA\x8C\xA9\x82\xC2"
@@ -406,10 +408,13 @@ TEST_F(ReportRun, EquipmentReportNotCreatableLeavesAnEmptyAbilityReport) {
     EXPECT_FALSE(fs::exists(folder_ / "RECORD01.ZST"));
 }
 
+// The failure of the last report, with the system's reason, is the run's.
 TEST_F(ReportRun, StockReportFailuresKeepTheOtherReports) {
     RecordBuilder().WriteTo(folder_ / "RECORD01.BIN");
     fs::create_directory(folder_ / "RECORD01.ZST");
-    EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), Outcome::kCannotCreate);
+    const Result result = WriteReports(PrepareFileNames(folder_ / "RECORD01.BIN"));
+    EXPECT_EQ(result.outcome, Outcome::kCannotCreate);
+    EXPECT_TRUE(result.reason) << "the system's reason for a folder in the report's place";
     EXPECT_EQ(ReadFile(folder_ / "RECORD01.WPN").size(), 7u + 2 + 60 + 2 + 21 * 68);
 }
 
@@ -427,7 +432,10 @@ TEST_F(ReportRun, AReportLinkedToTheRecordNeverOverwritesIt) {
             }
             if (error) continue;  // Windows programs built with MinGW make no symbolic links
             ++linked;
-            EXPECT_EQ(Run(folder_ / "RECORD01.BIN"), Outcome::kCannotCreate) << report;
+            // Refused by pomu, not by the system: no reason of the system's.
+            EXPECT_EQ(WriteReports(PrepareFileNames(folder_ / "RECORD01.BIN")),
+                      (Result{Outcome::kCannotCreate, {}}))
+                << report;
             EXPECT_EQ(ReadFile(folder_ / "RECORD01.BIN"), bytes) << report;
             fs::remove(folder_ / report);
         }
@@ -441,23 +449,24 @@ TEST_F(ReportRun, InABatchNoReportReplacesAnotherRecords) {
     RecordBuilder().OperationName("ONE").WriteTo(folder_ / "RECORD01.BIN");
     RecordBuilder().OperationName("TWO").WriteTo(folder_ / "RECORD02.BIN");
     const auto writeInBatch = [](BatchReports& batch, const fs::path& record) {
-        return WriteReports(*OpenRecord(record), PrepareFileNames(record), nullptr, &batch);
+        return WriteReports(*OpenRecord(record), PrepareFileNames(record), &batch);
     };
     for (const char* extension : {".DAT", ".WPN", ".ZST"}) {
         BatchReports batch;
-        ASSERT_EQ(writeInBatch(batch, folder_ / "RECORD01.BIN"), Outcome::kSuccess);
+        ASSERT_EQ(writeInBatch(batch, folder_ / "RECORD01.BIN"), Result{});
         const fs::path first = fs::path(folder_ / "RECORD01").replace_extension(extension);
         const fs::path second = fs::path(folder_ / "RECORD02").replace_extension(extension);
         const std::string written = ReadFile(first);
         fs::remove(second);
         fs::create_hard_link(first, second);
-        EXPECT_EQ(writeInBatch(batch, folder_ / "RECORD02.BIN"), Outcome::kReplacesReports)
+        EXPECT_EQ(writeInBatch(batch, folder_ / "RECORD02.BIN"),
+                  (Result{Outcome::kReplacesReports, {}}))
             << extension;
         EXPECT_EQ(batch.Kept(), folder_ / "RECORD01.BIN");
         EXPECT_EQ(ReadFile(first), written) << extension;
         fs::remove(second);
-        EXPECT_EQ(writeInBatch(batch, folder_ / "RECORD02.BIN"), Outcome::kSuccess) << extension;
-        EXPECT_EQ(WriteReports(PrepareFileNames(folder_ / "RECORD02.BIN")), Outcome::kSuccess);
+        EXPECT_EQ(writeInBatch(batch, folder_ / "RECORD02.BIN"), Result{}) << extension;
+        EXPECT_EQ(WriteReports(PrepareFileNames(folder_ / "RECORD02.BIN")), Result{});
     }
 }
 

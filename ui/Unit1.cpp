@@ -350,13 +350,13 @@ void TForm1::WriteReportsFor(const std::filesystem::path& chosen, bool sayDone) 
     // A save runs however many come after it; only the latest one's outcome is told. A view
     // asked for meanwhile does not count: the save's outcome is still news.
     const vcl::TFileSystem::Ticket save = saves_.Take();
-    files_->Run<pomu::Outcome>(
+    files_->Run<pomu::Result>(
         this, OnRecord("save", chosen, {}),
         [pathStep = PathStepFor(chosen)] { return pomu::WriteReports(pathStep()); },
-        [this, save, sayDone](pomu::Outcome outcome) {
+        [this, save, sayDone](pomu::Result written) {
             if (!save.Current()) return;
-            if (outcome != pomu::Outcome::kSuccess) {
-                SetStatusLine(pomu::StatusText(outcome));
+            if (!written.Succeeded()) {
+                SetStatusLine(pomu::StatusText(written.outcome));
             } else if (sayDone) {
                 SetStatusLine(pomu::status_text::kDone);
             }

@@ -23,16 +23,20 @@ void SetExceptionHandler(std::function<void(const std::exception&)> handler) {
     ExceptionHandler() = std::move(handler);
 }
 
+void ShowError(const std::exception& error) {
+    if (ExceptionHandler()) {
+        ExceptionHandler()(error);
+    } else {
+        qWarning("%s", error.what());
+    }
+}
+
 void RunEvent(const TNotifyEvent& handler) {
     if (!handler) return;
     try {
         handler();
     } catch (const std::exception& error) {
-        if (ExceptionHandler()) {
-            ExceptionHandler()(error);
-        } else {
-            qWarning("%s", error.what());
-        }
+        ShowError(error);
     }
 }
 

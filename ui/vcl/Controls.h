@@ -27,6 +27,8 @@ class Exception : public std::runtime_error {
 // ends that event only; the program goes on.
 void RunEvent(const TNotifyEvent& handler);
 void SetExceptionHandler(std::function<void(const std::exception&)> handler);
+// Shows an error through the application's error handler, as one raised in an event would be.
+void ShowError(const std::exception& error);
 
 // Position, size, tab order and hint of one control in a window's stored layout.
 struct TControlLayout {

@@ -308,8 +308,11 @@ void TDirectoryListBox::SetDirectory(const QString& directory,
                             ? std::string("現在のフォルダはもうありません")
                             : "フォルダを開けません: " +
                                   QDir::toNativeSeparators(read.folder).toStdString();
-                    if (!failed) throw Exception(why);
-                    failed(why);
+                    if (failed) {
+                        failed(why);
+                    } else {
+                        ShowError(Exception(why));
+                    }
                     return;
                 }
                 Show(read);
@@ -455,7 +458,7 @@ void TDriveComboBox::DriveChosen(int index) {
     const bool onDrive = !current.isEmpty() && RootOf(current) == root;
     DirList->SetDirectory(onDrive ? current : root, std::nullopt, [this](const std::string& why) {
         SelectDriveOf(DirList->Directory());
-        throw Exception(why);
+        ShowError(Exception(why));
     });
 }
 
