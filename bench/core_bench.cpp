@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <cstdio>
 #include <filesystem>
@@ -123,6 +125,13 @@ std::unique_ptr<TForm1> MainWindowInTheScratchFolder() {
     return form;
 }
 
+// Selects a row of the file list without running its event, so that the event is measured alone.
+void SelectQuietly(vcl::TFileListBox& list, int row) {
+    const QSignalBlocker quiet(list.selectionModel());
+    list.selectionModel()->setCurrentIndex(list.model()->index(row, 0),
+                                           QItemSelectionModel::ClearAndSelect);
+}
+
 // The record view: a selection in the file list runs the path step, loads and decodes the
 // record and fills the three boxes and the 264 cells.
 void RecordView(benchmark::State& state) {
@@ -132,7 +141,7 @@ void RecordView(benchmark::State& state) {
     int next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        form.FileListBox1->SelectRow(next);
+        SelectQuietly(*form.FileListBox1, next);
         state.ResumeTiming();
         form.FileListBox1Click();
         next = 1 - next;
@@ -222,7 +231,7 @@ void CompareView_floor(benchmark::State& state) {
     for (auto _ : state) {
         for (int row = 0; row < 2; ++row) {
             state.PauseTiming();
-            form.FileListBox1->SelectRow(row);
+            SelectQuietly(*form.FileListBox1, row);
             state.ResumeTiming();
             form.FileListBox1Click();
         }

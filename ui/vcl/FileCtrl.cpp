@@ -221,16 +221,6 @@ int TFileListBox::SelectedRow() const {
     return selected.isEmpty() ? -1 : selected.front().row();
 }
 
-void TFileListBox::SelectRow(int row) {
-    updating_ = true;
-    if (row < 0) {
-        clearSelection();
-    } else {
-        setCurrentIndex(names_.index(row));
-    }
-    updating_ = false;
-}
-
 std::filesystem::path TFileListBox::FileName() const { return FileNameAt(SelectedRow()); }
 
 std::filesystem::path TFileListBox::FileNameAt(int row) const {

@@ -74,8 +74,6 @@ class TFileListBox : public QListView {
     QRect ItemRect(int row) const { return visualRect(names_.index(row)); }
     // The selected row; -1 when nothing is selected.
     int SelectedRow() const;
-    // Selects a row (-1: none) as the program, not the user: no event runs.
-    void SelectRow(int row);
     // Selects the item of that name (as a path takes it, see FromPath) as the user would, once
     // that folder has been listed (a listing of another folder on its way leaves it waiting).
     void ChooseWhenListed(const QString& folder, const QString& name);
