@@ -1,6 +1,7 @@
 #include "ui/vcl/FileSystem.h"
 
 #include <QThread>
+#include <condition_variable>
 #include <deque>
 #include <map>
 
@@ -14,7 +15,12 @@ struct TFileSystem::Shared {
     // The work waiting on each lane (kind and folder) behind the one running there: a lane is
     // in the map while its thread runs.
     std::map<QString, std::deque<std::function<void()>>> lanes;
+    std::condition_variable queued;  // work was queued on a lane
 };
+
+// How long a lane's thread waits for the lane's next work before it ends: clicks come one after
+// another, and a thread of its own for each cost several times the record view itself.
+constexpr std::chrono::seconds kLaneLinger{2};
 
 TFileSystem::TFileSystem() : shared_(std::make_shared<Shared>()) {}
 
@@ -64,6 +70,7 @@ void TFileSystem::Start(const std::shared_ptr<Shared>& shared, const Request& re
         const std::lock_guard lock(shared->mutex);
         if (const auto running = shared->lanes.find(lane); running != shared->lanes.end()) {
             running->second.push_back(std::move(run));
+            shared->queued.notify_all();
             return;
         }
         shared->lanes[lane];
@@ -75,8 +82,10 @@ void TFileSystem::Start(const std::shared_ptr<Shared>& shared, const Request& re
     QThread* thread = QThread::create([shared, lane, run = std::move(run)]() mutable {
         for (;;) {
             run();
-            const std::lock_guard lock(shared->mutex);
+            run = nullptr;  // what the work holds is let go of now, not after the wait
+            std::unique_lock lock(shared->mutex);
             auto& waiting = shared->lanes[lane];
+            shared->queued.wait_for(lock, kLaneLinger, [&waiting] { return !waiting.empty(); });
             if (waiting.empty()) {
                 shared->lanes.erase(lane);
                 return;
