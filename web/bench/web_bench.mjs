@@ -27,6 +27,7 @@ const [pageDir, pomuReport, makeExamples] = process.argv.slice(2);
 const here = dirname(fileURLToPath(import.meta.url));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const FOLDER_SIZE = 20000;
+const ROUNDS = 15;  // loads and views, alternating with their floors
 const LISTING_ROUNDS = 8;
 
 // The page and the floor side by side in one served folder.
@@ -134,7 +135,7 @@ async function compareTimes(rounds) {
 }
 
 const figures = { load: [], loadFloor: [], view: [], viewFloor: [], compare: [], twoViews: [] };
-for (let round = 0; round < 7; ++round) {  // alternating, so that both meet the same machine
+for (let round = 0; round < ROUNDS; ++round) {  // alternating, so that both meet the same machine
     figures.load.push(await load(`${server.origin}/pomu/index.html`));
     figures.view.push(median(await viewTimes(60)));
     figures.loadFloor.push(await load(`${server.origin}/pomu/web_floor.html`));
