@@ -31,7 +31,8 @@ namespace fs = std::filesystem;
 using test::ReadFile;
 using test::TempFolder;
 
-struct Result {
+// A finished run of pomu-report: its exit code and what it printed.
+struct Finished {
     int exitCode;
     std::string out;
     std::string err;
@@ -47,7 +48,7 @@ std::string Utf8(const fs::path& path) {
 class CommandLine : public ::testing::Test {
   protected:
     // `input` is what the program finds on its standard input.
-    Result Run(const std::vector<fs::path>& arguments, std::string_view input = {}) {
+    Finished Run(const std::vector<fs::path>& arguments, std::string_view input = {}) {
         const fs::path out = folder_ / "stdout.txt", err = folder_ / "stderr.txt";
         const fs::path in = folder_ / "stdin.txt";
         test::WriteFile(in, input);
@@ -89,7 +90,7 @@ const std::string kRecordNotFound =
 
 TEST_F(CommandLine, UsageHelpAndVersion) {
     EXPECT_EQ(Run({}).exitCode, 2);
-    const Result unknown = Run({"--frobnicate", "x"});
+    const Finished unknown = Run({"--frobnicate", "x"});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_EQ(unknown.err,
               "pomu-report: unknown option --frobnicate\n"
@@ -104,14 +105,14 @@ TEST_F(CommandLine, UsageHelpAndVersion) {
                                             {"--files-from"},
                                             {"-0", "x"},
                                             {"--view", "--output-dir", "d", "x"}}) {
-        const Result result = Run(wrong);
+        const Finished result = Run(wrong);
         EXPECT_EQ(result.exitCode, 2) << Utf8(wrong.front());
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 2) << result.err;
     }
-    const Result help = Run({"--help"});
+    const Finished help = Run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Usage: pomu-report"), std::string::npos);
-    const Result version = Run({"--version"});
+    const Finished version = Run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("pomu-report ", 0), 0u);
 }
@@ -119,7 +120,7 @@ TEST_F(CommandLine, UsageHelpAndVersion) {
 TEST_F(CommandLine, WritesReportsAndGoesOnAfterAFailure) {
     RecordBuilder().Text(4, "OP").Formation().WriteTo(folder_ / "RECORD01.BIN");
     RecordBuilder().Text(4, "OQ").Battle(1).WriteTo(folder_ / "RECORD03.BIN");
-    const Result result =
+    const Finished result =
         Run({folder_ / "RECORD01.BIN", folder_ / "RECORD02.BIN", folder_ / "RECORD03.BIN"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, "pomu-report: " + Utf8(folder_ / "RECORD02.BIN") +
@@ -137,7 +138,7 @@ TEST_F(CommandLine, JapaneseFolderNamesWithSpaces) {
     const fs::path folder = folder_.Path() / u8"セーブ データ";
     fs::create_directories(folder);
     RecordBuilder().OperationName("OP").Formation().WriteTo(folder / "RECORD01.BIN");
-    const Result result = Run({folder / "RECORD01.BIN", folder / "RECORD02.BIN"});
+    const Finished result = Run({folder / "RECORD01.BIN", folder / "RECORD02.BIN"});
     EXPECT_EQ(result.exitCode, 1);
     const std::string prefix = "pomu-report: " + Utf8(folder / "RECORD02.BIN") + ": ";
     EXPECT_EQ(result.err.substr(0, prefix.size()), prefix);
@@ -156,7 +157,7 @@ TEST_F(CommandLine, ViewPrintsTheWindowsTextsAsUtf8) {
         .Weapon(0, 2, 57, 1)
         .WriteTo(folder_ / "RECORD01.BIN");
     RecordBuilder().Formation().WriteTo(folder_ / "RECORD02.BIN");
-    const Result result = Run({"--view", folder_ / "RECORD01.DAT", folder_ / "RECORD02.BIN"});
+    const Finished result = Run({"--view", folder_ / "RECORD01.DAT", folder_ / "RECORD02.BIN"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
     EXPECT_FALSE(fs::exists(folder_ / "RECORD01.DAT"));  // --view writes nothing
@@ -186,7 +187,7 @@ TEST_F(CommandLine, AFifoNamedLikeARecordDoesNotHoldUpTheBatch) {
     for (const bool view : {false, true}) {
         std::vector<fs::path> arguments = {folder_ / "RECORD01.BIN", folder_ / "RECORD02.BIN"};
         if (view) arguments.insert(arguments.begin(), "--view");
-        const Result result = Run(arguments);
+        const Finished result = Run(arguments);
         EXPECT_EQ(result.exitCode, 1);
         const std::string prefix = "pomu-report: " + (folder_ / "RECORD01.BIN").native() + ": ";
         EXPECT_EQ(result.err.substr(0, prefix.size()), prefix);
@@ -197,7 +198,7 @@ TEST_F(CommandLine, AFifoNamedLikeARecordDoesNotHoldUpTheBatch) {
 #endif
 
 TEST_F(CommandLine, ViewOfAMissingRecordFails) {
-    const Result result = Run({"--view", folder_ / "RECORD09.BIN"});
+    const Finished result = Run({"--view", folder_ / "RECORD09.BIN"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find("RECORD09.BIN: "), std::string::npos);
@@ -228,7 +229,7 @@ TEST_F(CommandLine, AFolderMeansItsRecordsEachOnceAndNeverItsReports) {
         EXPECT_TRUE(fs::exists(saves / report)) << report;
     }
     // The folder, its records by name and a report: each record once, in the order given.
-    const Result result = Run({"--view", saves, saves / "RECORD02.BIN", saves / "RECORD01.DAT"});
+    const Finished result = Run({"--view", saves, saves / "RECORD02.BIN", saves / "RECORD01.DAT"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(ViewedOperations(result.out), (std::vector<std::string>{"ONE", "TWO", "LOWER"}));
 }
@@ -244,12 +245,12 @@ TEST_F(CommandLine, AFolderThatCannotBeReadIsAFailure) {
     if (::geteuid() == 0) asUser_ = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     const std::string denied =
         " (" + std::make_error_code(std::errc::permission_denied).message() + ")\n";
-    const Result result = Run({"--view", saves});
+    const Finished result = Run({"--view", saves});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.err, "pomu-report: " + Utf8(saves) + ": " + kRecordNotFound + denied);
     EXPECT_EQ(result.out, "");
     // A name in another letter case is looked for in the folder, which says why it cannot.
-    const Result lookUp = Run({"--view", saves / "record01.bin"});
+    const Finished lookUp = Run({"--view", saves / "record01.bin"});
     EXPECT_EQ(lookUp.err,
               "pomu-report: " + Utf8(saves / "record01.bin") + ": " + kRecordNotFound + denied);
     fs::permissions(saves, fs::perms::owner_all, fs::perm_options::add);
@@ -272,7 +273,7 @@ TEST_F(CommandLine, RecordsNamedInAnotherLetterCaseOrThroughALink) {
     fs::create_hard_link(folder_ / "RECORD06.BIN", folder_ / "RECORD07.BIN");
     arguments.push_back(folder_ / "RECORD07.BIN");
 #endif
-    const Result result = Run(arguments);
+    const Finished result = Run(arguments);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(ViewedOperations(result.out), (std::vector<std::string>{"FIVE", "SIX"}));
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 2) << result.err;
@@ -297,10 +298,10 @@ TEST_F(CommandLine, ListsOfRecordsOnStandardInput) {
     }
     lines += '\n';  // an empty line, then the first record again
     lines += Utf8(folder_.Path()) + "/" + names[0] + "\n";
-    const Result result = Run({"--view", "--files-from", "-"}, lines);
+    const Finished result = Run({"--view", "--files-from", "-"}, lines);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(ViewedOperations(result.out), (std::vector<std::string>{"OP0", "OP1", "OP2"}));
-    const Result zero = Run({"--view", "--files-from", "-", "-0"}, nulSeparated);
+    const Finished zero = Run({"--view", "--files-from", "-", "-0"}, nulSeparated);
     EXPECT_EQ(ViewedOperations(zero.out), (std::vector<std::string>{"OP0", "OP1", "OP2"}));
 
     test::WriteFile(folder_ / "list.txt", Utf8(folder_.Path()) + "/" + names[1] + "\n");
@@ -318,7 +319,7 @@ TEST_F(CommandLine, ReportsIntoAnOutputFolder) {
     EXPECT_EQ(ReadFile(folder_ / "out" / "RECORD01.DAT").substr(0, 2), "OP");
     EXPECT_TRUE(fs::exists(folder_ / "out" / "RECORD01.ZST"));
     EXPECT_FALSE(fs::exists(folder_ / "cd-rom" / "RECORD01.DAT"));
-    const Result missing =
+    const Finished missing =
         Run({"--output-dir", folder_ / "nowhere", folder_ / "cd-rom" / "RECORD01.BIN"});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find(" (No such file or directory)"), std::string::npos) << missing.err;
@@ -338,7 +339,7 @@ TEST_F(CommandLine, ReportsOfOneRunNeverReplaceEachOther) {
     RecordBuilder().OperationName("TWO").WriteTo(folder_ / "c" / "RECORD02.BIN");
     const std::string replaced = ": its reports would replace those of ";
 
-    const Result named = Run({"--output-dir", out, folder_ / "a" / "RECORD01.BIN",
+    const Finished named = Run({"--output-dir", out, folder_ / "a" / "RECORD01.BIN",
                               folder_ / "b" / "RECORD01.BIN", folder_ / "c" / "RECORD02.BIN"});
     EXPECT_EQ(named.exitCode, 1);
     EXPECT_EQ(named.err, "pomu-report: " + Utf8(folder_ / "b" / "RECORD01.BIN") + replaced +
@@ -351,7 +352,7 @@ TEST_F(CommandLine, ReportsOfOneRunNeverReplaceEachOther) {
 
     // Folders stand for their records; a run again writes the first's reports anew.
     const bool ignoresCase = fs::exists(folder_ / "c" / "RECORD01.bin");
-    const Result folders = Run({"--output-dir", out, folder_ / "a", folder_ / "b", folder_ / "c"});
+    const Finished folders = Run({"--output-dir", out, folder_ / "a", folder_ / "b", folder_ / "c"});
     EXPECT_EQ(folders.exitCode, 1);
     std::string refused = "pomu-report: " + Utf8(folder_ / "b" / "RECORD01.BIN") + replaced +
                           Utf8(folder_ / "a" / "RECORD01.BIN") + "\n";
@@ -383,7 +384,7 @@ TEST_F(CommandLine, JsonGivesEveryFieldDecodedAndAsBytes) {
         .Stock(8978, 9)
         .WriteTo(folder_ / "RECORD01.BIN");
     test::WriteFile(folder_ / "RECORD02.BIN", "");
-    const Result result = Run({"--json", folder_ / "RECORD01.BIN", folder_ / "RECORD02.BIN"});
+    const Finished result = Run({"--json", folder_ / "RECORD01.BIN", folder_ / "RECORD02.BIN"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     const auto newline = result.out.find('\n');
     ASSERT_NE(newline, std::string::npos);
@@ -426,7 +427,7 @@ TEST_F(CommandLine, CsvIsOneQuotedRowPerCharacterForSpreadsheets) {
     const fs::path odd = folder_ / name;
     RecordBuilder().OperationName("OP").Formation().Levels(0, 15, 0x2F, 0, 0).WriteTo(odd);
     test::WriteFile(folder_ / "RECORD02.BIN", "");
-    const Result result = Run({"--csv", odd, folder_ / "RECORD02.BIN"});
+    const Finished result = Run({"--csv", odd, folder_ / "RECORD02.BIN"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     ASSERT_EQ(result.out.substr(0, 3), "\xEF\xBB\xBF");  // the byte-order mark
     EXPECT_EQ(result.out.substr(3, result.out.find("\r\n") - 3).substr(0, 44),
@@ -456,10 +457,10 @@ TEST_F(CommandLine, DiffSaysWhatChangedAndExitsLikeDiff) {
     older.WriteTo(folder_ / "RECORD01.BIN");
     newer.WriteTo(folder_ / "RECORD02.BIN");
 
-    const Result same = Run({"--diff", folder_ / "RECORD01.BIN", folder_ / "RECORD01.BIN"});
+    const Finished same = Run({"--diff", folder_ / "RECORD01.BIN", folder_ / "RECORD01.BIN"});
     EXPECT_EQ(same.exitCode, 0);
     EXPECT_EQ(same.out, "");
-    const Result changed = Run({"--diff", folder_ / "RECORD01.BIN", folder_ / "RECORD02.BIN"});
+    const Finished changed = Run({"--diff", folder_ / "RECORD01.BIN", folder_ / "RECORD02.BIN"});
     EXPECT_EQ(changed.exitCode, 1);
     const std::string name =
         "\xEF\xBE\x83\xEF\xBE\x9E\xEF\xBD\xA8\xEF\xBE\x88\xEF\xBE\x97";  // ﾃﾞｨﾈﾗ
@@ -469,7 +470,7 @@ TEST_F(CommandLine, DiffSaysWhatChangedAndExitsLikeDiff) {
                   name + " AP level: 5 -> 6 (+1)\n" + name + " AP points: 10 -> 25 (+15)\n" + name +
                   " WP2: ------- x0 -> AIM9C x4\n" + "stock DSG10: 0 -> 3 (+3)\n");
 #ifdef POMU_TEST_JSON
-    const Result json =
+    const Finished json =
         Run({"--diff", folder_ / "RECORD01.BIN", folder_ / "RECORD02.BIN", "--json"});
     EXPECT_EQ(json.exitCode, 1);
     const auto document = nlohmann::json::parse(json.out);
@@ -481,7 +482,7 @@ TEST_F(CommandLine, DiffSaysWhatChangedAndExitsLikeDiff) {
             R"({"kind":"points","character":{"index":3,"name":{"text":")" + name +
             R"(  ","bytes":"c3dea8c8d72020"}},"ability":"AP","old":10,"new":25,"difference":15})"));
 #endif
-    const Result missing = Run({"--diff", folder_ / "RECORD01.BIN", folder_ / "RECORD09.BIN"});
+    const Finished missing = Run({"--diff", folder_ / "RECORD01.BIN", folder_ / "RECORD09.BIN"});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("RECORD09.BIN: "), std::string::npos);
 }
@@ -502,7 +503,7 @@ TEST_F(CommandLine, DiffListsWhatTheCompareViewMarks) {
         }
         older.WriteTo(folder_ / "OLD.BIN");
         newer.WriteTo(folder_ / "NEW.BIN");
-        const Result diff = Run({"--diff", folder_ / "OLD.BIN", folder_ / "NEW.BIN", "--json"});
+        const Finished diff = Run({"--diff", folder_ / "OLD.BIN", folder_ / "NEW.BIN", "--json"});
         std::set<std::string> listed;
         const auto document = nlohmann::json::parse(diff.out);
         for (const auto& change : document["changes"]) {
