@@ -25,13 +25,16 @@ Result TextReportFile::Create(const std::filesystem::path& path, const FileIdent
     if (!file_) return {Outcome::kCannotCreate, reason};
     // Opened without truncating, so that the record behind a link to it, and another record's
     // report in a batch, stay whole.
-    const bool isRecord = file_->Identity() == record;
-    const bool taken = !isRecord && (batch == nullptr || batch->Take(file_->Identity()));
-    if (taken && file_->Truncate()) return {};
-    const Result refused = taken || isRecord ? Result{Outcome::kCannotCreate, file_->Error()}
-                                             : Result{Outcome::kReplacesReports, {}};
-    file_.reset();
-    return refused;
+    Result created;
+    if (file_->Identity() == record) {
+        created.outcome = Outcome::kCannotCreate;
+    } else if (batch != nullptr && !batch->Take(file_->Identity())) {
+        created.outcome = Outcome::kReplacesReports;
+    } else if (!file_->Truncate()) {
+        created = {Outcome::kCannotCreate, file_->Error()};
+    }
+    if (!created.Succeeded()) file_.reset();
+    return created;
 }
 
 void TextReportFile::Write(std::string_view text) {
