@@ -68,9 +68,9 @@ bool Batch::NamesFrom(std::istream& standardInput) {
 }
 
 void Batch::Folder(const fs::path& folder) {
-    const FolderRecords found = RecordsIn(folder);
+    const FolderFiles found = RecordsIn(folder);
     if (!found.result.Succeeded()) Failed(folder, found.result);
-    for (const fs::path& record : found.records) Process(record, false);
+    for (const fs::path& record : found.names) Process(folder / record, false);
 }
 
 void Batch::Process(const fs::path& file, bool mayBeFolder) {

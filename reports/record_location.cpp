@@ -4,6 +4,7 @@
 
 #include "record/record_file.h"
 #include "record/system_folder.h"
+#include "reports/name_case.h"
 
 namespace pomu {
 
@@ -16,20 +17,18 @@ constexpr std::size_t kStar = kRecordNameGlob.find('*');
 constexpr std::string_view kPrefix = kRecordNameGlob.substr(0, kStar);
 constexpr std::string_view kSuffix = kRecordNameGlob.substr(kStar + 1);
 
+// Whether a part of a name is `ascii` (upper case) but for letter case.
 template <class Char>
-bool EqualsIgnoringAsciiCase(std::basic_string_view<Char> text, std::string_view upper) {
-    const auto fold = [](Char c) {
-        return c >= Char('a') && c <= Char('z') ? Char(c - 'a' + 'A') : c;
-    };
-    return std::equal(text.begin(), text.end(), upper.begin(), upper.end(),
-                      [&fold](Char c, char u) { return fold(c) == Char(u); });
+bool MatchesIgnoringAsciiCase(std::basic_string_view<Char> part, std::string_view ascii) {
+    const std::basic_string<Char> wide(ascii.begin(), ascii.end());
+    return EqualIgnoringAsciiCase(part, std::basic_string_view<Char>(wide));
 }
 
 template <class Char>
 bool MatchesGlob(std::basic_string_view<Char> name) {
     return name.size() >= kPrefix.size() + kSuffix.size() &&
-           EqualsIgnoringAsciiCase(name.substr(0, kPrefix.size()), kPrefix) &&
-           EqualsIgnoringAsciiCase(name.substr(name.size() - kSuffix.size()), kSuffix);
+           MatchesIgnoringAsciiCase(name.substr(0, kPrefix.size()), kPrefix) &&
+           MatchesIgnoringAsciiCase(name.substr(name.size() - kSuffix.size()), kSuffix);
 }
 
 }  // namespace
@@ -40,18 +39,41 @@ bool IsRecordName(const fs::path& name) {
     return MatchesGlob(std::basic_string_view<fs::path::value_type>(name.native()));
 }
 
-FolderRecords RecordsIn(const fs::path& folder) {
-    FolderRecords found;
+bool IsRecordEntry(const fs::path& name, EntryKind kind) {
+    return kind == EntryKind::kFile && IsRecordName(name);
+}
+
+bool ListedBefore(const fs::path& a, const fs::path& b) {
+    using View = std::basic_string_view<fs::path::value_type>;
+    return ListedBefore(View(a.native()), View(b.native()));
+}
+
+namespace {
+
+FolderFiles EntriesIn(const fs::path& folder,
+                      const std::function<bool(const fs::path& name, EntryKind kind)>& keep) {
+    FolderFiles found;
     std::error_code unread;
-    ForEachFolderEntry(
+    found.read = ForEachFolderEntry(
         folder,
         [&](const fs::path& name, EntryKind kind) {
-            if (IsRecordName(name) && kind != EntryKind::kFolder) found.records.push_back(folder / name);
+            if (keep(name, kind)) found.names.push_back(name);
         },
         unread);
-    std::sort(found.records.begin(), found.records.end());
+    std::sort(found.names.begin(), found.names.end(),
+              [](const fs::path& a, const fs::path& b) { return ListedBefore(a, b); });
     if (unread) found.result = {Outcome::kRecordNotFound, unread};
     return found;
+}
+
+}  // namespace
+
+FolderFiles RecordsIn(const fs::path& folder) { return EntriesIn(folder, IsRecordEntry); }
+
+FolderFiles FilesIn(const fs::path& folder, const std::function<bool(const fs::path& name)>& keep) {
+    return EntriesIn(folder, [&keep](const fs::path& name, EntryKind kind) {
+        return kind == EntryKind::kFile && keep(name);
+    });
 }
 
 ChosenRecord OpenChosenRecord(const fs::path& chosen, FolderNames* known) {

@@ -4,11 +4,13 @@
 // name stands for. The command line, the window and the page all ask here.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "record/system_file.h"
+#include "record/system_folder.h"
 #include "reports/outcome.h"
 #include "reports/report_paths.h"
 
@@ -23,14 +25,30 @@ inline constexpr std::string_view kRecordNameGlob = "RECORD*.BIN";
 bool IsRecordName(std::string_view name);
 bool IsRecordName(const std::filesystem::path& name);
 
-// The records in a folder: entries with a record's name that are no folder, in name order.
-// A folder that cannot be read, whole or in part, is a record not found, for the system's reason;
-// what was read before stays.
-struct FolderRecords {
-    std::vector<std::filesystem::path> records;
+// Whether an entry of a folder is a record: a file, or a link to a file, with a record's name.
+// A folder, a FIFO, a device or a link that leads nowhere is none, whatever its name.
+bool IsRecordEntry(const std::filesystem::path& name, EntryKind kind);
+
+// Whether a name comes before another in a list of records or files: ASCII letter case ignored,
+// then the names as they are (see ListedBefore in name_case.h).
+bool ListedBefore(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// Files of a folder, by name (without the folder), in list order. A folder that cannot be read,
+// whole or in part, is a record not found, for the system's reason; what was read before stays.
+struct FolderFiles {
+    std::vector<std::filesystem::path> names;
+    FolderRead read = FolderRead::kWhole;
     Result result;
 };
-FolderRecords RecordsIn(const std::filesystem::path& folder);
+
+// The records of a folder: the entries that IsRecordEntry takes, in list order. The command
+// line, the window and the page all list a folder's records through it.
+FolderFiles RecordsIn(const std::filesystem::path& folder);
+
+// The files of a folder (and links to files) whose names `keep` takes, in list order: the
+// window's "every file" choice.
+FolderFiles FilesIn(const std::filesystem::path& folder,
+                    const std::function<bool(const std::filesystem::path& name)>& keep);
 
 // The record a chosen file stands for, opened for reading.
 struct ChosenRecord {

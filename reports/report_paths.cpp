@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "record/system_folder.h"
+#include "reports/name_case.h"
 
 namespace pomu {
 
@@ -32,39 +33,28 @@ fs::path WithExtension(const fs::path& chosen, std::string_view extension) {
     return result;
 }
 
-NativeChar FoldAscii(NativeChar c) {
-    return (c >= NativeChar('a') && c <= NativeChar('z')) ? NativeChar(c - 'a' + 'A') : c;
-}
-
-bool EqualIgnoringAsciiCase(const NativeString& a, const NativeString& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](NativeChar x, NativeChar y) { return FoldAscii(x) == FoldAscii(y); });
-}
-
 bool IsFile(const fs::path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
 }
 
 NativeString FoldedName(NativeString name) {
-    std::transform(name.begin(), name.end(), name.begin(), FoldAscii);
+    std::transform(name.begin(), name.end(), name.begin(), FoldAsciiCase<NativeChar>);
     return name;
 }
 
-// On a case-sensitive file system, finds the record whose name differs from `wanted` only in
-// letter case: the chosen file itself when it is one, else the first such name in order.
+// The record whose name differs from `wanted` only in letter case: the chosen file itself when
+// it is one, else what FindIgnoringAsciiCase finds, else `wanted`.
 fs::path FindRecordIgnoringCase(const fs::path& wanted, const fs::path& chosen, FolderNames& known,
                                 std::error_code* unread) {
     std::error_code error;
     if (fs::exists(wanted, error)) return wanted;
-    const NativeString name = wanted.filename().native();
-    if (EqualIgnoringAsciiCase(chosen.filename().native(), name) && IsFile(chosen)) return chosen;
-
-    const fs::path folder = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
-    const NativeString found = known.Find(folder, name, unread);
-    if (found.empty()) return wanted;
-    return wanted.has_parent_path() ? wanted.parent_path() / found : fs::path(found);
+    if (EqualIgnoringAsciiCase<NativeChar>(chosen.filename().native(), wanted.filename().native()) &&
+        IsFile(chosen)) {
+        return chosen;
+    }
+    fs::path found = FindIgnoringAsciiCase(wanted, known, unread);
+    return found.empty() ? wanted : found;
 }
 
 }  // namespace
@@ -123,6 +113,16 @@ void FolderNames::Know(const fs::path& folder, const std::vector<Name>& names) {
 bool FolderNames::Knows(const fs::path& folder) const {
     const std::lock_guard lock(mutex_);
     return folders_.contains(folder);
+}
+
+fs::path FindIgnoringAsciiCase(const fs::path& wanted, FolderNames& known,
+                               std::error_code* unread) {
+    std::error_code error;
+    if (fs::exists(wanted, error)) return wanted;
+    const fs::path folder = wanted.has_parent_path() ? wanted.parent_path() : fs::path(".");
+    const NativeString found = known.Find(folder, wanted.filename().native(), unread);
+    if (found.empty()) return {};
+    return wanted.has_parent_path() ? wanted.parent_path() / found : fs::path(found);
 }
 
 ReportPaths DerivePaths(const fs::path& chosen) {

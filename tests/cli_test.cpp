@@ -195,6 +195,27 @@ TEST_F(CommandLine, AFifoNamedLikeARecordDoesNotHoldUpTheBatch) {
     }
     EXPECT_TRUE(fs::exists(folder_ / "RECORD02.ZST"));
 }
+
+// A folder's records are those the window lists, in its order: no FIFO nor dangling link.
+TEST_F(CommandLine, AFolderListsTheRecordsTheWindowLists) {
+    for (const char* name : {"RECORD_a.BIN", "RECORDB.BIN", "record0.bin"}) {
+        RecordBuilder().OperationName(name).WriteTo(folder_ / name);
+    }
+    ASSERT_EQ(::mkfifo((folder_ / "RECORD08.BIN").c_str(), 0600), 0);
+    fs::create_symlink(folder_ / "gone", folder_ / "RECORD09.BIN");
+    const Finished result = Run({"--csv", folder_.Path()});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    std::vector<std::string> files;  // the first cell of each row after the header
+    for (std::size_t at = result.out.find('\n') + 1; at < result.out.size();
+         at = result.out.find('\n', at) + 1) {
+        const std::string file = result.out.substr(at, result.out.find(',', at) - at);
+        if (files.empty() || files.back() != file) files.push_back(file);
+    }
+    const auto quoted = [this](const char* name) { return (folder_ / name).string(); };
+    EXPECT_EQ(files, (std::vector<std::string>{quoted("record0.bin"), quoted("RECORD_a.BIN"),
+                                               quoted("RECORDB.BIN")}));
+}
 #endif
 
 TEST_F(CommandLine, ViewOfAMissingRecordFails) {

@@ -1,7 +1,11 @@
 #include "reports/record_location.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
+#include <cstring>
 #include <map>
 #include <regex>
 
@@ -65,23 +69,53 @@ TEST(RecordNameGlob, IsTheDesktopFileTypes) {
     EXPECT_EQ(patterns, std::vector<std::string>{std::string(kRecordNameGlob)});
 }
 
-TEST(RecordsIn, ListsTheRecordNamedFilesInNameOrder) {
+TEST(RecordsIn, ListsTheRecordNamedFilesInListOrder) {
     TempFolder folder;
     for (const char* name : {"RECORD02.BIN", "record01.bin", "Record03.Bin", "NOTES.TXT",
-                             "RECORD02.DAT", "RECORD.BIN"}) {
+                             "RECORD02.DAT", "RECORD.BIN", "RECORD_a.BIN", "RECORDB.BIN",
+                             "record0.bin"}) {
         test::WriteFile(folder / name, "x");
     }
     fs::create_directory(folder / "RECORD04.BIN");  // a folder is no record
-    const FolderRecords found = RecordsIn(folder.Path());
+#ifndef _WIN32
+    // Neither is a FIFO nor a link that leads nowhere; a link to a record is one.
+    ASSERT_EQ(::mkfifo((folder / "RECORD08.BIN").c_str(), 0600), 0);
+    fs::create_symlink(folder / "gone", folder / "RECORD09.BIN");
+    fs::create_symlink(folder / "RECORD02.BIN", folder / "RECORD10.BIN");
+#endif
+    const FolderFiles found = RecordsIn(folder.Path());
     EXPECT_EQ(found.result, Result{});
-    const std::vector<fs::path> expected = {folder / "RECORD.BIN", folder / "RECORD02.BIN",
-                                            folder / "Record03.Bin", folder / "record01.bin"};
-    EXPECT_EQ(found.records, expected);
+    // Letter case ignored, letters taken as lower case ("_" before "b"), then as they are.
+    std::vector<fs::path> expected = {"RECORD.BIN",   "record0.bin",  "record01.bin",
+                                      "RECORD02.BIN", "Record03.Bin", "RECORD_a.BIN",
+                                      "RECORDB.BIN"};
+#ifndef _WIN32
+    expected.insert(expected.begin() + 5, "RECORD10.BIN");
+#endif
+    EXPECT_EQ(found.names, expected);
 
-    const FolderRecords missing = RecordsIn(folder / "missing");
-    EXPECT_TRUE(missing.records.empty());
+    const FolderFiles missing = RecordsIn(folder / "missing");
+    EXPECT_TRUE(missing.names.empty());
+    EXPECT_EQ(missing.read, FolderRead::kNotOpened);
     EXPECT_EQ(missing.result.outcome, Outcome::kRecordNotFound);
     EXPECT_EQ(missing.result.reason, std::errc::no_such_file_or_directory);
+}
+
+TEST(ListedBefore, IgnoresLetterCaseThenComparesTheNamesAsTheyAre) {
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    for (const Case& pair : {Case{"RECORD01.BIN", "record02.bin"}, Case{"RECORD.BIN", "RECORD0.BIN"},
+                             Case{"RECORD01.BIN", "record01.bin"},  // same but for case: bytes
+                             Case{"RECORD_a.BIN", "RECORDB.BIN"},
+                             Case{"RECORDZ.BIN", "RECORD\xE8\xA8\x98.BIN"}}) {
+        const fs::path before = fs::path(std::u8string(pair.before, pair.before + std::strlen(pair.before)));
+        const fs::path after = fs::path(std::u8string(pair.after, pair.after + std::strlen(pair.after)));
+        EXPECT_TRUE(ListedBefore(before, after)) << pair.before << " " << pair.after;
+        EXPECT_FALSE(ListedBefore(after, before)) << pair.before << " " << pair.after;
+    }
+    EXPECT_FALSE(ListedBefore(fs::path("RECORD01.BIN"), fs::path("RECORD01.BIN")));
 }
 
 // Below a path longer than Windows' old limit of 260 characters, which the C runtime's folder
@@ -110,8 +144,7 @@ TEST(FolderEntries, AreReadBelowAPathOfAnyLength) {
                                                         {"sub", EntryKind::kFolder},
                                                         {"メモ.txt", EntryKind::kFile}};
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(RecordsIn(folder).records,
-              (std::vector<fs::path>{folder / "RECORD01.BIN", folder / "record02.bin"}));
+    EXPECT_EQ(RecordsIn(folder).names, (std::vector<fs::path>{"RECORD01.BIN", "record02.bin"}));
 
     seen.clear();
     EXPECT_EQ(ForEachFolderEntry(folder / "missing", see, error), FolderRead::kNotOpened);
