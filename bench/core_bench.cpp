@@ -28,6 +28,7 @@
 #include "support/record_builder.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
+#include "ui/path/PathText.h"
 #include "ui/vcl/Controls.h"
 
 namespace fs = std::filesystem;
@@ -113,15 +114,20 @@ void ReportRun_floor(benchmark::State& state) {
 }
 BENCHMARK(ReportRun_floor)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Handles the window's events until what it awaits has arrived: its answers come through the
+// event queue.
+template <typename Window>
+void AwaitAnswers(const Window& window, bool (Window::*busy)() const) {
+    while ((window.*busy)()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // The main window started in the scratch folder and shown, its lists filled (which they are
 // after the window is shown).
 std::unique_ptr<TForm1> MainWindowInTheScratchFolder() {
     QDir::setCurrent(QString::fromStdString(Files().folder.string()));
     auto form = std::make_unique<TForm1>();
     form->show();
-    while (form->Busy()) {
-        QApplication::processEvents();
-    }
+    AwaitAnswers(*form, &TForm1::Busy);
     return form;
 }
 
@@ -144,6 +150,7 @@ void RecordView(benchmark::State& state) {
         SelectQuietly(*form.FileListBox1, next);
         state.ResumeTiming();
         form.FileListBox1Click();
+        AwaitAnswers(form, &TForm1::Busy);
         next = 1 - next;
     }
     if (form.Edit1->text() != QString()) state.SkipWithError("view failed");
@@ -213,11 +220,12 @@ void CompareView(benchmark::State& state) {
     TForm3 form;
     form.show();
     QApplication::processEvents();
-    const QString records[2] = {vcl::FromPath(Files().records[0]),
-                                vcl::FromPath(Files().records[1])};
+    const QString records[2] = {paths::FromPath(Files().records[0]),
+                                paths::FromPath(Files().records[1])};
     int next = 0;
     for (auto _ : state) {
         form.Compare(records[next], records[1 - next]);
+        AwaitAnswers(form, &TForm3::Reading);
         next = 1 - next;
     }
     if (form.Reading() || form.Summary->text().isEmpty()) state.SkipWithError("compare failed");
@@ -234,6 +242,7 @@ void CompareView_floor(benchmark::State& state) {
             SelectQuietly(*form.FileListBox1, row);
             state.ResumeTiming();
             form.FileListBox1Click();
+            AwaitAnswers(form, &TForm1::Busy);
         }
     }
     if (form.Edit1->text() != QString()) state.SkipWithError("view failed");

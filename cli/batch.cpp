@@ -13,6 +13,7 @@
 #include "reports/record_view.h"
 #include "reports/report_run.h"
 #include "text/cp932.h"
+#include "text/path_text.h"
 
 namespace pomu::cli {
 

@@ -1,6 +1,7 @@
 #include "cli/options.h"
 
 #include "support/console.h"
+#include "text/path_text.h"
 
 namespace pomu::cli {
 

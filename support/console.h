@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
 #include <string_view>
 
 namespace pomu {
@@ -12,8 +10,5 @@ enum class Stream { kOut, kErr };
 // UTF-16, so that any console code page shows it; a redirected stream gets the UTF-8 bytes as
 // they are, with "\n" line ends, as on every other platform.
 void WriteText(Stream stream, std::string_view utf8);
-
-// A path as UTF-8 text for messages (the file system's bytes as they are on POSIX systems).
-std::string Utf8(const std::filesystem::path& path);
 
 }  // namespace pomu

@@ -10,6 +10,7 @@
 #include "cli/options.h"
 #include "support/record_builder.h"
 #include "tests/test_files.h"
+#include "text/path_text.h"
 
 namespace pomu::cli {
 namespace {

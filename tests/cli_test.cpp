@@ -19,6 +19,7 @@
 #include "reports/record_compare.h"
 #include "support/record_builder.h"
 #include "tests/test_files.h"
+#include "text/path_text.h"
 
 #ifdef POMU_TEST_JSON
 #include <nlohmann/json.hpp>
@@ -37,11 +38,6 @@ struct Finished {
     std::string out;
     std::string err;
 };
-
-std::string Utf8(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
 
 // Runs pomu-report through the platform's shell with the given arguments (options or paths),
 // standard output and error going to files and nothing on standard input.
@@ -361,7 +357,7 @@ TEST_F(CommandLine, ReportsOfOneRunNeverReplaceEachOther) {
     const std::string replaced = ": its reports would replace those of ";
 
     const Finished named = Run({"--output-dir", out, folder_ / "a" / "RECORD01.BIN",
-                              folder_ / "b" / "RECORD01.BIN", folder_ / "c" / "RECORD02.BIN"});
+                                folder_ / "b" / "RECORD01.BIN", folder_ / "c" / "RECORD02.BIN"});
     EXPECT_EQ(named.exitCode, 1);
     EXPECT_EQ(named.err, "pomu-report: " + Utf8(folder_ / "b" / "RECORD01.BIN") + replaced +
                              Utf8(folder_ / "a" / "RECORD01.BIN") + "\n");
@@ -373,7 +369,8 @@ TEST_F(CommandLine, ReportsOfOneRunNeverReplaceEachOther) {
 
     // Folders stand for their records; a run again writes the first's reports anew.
     const bool ignoresCase = fs::exists(folder_ / "c" / "RECORD01.bin");
-    const Finished folders = Run({"--output-dir", out, folder_ / "a", folder_ / "b", folder_ / "c"});
+    const Finished folders =
+        Run({"--output-dir", out, folder_ / "a", folder_ / "b", folder_ / "c"});
     EXPECT_EQ(folders.exitCode, 1);
     std::string refused = "pomu-report: " + Utf8(folder_ / "b" / "RECORD01.BIN") + replaced +
                           Utf8(folder_ / "a" / "RECORD01.BIN") + "\n";

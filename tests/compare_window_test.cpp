@@ -52,7 +52,7 @@ class CompareWindowTest : public QObject {
 
     // Whether `file` is that record of the test's folder, in whichever separators it is given.
     bool Same(const QString& file, const char* name) const {
-        return vcl::ToPath(file).lexically_normal() == (*folder_ / name).lexically_normal();
+        return paths::ToPath(file).lexically_normal() == (*folder_ / name).lexically_normal();
     }
     QPoint ItemCentre(const QString& name) {
         const int row = Form1->FileListBox1->Row(name);
@@ -67,6 +67,7 @@ class CompareWindowTest : public QObject {
     }
     void ClickItem(const QString& name) {
         QTest::mouseClick(Form1->FileListBox1->viewport(), Qt::LeftButton, {}, ItemCentre(name));
+        QTRY_VERIFY(!Form1->Busy());  // the view comes through the event queue
     }
     // The context menu runs its own event loop: `answer` acts on it once it is open. Gives
     // whether a menu opened, its one action's text and whether that was enabled.
@@ -108,6 +109,9 @@ class CompareWindowTest : public QObject {
         if (!seen->opened) QTest::qWait(100);
         TForm3* window = CompareWindow();
         if (window != nullptr && !QTest::qWaitForWindowExposed(window)) return nullptr;
+        if (window != nullptr && !QTest::qWaitFor([window] { return !window->Reading(); })) {
+            return nullptr;
+        }
         return window;
     }
 
@@ -160,7 +164,7 @@ class CompareWindowTest : public QObject {
         QFETCH(int, modifiers);
         ClickItem("RECORD01.BIN");
         QTest::keyClick(Form1->FileListBox1, Qt::Key_Down);  // shows RECORD02
-        QCOMPARE(Form1->Edit3->text(), U("6　ターン"));
+        QTRY_COMPARE(Form1->Edit3->text(), U("6　ターン"));
         const auto seen = AnswerMenu(true);
         QTest::keyClick(Form1->FileListBox1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_VERIFY(seen->opened);
@@ -314,3 +318,4 @@ class CompareWindowTest : public QObject {
 
 POMU_WINDOW_TEST_MAIN(CompareWindowTest)
 #include "compare_window_test.moc"
+#include "ui/path/PathText.h"

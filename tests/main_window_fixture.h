@@ -8,6 +8,7 @@
 
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/path/PathText.h"
 #include "ui/vcl/Controls.h"
 #include "ui/vcl/Forms.h"
 
@@ -19,7 +20,7 @@ class MainWindowFixture {
     // filled and followed on the disk.
     void Start(const std::filesystem::path& folder) {
         previousFolder_ = QDir::currentPath();
-        QDir::setCurrent(vcl::FromPath(folder));
+        QDir::setCurrent(paths::FromPath(folder));
         int argc = 0;
         application_ = std::make_unique<vcl::TApplication>(argc, nullptr);
         application_->Initialize();

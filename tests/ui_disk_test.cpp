@@ -19,7 +19,7 @@ using pomu::test::DeadPath;
 using pomu::test::TempFolder;
 
 namespace {
-QString Q(const std::filesystem::path& path) { return vcl::FromPath(path); }
+QString Q(const std::filesystem::path& path) { return paths::FromPath(path); }
 }  // namespace
 
 class DiskTest : public QObject {
@@ -94,4 +94,5 @@ class DiskTest : public QObject {
 };
 
 POMU_WINDOW_TEST_MAIN(DiskTest)
+#include "ui/path/PathText.h"
 #include "ui_disk_test.moc"

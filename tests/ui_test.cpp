@@ -35,7 +35,7 @@ using pomu::test::TempFolder;
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Q(const std::filesystem::path& path) { return vcl::FromPath(path); }
+QString Q(const std::filesystem::path& path) { return paths::FromPath(path); }
 // A folder as the folder and file lists name it: '/' between names on every system.
 QString Folder(const std::filesystem::path& path) { return QDir::cleanPath(Q(path)); }
 
@@ -63,7 +63,14 @@ class WindowTest : public QObject {
     std::unique_ptr<TempFolder> folder_;
     MainWindowFixture window_;
 
+    // The window's answers come through its event queue: they are awaited before what they
+    // changed is looked at.
+    static void Settle() { QTRY_VERIFY(!Form1->Busy()); }
     void ClickItem(const QString& name) {
+        ClickItemWithoutWaiting(name);
+        Settle();
+    }
+    void ClickItemWithoutWaiting(const QString& name) {
         const int row = Form1->FileListBox1->Row(name);
         QVERIFY2(row >= 0, qPrintable(name));
         const QRect rect = Form1->FileListBox1->ItemRect(row);
@@ -177,6 +184,7 @@ class WindowTest : public QObject {
 
         // Moving on with the keyboard shows the next record in full.
         QTest::keyClick(Form1->FileListBox1, Qt::Key_Down);
+        Settle();
         QCOMPARE(Form1->Edit2->text(), U("SECOND"));
         QCOMPARE(Form1->Edit3->text(), U(" 編成"));
         QCOMPARE(Form1->Edit4->text(), QString());
@@ -238,6 +246,7 @@ class WindowTest : public QObject {
     void saveButtonWritesTheReports() {
         ClickItem("RECORD01.BIN");
         QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        Settle();
         QCOMPARE(Status(), U("ファイル作成完了"));
         QVERIFY(ReadFile(*folder_ / "RECORD01.DAT").starts_with("\x8C\x8E\x96\xCA"));
         QVERIFY(std::filesystem::exists(*folder_ / "RECORD01.WPN"));
@@ -246,6 +255,7 @@ class WindowTest : public QObject {
 
     void saveWithoutSelectionReportsTheMissingRecord() {
         QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        Settle();
         QCOMPARE(Status(), U("シナリオファイルが見つかりません"));
     }
 
@@ -255,6 +265,7 @@ class WindowTest : public QObject {
             Form1->FileListBox1->ItemRect(Form1->FileListBox1->Row("RECORD02.BIN")).center();
         QTest::mouseClick(Form1->FileListBox1->viewport(), Qt::LeftButton, {}, center);
         QTest::mouseDClick(Form1->FileListBox1->viewport(), Qt::LeftButton, {}, center);
+        Settle();
         QCOMPARE(Form1->Edit2->text(), U("SECOND"));
         QCOMPARE(Status(), U("ファイル作成完了"));
         QVERIFY(std::filesystem::exists(*folder_ / "RECORD02.ZST"));
@@ -266,6 +277,7 @@ class WindowTest : public QObject {
         QCOMPARE(Status(), QString());
         QVERIFY(Form1->isVisible());
         QTest::keyClick(Form1->FileListBox1, Qt::Key_Return);
+        Settle();
         QCOMPARE(Status(), U("ファイル作成完了"));
     }
 
@@ -273,19 +285,23 @@ class WindowTest : public QObject {
         const auto dropped = *folder_ / "notes.txt";  // any name; the record is notes.BIN
         std::filesystem::copy_file(*folder_ / "RECORD01.BIN", *folder_ / "notes.BIN");
         Drop({QUrl::fromLocalFile(Q(dropped))});
+        Settle();
         QCOMPARE(Status(), QString());
         QVERIFY(std::filesystem::exists(*folder_ / "notes.DAT"));
         QVERIFY(std::filesystem::exists(*folder_ / "notes.ZST"));
         QVERIFY(Form1->FileListBox1->FileName().empty());  // the list is not used
 
         Drop({QUrl::fromLocalFile(Q(*folder_ / "RECORD09.BIN"))});
+        Settle();
         QCOMPARE(Status(), U("シナリオファイルが見つかりません"));
     }
 
     void dropOfTwoOrOfRemoteItemsChangesNothing() {
         Drop({QUrl::fromLocalFile(Q(*folder_ / "RECORD01.BIN")),
               QUrl::fromLocalFile(Q(*folder_ / "RECORD02.BIN"))});
+        Settle();
         Drop({QUrl(QStringLiteral("https://example.invalid/RECORD01.BIN"))});
+        Settle();
         QCOMPARE(Status(), U("処理状況"));
         QVERIFY(!std::filesystem::exists(*folder_ / "RECORD01.DAT"));
     }
@@ -314,9 +330,10 @@ class WindowTest : public QObject {
         QList<QUrl> urls;
         for (const QString& item : items) {
             urls << (item.contains(':') ? QUrl(item)
-                                        : QUrl::fromLocalFile(Q(*folder_ / vcl::ToPath(item))));
+                                        : QUrl::fromLocalFile(Q(*folder_ / paths::ToPath(item))));
         }
         QCOMPARE(int(Drop(urls, Qt::KeyboardModifiers(modifiers))), answer);
+        Settle();
         QCOMPARE(std::filesystem::exists(*folder_ / "RECORD01.DAT"), written);
         QVERIFY(std::filesystem::exists(*folder_ / "RECORD01.BIN"));
         QCOMPARE(Status(), written ? QString() : U("処理状況"));
@@ -326,9 +343,11 @@ class WindowTest : public QObject {
         auto* filter = Form1->FilterComboBox1;
         filter->setCurrentIndex(1);
         emit filter->activated(1);
+        Settle();
         QCOMPARE(Form1->FileListBox1->count(), 3);
         filter->setCurrentIndex(0);
         emit filter->activated(0);
+        Settle();
         QCOMPARE(Form1->FileListBox1->count(), 2);
     }
 
@@ -362,15 +381,18 @@ class WindowTest : public QObject {
 
     void errorInAnEventShowsTheErrorBox() {
         QString caption, text;
-        QTimer::singleShot(0, this, [&] {
+        QTimer boxWatch;  // the box comes with the folder's answer
+        connect(&boxWatch, &QTimer::timeout, this, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 caption = box->windowTitle();
                 text = box->text();
                 box->accept();
             }
         });
+        boxWatch.start(10);
         const auto unreadable = Q(*folder_ / "missing-folder");
         vcl::RunEvent([&] { Form1->DirectoryListBox1->SetDirectory(unreadable); });
+        Settle();
         QCOMPARE(caption, U("ぽむッ！"));
         QVERIFY2(text.startsWith(U("フォルダを開けません: ")), qPrintable(text));
         QVERIFY(text.endsWith('.'));
@@ -382,6 +404,7 @@ class WindowTest : public QObject {
         std::filesystem::create_directory(*folder_ / "RECORD01.WPN");
         ClickItem("RECORD01.BIN");
         QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        Settle();
         QCOMPARE(Status(), U("結果ファイルが作成できません"));
         std::filesystem::remove(*folder_ / "RECORD02.BIN");
         ClickItem("RECORD02.BIN");
@@ -389,6 +412,7 @@ class WindowTest : public QObject {
         std::filesystem::remove(*folder_ / "RECORD01.WPN");
         ClickItem("RECORD01.BIN");
         QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        Settle();
         QCOMPARE(Status(), U("ファイル作成完了"));
     }
 
@@ -407,11 +431,13 @@ class WindowTest : public QObject {
         std::filesystem::create_directory(*folder_ / "older");
         RecordBuilder().WriteTo(*folder_ / "older" / "RECORD07.BIN");
         Form1->DirectoryListBox1->SetDirectory(Q(folder_->Path()));  // reads the new subfolder
+        Settle();
         const auto items = Form1->DirectoryListBox1->findItems("older", Qt::MatchEndsWith);
         QCOMPARE(items.size(), 1);
         const QPoint center = Form1->DirectoryListBox1->visualItemRect(items.front()).center();
         QTest::mouseClick(Form1->DirectoryListBox1->viewport(), Qt::LeftButton, {}, center);
         QTest::mouseDClick(Form1->DirectoryListBox1->viewport(), Qt::LeftButton, {}, center);
+        Settle();
         QCOMPARE(Form1->FileListBox1->Directory(), Folder(*folder_ / "older"));
         QCOMPARE(Form1->FileListBox1->count(), 1);
         QVERIFY(Form1->FileListBox1->FileName().empty());
@@ -433,11 +459,13 @@ class WindowTest : public QObject {
         opened = QDir::cleanPath(Q(folder_->Path()) + '/' + opened);
         std::filesystem::create_directory(*folder_ / "older");
         Form1->DirectoryListBox1->SetDirectory(Q(folder_->Path()));  // reads the new subfolder
+        Settle();
         ClickItem("RECORD01.BIN");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->DirectoryListBox1));
         QTest::keyClick(Form1->DirectoryListBox1, Qt::Key(key));
         QTest::keyClick(Form1->DirectoryListBox1, Qt::Key_Return);
+        Settle();
         WaitForTheLists();
         QCOMPARE(Form1->DirectoryListBox1->Directory(), opened);
         QCOMPARE(Form1->FileListBox1->Directory(), opened);
@@ -452,6 +480,7 @@ class WindowTest : public QObject {
         QCOMPARE(Form1->Edit2->text(), U(" 作戦名"));
         QVERIFY(Form1->FileListBox1->FileName().empty());
         QTest::keyClick(Form1->FileListBox1, Qt::Key_Return);
+        Settle();
         QCOMPARE(Status(), U("シナリオファイルが見つかりません"));
         QVERIFY(!std::filesystem::exists(*folder_ / "RECORD01.DAT"));
     }
@@ -471,6 +500,7 @@ class WindowTest : public QObject {
         QDir().mkpath(QStringLiteral(POMU_SCREENSHOT_DIR));
         QVERIFY(focused.save(QStringLiteral(POMU_SCREENSHOT_DIR "/file_list_focus_mark.png")));
         QTest::keyClick(files, Qt::Key_Down);
+        Settle();
         QCOMPARE(files->SelectedRow(), 0);
         QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));
     }
@@ -484,6 +514,7 @@ class WindowTest : public QObject {
         QVERIFY(Form1->FileListBox1->FileName().empty());
         QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));  // no event ran
         QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        Settle();
         QCOMPARE(Status(), U("シナリオファイルが見つかりません"));
         QVERIFY(!std::filesystem::exists(*folder_ / "RECORD01.DAT"));
     }
@@ -504,6 +535,7 @@ class WindowTest : public QObject {
             .Comment(std::string(80, 'W'))
             .WriteTo(*folder_ / "RECORD03.BIN");
         Form1->FileListBox1->ReadFolder();
+        Settle();
         ClickItem("RECORD03.BIN");
         QCOMPARE(Form1->Edit4->text(), QString(80, QChar('W')));
         QCOMPARE(Form1->Edit4->cursorPosition(), 0);
@@ -593,6 +625,7 @@ class WindowTest : public QObject {
         const auto deep = *folder_ / "a" / "b";
         std::filesystem::create_directories(deep);
         Form1->DirectoryListBox1->SetDirectory(Q(deep));
+        Settle();
         WaitForTheLists();
         QCOMPARE(Form1->FileListBox1->count(), 0);
         std::error_code refused;
@@ -600,7 +633,7 @@ class WindowTest : public QObject {
         if (refused) QSKIP("this system keeps a folder that is watched from being removed");
         QTRY_COMPARE(Form1->DirectoryListBox1->Directory(), Folder(folder_->Path()));
         QCOMPARE(Form1->FileListBox1->Directory(), Folder(folder_->Path()));
-        QCOMPARE(Form1->FileListBox1->count(), 2);
+        QTRY_COMPARE(Form1->FileListBox1->count(), 2);
     }
 
     // --- Never waiting on the file system ---------------------------------------------------
@@ -615,10 +648,12 @@ class WindowTest : public QObject {
         auto* filter = Form1->FilterComboBox1;
         filter->setCurrentIndex(1);  // every file
         emit filter->activated(1);
+        Settle();
         WaitForTheLists();
         ClickItem("RECORD04.DAT");
         QCOMPARE(Status(), U("シナリオファイルが見つかりません"));  // at once, not later
         QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        Settle();
         QCOMPARE(Status(), U("シナリオファイルが見つかりません"));
         QCOMPARE(pomu::test::ReadFile(*folder_ / "RECORD04.DAT"), std::string("old"));
 #endif
@@ -647,8 +682,8 @@ class WindowTest : public QObject {
         connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
         ticker.start(10);
         QTRY_VERIFY(ticks >= 5);  // the window goes on handling events
-        ClickItem("RECORD01.BIN");
-        QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));
+        ClickItemWithoutWaiting("RECORD01.BIN");
+        QTRY_COMPARE(Form1->Edit2->text(), U("月面降下作戦"));
 
         Form1->DirectoryListBox1->SetDirectory(Q(*folder_ / "other"));
         WaitForTheLists();
@@ -679,14 +714,14 @@ class WindowTest : public QObject {
         });
         if (!readable) std::filesystem::remove(*folder_ / "RECORD02.BIN");
         Form1->FileSystem().SetPatience(std::chrono::milliseconds(40));
-        ClickItem("RECORD02.BIN");
+        ClickItemWithoutWaiting("RECORD02.BIN");
         Form1->FileSystem().SetPatience(std::chrono::seconds(5));
         const auto marked = [] {
             return !Form1->Edit2->isEnabled() && !Form1->Edit3->isEnabled() &&
                    !Form1->Edit4->isEnabled() && !Form1->StringGrid1->isEnabled() &&
                    Form1->cursor().shape() == Qt::BusyCursor;
         };
-        QVERIFY(marked());
+        QTRY_VERIFY(marked());  // once the patience has passed
         QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));
         QCOMPARE(Status(), QString());
         closed.unlock();
@@ -718,8 +753,8 @@ class WindowTest : public QObject {
         Form1->FileSystem().SetPatience(std::chrono::milliseconds(40));
         QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
         Form1->FileSystem().SetPatience(std::chrono::seconds(5));
-        ClickItem("RECORD02.BIN");
-        QCOMPARE(Form1->Edit2->text(), U("SECOND"));
+        ClickItemWithoutWaiting("RECORD02.BIN");
+        QTRY_COMPARE(Form1->Edit2->text(), U("SECOND"));
         if (!readable) std::filesystem::remove(*folder_ / "RECORD01.BIN");
         closed.unlock();
         QTRY_COMPARE(Status(), told);
@@ -786,10 +821,10 @@ class WindowTest : public QObject {
         drives->setCurrentIndex(drives->count() - 1);
         emit drives->activated(drives->count() - 1);
         Form1->FileSystem().SetPatience(std::chrono::seconds(5));
+        QTRY_VERIFY2(Status().startsWith(U("フォルダが応答しません")), qPrintable(Status()));
         QCOMPARE(Form1->DirectoryListBox1->Directory(), Folder(folder_->Path()));
         QCOMPARE(Form1->FileListBox1->Directory(), Folder(folder_->Path()));
         QCOMPARE(drives->currentData().toString(), shownDrive);
-        QVERIFY2(Status().startsWith(U("フォルダが応答しません")), qPrintable(Status()));
         QVERIFY(Status().contains(QDir::toNativeSeparators(mount)));
         if (shownChanges) {
             std::filesystem::create_directories(*folder_ / "newer");
@@ -821,6 +856,7 @@ class WindowTest : public QObject {
             pomu::test::WriteFile(large / ("RECORD" + std::to_string(10000 + n) + ".BIN"), "");
         }
         Form1->DirectoryListBox1->SetDirectory(Q(large));
+        Settle();
         WaitForTheLists();
         QCOMPARE(Form1->FileListBox1->count(), 5000);
         QCOMPARE(Form1->FileListBox1->Item(4999), U("RECORD14999.BIN"));
@@ -848,11 +884,12 @@ class WindowTest : public QObject {
         RecordBuilder().OperationName("FIVE").WriteTo(elsewhere / "RECORD05.BIN");
         RecordBuilder().OperationName("FIVE").WriteTo(elsewhere / "save 5.BIN");
         pomu::test::WriteFile(elsewhere / "save 5.dat", "");
-        Form1->Open(Q(elsewhere / vcl::ToPath(name)));
+        Form1->Open(Q(elsewhere / paths::ToPath(name)));
+        Settle();
         WaitForTheLists();
         QCOMPARE(Form1->DirectoryListBox1->Directory(), Folder(elsewhere));
         QCOMPARE(Form1->FilterComboBox1->currentIndex(), filter);
-        QCOMPARE(Form1->FileListBox1->FileName(), elsewhere / vcl::ToPath(name));
+        QCOMPARE(Form1->FileListBox1->FileName(), elsewhere / paths::ToPath(name));
         QCOMPARE(Form1->Edit2->text(), U("FIVE"));
         QCOMPARE(Status(), QString());
     }
@@ -876,9 +913,10 @@ class WindowTest : public QObject {
         std::filesystem::create_directories(save);
         RecordBuilder().OperationName("THREE").WriteTo(save / "RECORD03.BIN");
         RecordBuilder().OperationName("THREE").WriteTo(save / "RECORD\x83\x5A.BIN");
-        Form1->Open(vcl::FromPath(name.isEmpty() ? save : save / name.toStdString()));
+        Form1->Open(paths::FromPath(name.isEmpty() ? save : save / name.toStdString()));
+        Settle();
         WaitForTheLists();
-        QCOMPARE(vcl::ToPath(Form1->DirectoryListBox1->Directory()), save);
+        QCOMPARE(paths::ToPath(Form1->DirectoryListBox1->Directory()), save);
         QCOMPARE(Form1->FileListBox1->count(), 2);
         const int row = Form1->FileListBox1->SelectedRow();
         QCOMPARE(row >= 0 ? Form1->FileListBox1->Item(row) : QString(), selected);
@@ -903,7 +941,7 @@ class WindowTest : public QObject {
         RecordBuilder().OperationName("TWELVE").WriteTo(elsewhere / "RECORD12.BIN");
         TForm1 opened;  // as the program starts: the window made, given the path, then shown
         opened.FileSystem().SetPatience(std::chrono::seconds(5));
-        opened.Open(Q(elsewhere / vcl::ToPath(name)));
+        opened.Open(Q(elsewhere / paths::ToPath(name)));
         opened.show();
         QVERIFY(QTest::qWaitForWindowActive(&opened));
         QTRY_VERIFY(!opened.DirectoryListBox1->Reading() && !opened.FileListBox1->Reading());
@@ -914,6 +952,7 @@ class WindowTest : public QObject {
             QTRY_COMPARE(opened.FileListBox1->FileName(), elsewhere / "RECORD12.BIN");
             QTRY_COMPARE(opened.Edit2->text(), U("TWELVE"));
             QTest::keyClick(focused, Qt::Key_Return);
+            QTRY_VERIFY(!opened.Busy());
             QCOMPARE(opened.Edit1->text(), U("ファイル作成完了"));
             QVERIFY(std::filesystem::exists(elsewhere / "RECORD12.DAT"));
             QVERIFY(opened.isVisible());
@@ -931,7 +970,8 @@ class WindowTest : public QObject {
         if (refused) QSKIP("this system keeps the current folder from being removed");
         TForm1 second;
         QTRY_COMPARE(second.DirectoryListBox1->Directory(), QDir::cleanPath(QDir::homePath()));
-        QCOMPARE(second.Edit1->text(), U("現在のフォルダはもうありません: ホームフォルダで始めます"));
+        QCOMPARE(second.Edit1->text(),
+                 U("現在のフォルダはもうありません: ホームフォルダで始めます"));
         QDir::setCurrent(Q(folder_->Path()));
     }
 
@@ -945,16 +985,19 @@ class WindowTest : public QObject {
         RecordBuilder().OperationName("INSIDE").WriteTo(save / "RECORD01.BIN");
         RecordBuilder().OperationName("NAMED").WriteTo(folder_->Path() / "RECORD\x83\x5A.BIN");
         Form1->DirectoryListBox1->SetDirectory(Q(folder_->Path()));
+        Settle();
         WaitForTheLists();
         ClickItem(U("RECORDセ.BIN"));
         QCOMPARE(Form1->Edit2->text(), U("NAMED"));
         QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+        Settle();
         QCOMPARE(Status(), U("ファイル作成完了"));
         QVERIFY(std::filesystem::exists(folder_->Path() / "RECORD\x83\x5A.DAT"));
 
         const auto items = Form1->DirectoryListBox1->findItems(U("セーブ"), Qt::MatchEndsWith);
         QCOMPARE(items.size(), 1);
         Form1->DirectoryListBox1->SetDirectory(items.front()->data(Qt::UserRole).toString());
+        Settle();
         WaitForTheLists();
         ClickItem("RECORD01.BIN");
         QCOMPARE(Form1->Edit2->text(), U("INSIDE"));
@@ -964,7 +1007,7 @@ class WindowTest : public QObject {
         std::filesystem::current_path(save);
         TForm1 second;
         QTRY_VERIFY(!second.DirectoryListBox1->Reading() && !second.FileListBox1->Reading());
-        QCOMPARE(vcl::ToPath(second.DirectoryListBox1->Directory()), save);
+        QCOMPARE(paths::ToPath(second.DirectoryListBox1->Directory()), save);
         QCOMPARE(second.FileListBox1->count(), 1);
         QDir::setCurrent(Q(folder_->Path()));
 #endif
@@ -980,7 +1023,8 @@ class WindowTest : public QObject {
         const auto records = save / "\x8B\x4C\x98\x5E";                             // 記録
         std::filesystem::create_directories(records / "\x83\x66\x81\x5B\x83\x5E");  // データ
         auto* folders = Form1->DirectoryListBox1;
-        folders->SetDirectory(vcl::FromPath(records));
+        folders->SetDirectory(paths::FromPath(records));
+        Settle();
         WaitForTheLists();
         QStringList rows;
         for (int row = 0; row < folders->count(); ++row)
@@ -1023,7 +1067,7 @@ class WindowTest : public QObject {
         qunsetenv("WINEPREFIX");
 
         // A selector made now, in the window over the first, reads this home folder.
-        auto drives = std::make_unique<vcl::TDriveComboBox>(Form1, Form1->FileSystem());
+        auto drives = std::make_unique<vcl::TDriveComboBox>(Form1, Form1->Folders());
         drives->DirList = Form1->DirectoryListBox1;
         drives->setGeometry(Form1->DriveComboBox1->geometry());
         drives->show();
@@ -1037,6 +1081,7 @@ class WindowTest : public QObject {
         drives->setFocus();
         for (int i = 0; i < drives->count() && drives->currentText() != U("C: (Wine)"); ++i) {
             QTest::keyClick(drives.get(), Qt::Key_Down);
+            Settle();
         }
         WaitForTheLists();
         QCOMPARE(Form1->DirectoryListBox1->Directory(), driveC);
@@ -1110,6 +1155,7 @@ class WindowTest : public QObject {
     void theStatusLineIsAStatusBar() {
         ClickItem("RECORD01.BIN");
         QTest::keyClick(Form1->FileListBox1, Qt::Key_Return);
+        Settle();
         QCOMPARE(Status(), U("ファイル作成完了"));
         QAccessibleInterface* line = QAccessible::queryAccessibleInterface(Form1->Edit1);
         QCOMPARE(line->role(), QAccessible::StatusBar);
@@ -1158,12 +1204,14 @@ class WindowTest : public QObject {
         if (folders.isEmpty()) QSKIP("run by tests/windows_window_check.sh");
         for (const QString& folder : folders.split(QChar(';'), Qt::SkipEmptyParts)) {
             Form1->DirectoryListBox1->SetDirectory(folder);
+            Settle();
             WaitForTheLists();
             auto* list = Form1->FileListBox1;
             QVERIFY2(list->count() > 0, qPrintable(folder));
             for (int row = 0; row < list->count(); ++row) {
                 ClickItem(list->model()->index(row, 0).data().toString());
                 QTest::mouseClick(Form1->BitBtn2, Qt::LeftButton);
+                Settle();
                 QCOMPARE(Status(), U("ファイル作成完了"));
             }
         }
@@ -1174,6 +1222,7 @@ class WindowTest : public QObject {
     void theGridShowsEachTextWhole() {
         RecordBuilder().Weapon(0, 1, 17, 1).Weapon(3, 4, 17, 1).WriteTo(*folder_ / "RECORD03.BIN");
         Form1->FileListBox1->ReadFolder();
+        Settle();
         ClickItem("RECORD03.BIN");
         QCoreApplication::processEvents();  // the grid is laid out once the event is handled
         const vcl::TStringGrid* grid = Form1->StringGrid1;
@@ -1243,4 +1292,5 @@ class WindowTest : public QObject {
 };
 
 POMU_WINDOW_TEST_MAIN(WindowTest)
+#include "ui/path/PathText.h"
 #include "ui_test.moc"

@@ -8,10 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "record/record_image.h"
 #include "support/console.h"
 #include "support/program.h"
-#include "record/record_image.h"
 #include "support/record_builder.h"
+#include "text/path_text.h"
 
 namespace {
 

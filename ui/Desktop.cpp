@@ -14,11 +14,12 @@
 #include <future>
 #include <memory>
 #include <system_error>
-#include <thread>
 
 #include "reports/report_paths.h"
 #include "support/console.h"
 #include "ui/Arguments.h"
+#include "ui/disk/FileSystem.h"
+#include "ui/path/PathText.h"
 #include "ui/vcl/Controls.h"
 
 namespace desktop {
@@ -38,12 +39,10 @@ void Print(pomu::Stream stream, const QString& text) {
 // letter case (record07.bin for RECORD07.BIN), found as the path step finds a record; else
 // nothing.
 std::optional<std::filesystem::path> Existing(const std::filesystem::path& given) {
-    std::error_code error;
-    if (std::filesystem::exists(given, error)) return given;
     pomu::FolderNames folder;
-    const auto name = folder.Find(given.parent_path(), given.filename().native());
-    if (name.empty()) return std::nullopt;
-    return given.parent_path() / name;
+    std::filesystem::path found = pomu::FindIgnoringAsciiCase(given, folder);
+    if (found.empty()) return std::nullopt;
+    return found;
 }
 
 // A path of the command line as the file system answers for it: what it names, and whether
@@ -61,13 +60,16 @@ Examined Examine(const std::filesystem::path& given) {
     return examined;
 }
 
-// Examines the path on a thread of its own for up to kPathPatience: a path on a mount that
-// never answers is left to the window, which shows first and examines it off its thread. The
-// thread is not waited for beyond that (a plain thread: no Qt object exists yet to own one).
+// Examines the path off this thread for up to kPathPatience: a path on a mount that never
+// answers is left to the window, which shows first and examines it off its thread. The file
+// system's thread that examines it is not waited for beyond that.
 std::optional<Examined> ExamineInTime(const std::filesystem::path& given) {
+    disk::FileSystem files;
     auto answer = std::make_shared<std::promise<Examined>>();
     std::future<Examined> examined = answer->get_future();
-    std::thread([answer, given] { answer->set_value(Examine(given)); }).detach();
+    const QString path = paths::FromPath(given);
+    files.Post({"command line", paths::FromPath(given.parent_path()), path, {}},
+               [answer, given] { answer->set_value(Examine(given)); });
     if (examined.wait_for(kPathPatience) != std::future_status::ready) return std::nullopt;
     return examined.get();
 }
@@ -167,19 +169,20 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, StartRequest& start)
     QStringList found;
     for (const QString& path : paths) {
         // Through the file system's own names: Qt's would lose a name that is not UTF-8.
-        const std::filesystem::path given = vcl::ToPath(path);
+        const std::filesystem::path given = paths::ToPath(path);
         std::error_code error;
         const std::filesystem::path absolute =
             std::filesystem::absolute(given, error).lexically_normal();
-        if (error) return wrong(vcl::ShownPath(given) + QStringLiteral(": no such file or folder"));
+        if (error)
+            return wrong(paths::ShownPath(given) + QStringLiteral(": no such file or folder"));
         const std::optional<Examined> answer = ExamineInTime(absolute);  // none: not in time
         if (answer && !answer->existing) {
-            return wrong(vcl::ShownPath(given) + QStringLiteral(": no such file or folder"));
+            return wrong(paths::ShownPath(given) + QStringLiteral(": no such file or folder"));
         }
         if (compare && answer && answer->isFolder) {
-            return wrong(vcl::ShownPath(given) + QStringLiteral(": a folder, not a record"));
+            return wrong(paths::ShownPath(given) + QStringLiteral(": a folder, not a record"));
         }
-        found << vcl::FromPath(answer ? *answer->existing : absolute);
+        found << paths::FromPath(answer ? *answer->existing : absolute);
     }
     if (compare) {
         start.compareOlder = found[0];

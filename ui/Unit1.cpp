@@ -16,6 +16,7 @@
 #include "reports/report_run.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/path/PathText.h"
 #include "ui/vcl/Accessibility.h"
 #include "ui/vcl/ContextMenu.h"
 
@@ -144,10 +145,10 @@ TForm1::TForm1() {
     BitBtn1->SetKind(vcl::bkClose);
     Button1 = Place(new vcl::TButton(this), LayoutOf("Button1"));
     Button2 = Place(new vcl::TButton(this), LayoutOf("Button2"));
-    DriveComboBox1 = Place(new vcl::TDriveComboBox(this, *files_), LayoutOf("DriveComboBox1"));
+    DriveComboBox1 = Place(new vcl::TDriveComboBox(this, folders_), LayoutOf("DriveComboBox1"));
     DirectoryListBox1 =
-        Place(new vcl::TDirectoryListBox(this, files_), LayoutOf("DirectoryListBox1"));
-    FileListBox1 = Place(new vcl::TFileListBox(this, files_), LayoutOf("FileListBox1"));
+        Place(new vcl::TDirectoryListBox(this, folders_), LayoutOf("DirectoryListBox1"));
+    FileListBox1 = Place(new vcl::TFileListBox(this, folders_), LayoutOf("FileListBox1"));
     FilterComboBox1 = Place(new vcl::TFilterComboBox(this), LayoutOf("FilterComboBox1"));
     BitBtn2 = Place(new vcl::TBitBtn(this), LayoutOf("BitBtn2"));
     BitBtn2->SetKind(vcl::bkOK);
@@ -171,9 +172,10 @@ TForm1::TForm1() {
     // The start folder as the file system names it: a name that is not UTF-8 is kept as it is.
     std::error_code gone;
     const std::filesystem::path start = std::filesystem::current_path(gone);
-    const QString current = gone ? QString() : vcl::FromPath(start);
+    const QString current = gone ? QString() : paths::FromPath(start);
     DriveComboBox1->SelectDriveOf(current);
-    // The window paints first; the lists fill when the folder has been read.
+    // The window paints first; the lists fill when the folder has been read. A start folder that
+    // does not answer is not said to: the window shows nothing before it.
     DirectoryListBox1->SetDirectory(current, std::chrono::milliseconds(0),
                                     [this](const std::string& why) { StartInHomeFolder(why); });
 
@@ -220,20 +222,20 @@ void TForm1::SetStatusLineText(const QString& text) { Edit1->SetShownText(text);
 // The names of one listing of the file list, as the letter-case lookup takes them: made the
 // first time they are needed, off the window's thread, from the names the list read.
 struct ListedNames {
-    std::weak_ptr<const vcl::TFolderEntries> listing;  // which one; not kept for it
+    std::weak_ptr<const paths::FolderEntries> listing;  // which one; not kept for it
     std::filesystem::path folder;
     std::mutex mutex;  // guards what follows, which the lookup fills as it goes
     bool made = false;
     pomu::FolderNames names;
 
     pomu::ReportPaths PathStep(const std::filesystem::path& chosen,
-                               const vcl::TFolderEntries& entries) {
+                               const paths::FolderEntries& entries) {
         const std::lock_guard lock(mutex);
         if (!made) {
             std::vector<pomu::FolderNames::Name> listed;
             listed.reserve(entries.size());
-            for (const vcl::TFolderEntry& entry : entries) {
-                listed.push_back(vcl::ToPath(entry.name).native());
+            for (const paths::FolderEntry& entry : entries) {
+                listed.push_back(paths::ToPath(entry.name).native());
             }
             names.Know(folder, listed);
             made = true;
@@ -251,9 +253,10 @@ struct RecordRead {
 };
 
 // What a piece of work on a record waits on: its folder.
-vcl::TFileSystem::Request OnRecord(const char* kind, const std::filesystem::path& record,
-                                   vcl::TFileSystem::Ticket ticket) {
-    return {kind, vcl::FromPath(record.parent_path()), vcl::FromPath(record), std::move(ticket)};
+disk::FileSystem::Request OnRecord(const char* kind, const std::filesystem::path& record,
+                                   disk::FileSystem::Ticket ticket) {
+    return {kind, paths::FromPath(record.parent_path()), paths::FromPath(record),
+            std::move(ticket)};
 }
 
 }  // namespace
@@ -265,7 +268,7 @@ std::function<pomu::ReportPaths()> TForm1::PathStepFor(const std::filesystem::pa
         if (listedNames_) files_->Post({"letting go", {}, {}, {}}, [left = listedNames_] {});
         listedNames_ = std::make_shared<ListedNames>();
         listedNames_->listing = listed;
-        listedNames_->folder = vcl::ToPath(FileListBox1->ListedFolder());
+        listedNames_->folder = paths::ToPath(FileListBox1->ListedFolder());
     }
     return [names = listedNames_, listed, chosen] { return names->PathStep(chosen, *listed); };
 }
@@ -284,20 +287,20 @@ void TForm1::FileListBox1Click() {
             viewing_ = false;
             MarkReading(false);
             if (ShowRecord(read.image) == 0) {
-                const QString record = vcl::FromPath(read.record);
+                const QString record = paths::FromPath(read.record);
                 if (record != recordOnShow_.File()) shownBefore_ = recordOnShow_.File();
                 recordOnShow_.Watch(record);
             }
-        });
-    // Not read within the patience: the view still shows the record before, marked as such.
-    if (viewing_) MarkReading(true);
+        },
+        // Not read within the patience: the view still shows the record before, marked as such.
+        [this] { MarkReading(true); });
 }
 
 void TForm1::FileListBox1ContextMenu(int row, QPoint at) {
-    const QString item = vcl::FromPath(FileListBox1->FileNameAt(row));
+    const QString item = paths::FromPath(FileListBox1->FileNameAt(row));
     // The same file, whichever separators each path was put together with.
     const auto same = [](const QString& a, const QString& b) {
-        return vcl::ToPath(a).lexically_normal() == vcl::ToPath(b).lexically_normal();
+        return paths::ToPath(a).lexically_normal() == paths::ToPath(b).lexically_normal();
     };
     const QString shown = recordOnShow_.File();
     const QString other = same(item, shown) ? shownBefore_ : shown;
@@ -326,7 +329,7 @@ void TForm1::MarkReading(bool reading) {
 
 void TForm1::ReadRecordOnShowAgain() {
     if (viewing_ || recordOnShow_.File().isEmpty()) return;
-    const std::filesystem::path record = vcl::ToPath(recordOnShow_.File());
+    const std::filesystem::path record = paths::ToPath(recordOnShow_.File());
     // Not after a click since (the view's latest ticket); a record that cannot be read just now
     // (being replaced) is read at its next change.
     files_->Run<RecordRead>(
@@ -349,11 +352,13 @@ void TForm1::BitBtn2Click() {
 void TForm1::WriteReportsFor(const std::filesystem::path& chosen, bool sayDone) {
     // A save runs however many come after it; only the latest one's outcome is told. A view
     // asked for meanwhile does not count: the save's outcome is still news.
-    const vcl::TFileSystem::Ticket save = saves_.Take();
+    const disk::FileSystem::Ticket save = saves_.Take();
+    ++saving_;
     files_->Run<pomu::Result>(
         this, OnRecord("save", chosen, {}),
         [pathStep = PathStepFor(chosen)] { return pomu::WriteReports(pathStep()); },
         [this, save, sayDone](pomu::Result written) {
+            --saving_;
             if (!save.Current()) return;
             if (!written.Succeeded()) {
                 SetStatusLine(pomu::StatusText(written.outcome));
@@ -366,7 +371,7 @@ void TForm1::WriteReportsFor(const std::filesystem::path& chosen, bool sayDone) 
 void TForm1::Open(const QString& path) {
     // Through the file system's own names: Qt's would lose a name that is not UTF-8.
     std::error_code error;
-    const std::filesystem::path given = std::filesystem::absolute(vcl::ToPath(path), error);
+    const std::filesystem::path given = std::filesystem::absolute(paths::ToPath(path), error);
     opening_ = true;
     files_->Run<bool>(
         this, OnRecord("open", given, opens_.Take()),
@@ -381,13 +386,13 @@ void TForm1::Open(const QString& path) {
 }
 
 void TForm1::OpenExamined(const std::filesystem::path& given, bool isFolder) {
-    const QString folder = vcl::FromPath(isFolder ? given : given.parent_path());
+    const QString folder = paths::FromPath(isFolder ? given : given.parent_path());
     if (!isFolder) {
         if (!pomu::IsRecordName(given.filename())) {
             FilterComboBox1->setCurrentIndex(1);  // every file
             FileListBox1->SetMask(FilterComboBox1->Mask());
         }
-        FileListBox1->ChooseWhenListed(folder, vcl::FromPath(given.filename()));
+        FileListBox1->ChooseWhenListed(folder, paths::FromPath(given.filename()));
         // Enter then saves the record, where on 終了します it would end the program.
         FileListBox1->setFocus();
     }
@@ -397,14 +402,16 @@ void TForm1::OpenExamined(const std::filesystem::path& given, bool isFolder) {
 }
 
 bool TForm1::Busy() const {
-    return opening_ || viewing_ || DirectoryListBox1->Reading() || FileListBox1->Reading();
+    return opening_ || viewing_ || saving_ > 0 || DirectoryListBox1->Reading() ||
+           FileListBox1->Reading();
 }
 
 void TForm1::SayNotAnswering(const QString& folder) {
     // The selectors agree with the lists, which show the folder before.
     DriveComboBox1->SelectDriveOf(DirectoryListBox1->Directory());
     if (!beforeNotAnswering_) beforeNotAnswering_ = Edit1->text();
-    SetStatusLineText(QStringLiteral("フォルダが応答しません: ") + QDir::toNativeSeparators(folder));
+    SetStatusLineText(QStringLiteral("フォルダが応答しません: ") +
+                      QDir::toNativeSeparators(folder));
 }
 
 void TForm1::SayAnsweringAgain() {
@@ -433,7 +440,7 @@ void TForm1::Button2Click() {
 void TForm1::WMDropFiles(const QList<QUrl>& items) {
     if (items.size() != 1 || !items.front().isLocalFile()) return;
     SetStatusLine("");
-    WriteReportsFor(vcl::ToPath(items.front().toLocalFile()), false);
+    WriteReportsFor(paths::ToPath(items.front().toLocalFile()), false);
 }
 
 int TForm1::ShowRecord(const std::optional<pomu::RecordImage>& image) {

@@ -14,9 +14,10 @@
 #include "reports/outcome.h"
 #include "reports/record_view.h"
 #include "reports/report_paths.h"
+#include "ui/disk/FileSystem.h"
+#include "ui/disk/FileWatch.h"
+#include "ui/disk/FolderService.h"
 #include "ui/vcl/FileCtrl.h"
-#include "ui/vcl/FileSystem.h"
-#include "ui/vcl/FileWatch.h"
 #include "ui/vcl/Forms.h"
 #include "ui/vcl/Grids.h"
 #include "ui/vcl/StdCtrls.h"
@@ -63,11 +64,13 @@ class TForm1 : public vcl::TForm {
     // Opens a folder, or a record's folder with the record selected and shown as if clicked
     // (every file listed when its name is not that of a record) and the focus on the file list.
     void Open(const QString& path);
-    // While the path given to Open is examined, the lists are being read, or the record chosen
-    // is being read for the view.
+    // While the path given to Open is examined, the lists are being read, the record chosen is
+    // being read for the view, or reports are being written.
     bool Busy() const;
-    // All the window's work with the file system (see TFileSystem).
-    vcl::TFileSystem& FileSystem() { return *files_; }
+    // All the window's work with the file system (see disk::FileSystem).
+    disk::FileSystem& FileSystem() { return *files_; }
+    // What the file controls ask of the disk, served by it.
+    const std::shared_ptr<disk::FolderService>& Folders() const { return folders_; }
 
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -75,8 +78,9 @@ class TForm1 : public vcl::TForm {
     void dropEvent(QDropEvent* event) override;
 
   private:
-    // The file system's work, shared with the selectors: made before them.
-    std::shared_ptr<vcl::TFileSystem> files_ = std::make_shared<vcl::TFileSystem>();
+    // The file system's work, and what the file controls ask of it: made before them.
+    std::shared_ptr<disk::FileSystem> files_ = std::make_shared<disk::FileSystem>();
+    std::shared_ptr<disk::FolderService> folders_ = std::make_shared<disk::FolderService>(files_);
 
     // Answers a drag or a drop that the window takes as a copy, or else as ignored.
     bool TakeAsCopy(QDropEvent* event) const;
@@ -102,11 +106,12 @@ class TForm1 : public vcl::TForm {
 
     bool acceptsDrops_ = false;
     // The latest of each: an older one's late answer is dropped.
-    vcl::TFileSystem::TicketLine views_;
-    vcl::TFileSystem::TicketLine saves_;
-    vcl::TFileSystem::TicketLine opens_;
+    disk::FileSystem::TicketLine views_;
+    disk::FileSystem::TicketLine saves_;
+    disk::FileSystem::TicketLine opens_;
     bool viewing_ = false;  // the latest view's record is being read
     bool opening_ = false;  // the path given to Open is being examined
+    int saving_ = 0;        // report runs under way
     // The status line before a folder stopped answering, while it says so.
     std::optional<QString> beforeNotAnswering_;
     // The file list's names as the letter-case lookup takes them, made off the window's thread
@@ -114,7 +119,7 @@ class TForm1 : public vcl::TForm {
     std::shared_ptr<struct ListedNames> listedNames_;
     // The file of the record on show, watched: when the game saves over it, the view is read
     // again.
-    vcl::FileWatch recordOnShow_{files_, this, [this] { ReadRecordOnShowAgain(); }};
+    disk::FileWatch recordOnShow_{files_, this, [this] { ReadRecordOnShowAgain(); }};
     QString shownBefore_;  // the record on show before the one on show now, to compare with
 };
 

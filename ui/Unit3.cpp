@@ -5,6 +5,7 @@
 #include "record/record_file.h"
 #include "reports/outcome.h"
 #include "reports/record_compare.h"
+#include "ui/path/PathText.h"
 
 TForm3* Form3 = nullptr;
 
@@ -78,7 +79,7 @@ constexpr int kStockRows = 1 + 3 + 26 + 8 + 4;
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent, std::shared_ptr<vcl::TFileSystem> files)
+TForm3::TForm3(QWidget* parent, std::shared_ptr<disk::FileSystem> files)
     : vcl::TForm(parent), files_(std::move(files)) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(Text(words::kTitle));
@@ -144,9 +145,9 @@ void TForm3::ReadRecords() {
     reading_ = true;
     files_->Run<RecordPair>(
         this,
-        {"compare", vcl::FromPath(vcl::ToPath(olderFile_).parent_path()), olderFile_,
+        {"compare", paths::FromPath(paths::ToPath(olderFile_).parent_path()), olderFile_,
          reads_.Take()},
-        [older = vcl::ToPath(olderFile_), newer = vcl::ToPath(newerFile_)] {
+        [older = paths::ToPath(olderFile_), newer = paths::ToPath(newerFile_)] {
             return ReadPair(older, newer);
         },
         [this](const RecordPair& read) {
@@ -175,12 +176,12 @@ void TForm3::SwapButtonClick() {
 
 void TForm3::ShowFiles() {
     const auto heading = [](std::string_view word, const QString& file) {
-        return Text(word) + QStringLiteral("  ") + vcl::ShownName(vcl::ToPath(file).filename());
+        return Text(word) + QStringLiteral("  ") + paths::ShownName(paths::ToPath(file).filename());
     };
     OlderHeading->setText(heading(words::kOlder, olderFile_));
     NewerHeading->setText(heading(words::kNewer, newerFile_));
-    OlderHeading->setToolTip(vcl::ShownPath(vcl::ToPath(olderFile_)));
-    NewerHeading->setToolTip(vcl::ShownPath(vcl::ToPath(newerFile_)));
+    OlderHeading->setToolTip(paths::ShownPath(paths::ToPath(olderFile_)));
+    NewerHeading->setToolTip(paths::ShownPath(paths::ToPath(newerFile_)));
 }
 
 void TForm3::ShowCompare() {

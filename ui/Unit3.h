@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "record/record_image.h"
-#include "ui/vcl/FileSystem.h"
-#include "ui/vcl/FileWatch.h"
+#include "ui/disk/FileSystem.h"
+#include "ui/disk/FileWatch.h"
 #include "ui/vcl/Forms.h"
 #include "ui/vcl/MarkedGrid.h"
 #include "ui/vcl/StdCtrls.h"
@@ -19,7 +19,7 @@ class TForm3 : public vcl::TForm {
   public:
     // `files`: the file-system work of the window it was opened from, else its own.
     explicit TForm3(QWidget* parent = nullptr,
-                    std::shared_ptr<vcl::TFileSystem> files = std::make_shared<vcl::TFileSystem>());
+                    std::shared_ptr<disk::FileSystem> files = std::make_shared<disk::FileSystem>());
 
     QLabel* OlderHeading;
     QLabel* NewerHeading;
@@ -40,8 +40,8 @@ class TForm3 : public vcl::TForm {
     QString NewerFile() const { return newerFile_; }
     // True while the records are being read.
     bool Reading() const { return reading_; }
-    // All the window's work with the file system (see TFileSystem).
-    vcl::TFileSystem& FileSystem() { return *files_; }
+    // All the window's work with the file system (see disk::FileSystem).
+    disk::FileSystem& FileSystem() { return *files_; }
 
   private:
     void ReadRecords();
@@ -50,11 +50,11 @@ class TForm3 : public vcl::TForm {
 
     QString olderFile_, newerFile_;
     std::optional<pomu::RecordImage> older_, newer_;  // as last read, to swap without the disk
-    std::shared_ptr<vcl::TFileSystem> files_;
-    vcl::TFileSystem::TicketLine reads_;  // an older reading's late answer is dropped
+    std::shared_ptr<disk::FileSystem> files_;
+    disk::FileSystem::TicketLine reads_;  // an older reading's late answer is dropped
     bool reading_ = false;
-    vcl::FileWatch olderWatch_{files_, this, [this] { ReadRecords(); }};
-    vcl::FileWatch newerWatch_{files_, this, [this] { ReadRecords(); }};
+    disk::FileWatch olderWatch_{files_, this, [this] { ReadRecords(); }};
+    disk::FileWatch newerWatch_{files_, this, [this] { ReadRecords(); }};
 };
 
 // The window of `pomu --compare`; the windows opened from the file list have no global.

@@ -51,17 +51,6 @@ void ApplyLayout(QWidget* control, const TControlLayout& layout);
 // Shift-JIS (code page 932) bytes as Unicode text for display.
 QString FromShiftJis(std::string_view bytes);
 
-// File names between the file system and Qt. On Windows names are UTF-16 on both sides. Elsewhere
-// they are bytes, usually UTF-8: a byte that is not part of UTF-8 (a name from old Japanese
-// media, in Shift-JIS) is kept in the QString as a lone surrogate U+DC80..U+DCFF, so that the name
-// goes back to the file system unchanged. FromPath and ToPath undo each other.
-QString FromPath(const std::filesystem::path& path);
-std::filesystem::path ToPath(const QString& path);
-// A name as it is shown: as it is when it is UTF-8, else read as Shift-JIS.
-QString ShownName(const std::filesystem::path& name);
-// A path as it is shown: each of its names as ShownName shows it.
-QString ShownPath(const std::filesystem::path& path);
-
 // The window font: "ＭＳ Ｐゴシック", or a Japanese stand-in where that font is missing.
 QFont WindowFont();
 

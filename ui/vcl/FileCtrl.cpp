@@ -11,11 +11,7 @@
 #include <algorithm>
 #include <utility>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
-#include "ui/vcl/Drives.h"
+#include "ui/path/PathText.h"
 
 namespace vcl {
 
@@ -26,17 +22,6 @@ constexpr int kListPart = 2000;
 
 QString CleanFolder(const QString& directory) {
     return QDir::cleanPath(QFileInfo(directory).absoluteFilePath());
-}
-
-// What a long listing that was left still holds is let go of off the window's thread (freeing
-// hundreds of thousands of names takes long), and the memory given back to the system.
-void LetGoOf(TFileSystem& files, std::shared_ptr<const TFolderEntries> held) {
-    files.Post({"letting go", QString(), QString(), {}}, [held = std::move(held)]() mutable {
-        held.reset();
-#ifdef __GLIBC__
-        malloc_trim(0);
-#endif
-    });
 }
 
 // A combo box's list as wide as its widest entry needs, as least as wide as the box: the box
@@ -67,16 +52,15 @@ QVariant TFileNames::data(const QModelIndex& index, int role) const {
     return Entry(index.row()).shown;
 }
 
-std::shared_ptr<const TFolderEntries> TFileNames::Replace(
-    std::shared_ptr<const TFolderEntries> entries) {
+TFolderSource::Listing TFileNames::Replace(TFolderSource::Listing entries) {
     beginResetModel();
     std::swap(entries_, entries);
     endResetModel();
     return entries;
 }
 
-TFileListBox::TFileListBox(QWidget* parent, std::shared_ptr<TFileSystem> files)
-    : QListView(parent), files_(std::move(files)) {
+TFileListBox::TFileListBox(QWidget* parent, std::shared_ptr<TFolderSource> source)
+    : QListView(parent), source_(std::move(source)) {
     setModel(&names_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -139,10 +123,9 @@ void TFileListBox::focusOutEvent(QFocusEvent* event) {
     if (count() > 0) viewport()->update(visualRect(names_.index(0)));
 }
 
-void TFileListBox::SetDirectory(const QString& directory,
-                                std::optional<std::chrono::milliseconds> patience) {
+void TFileListBox::SetDirectory(const QString& directory) {
     directory_ = CleanFolder(directory);
-    ReadFolder(patience);
+    ReadFolder();
 }
 
 void TFileListBox::SetMask(const QString& mask) {
@@ -150,39 +133,33 @@ void TFileListBox::SetMask(const QString& mask) {
     ReadFolder();
 }
 
-void TFileListBox::ReadFolder(std::optional<std::chrono::milliseconds> patience) {
-    StartReading(false, patience);
-}
+void TFileListBox::ReadFolder() { StartReading(false); }
 
-void TFileListBox::FollowFolder() { StartReading(true, std::nullopt); }
+void TFileListBox::FollowFolder() { StartReading(true); }
 
-void TFileListBox::StartReading(bool keepSelection,
-                                std::optional<std::chrono::milliseconds> patience) {
-    const TFileSystem::Ticket ticket = readings_.Take();
+void TFileListBox::StartReading(bool keepSelection) {
+    const Ticket ticket = readings_.Take();
     reading_ = true;
     setCursor(Qt::BusyCursor);
     if (directory_.isEmpty()) {
-        Show(directory_, std::make_shared<const TFolderEntries>(), keepSelection);
+        Show(directory_, std::make_shared<const paths::FolderEntries>(), keepSelection);
         return;
     }
-    files_->Run<std::shared_ptr<const TFolderEntries>>(
-        this, {"files", directory_, directory_, ticket},
-        [folder = directory_, mask = mask_] { return ListFiles(folder, mask); },
-        [this, keepSelection, folder = directory_](std::shared_ptr<const TFolderEntries> listing) {
-            Show(folder, std::move(listing), keepSelection);
-        },
-        patience);
+    source_->ListFiles(this, ticket, directory_, mask_,
+                       [this, keepSelection, folder = directory_](TFolderSource::Listing listing) {
+                           Show(folder, std::move(listing), keepSelection);
+                       });
 }
 
-void TFileListBox::Show(const QString& folder, std::shared_ptr<const TFolderEntries> listing,
-                        bool keepSelection) {
+void TFileListBox::Show(const QString& folder, TFolderSource::Listing listing, bool keepSelection) {
     listedFolder_ = folder;
     const int selected = SelectedRow();
     const QString selectedName = selected >= 0 ? Item(selected) : QString();
     const int scroll = verticalScrollBar()->value();
     updating_ = true;
     auto left = names_.Replace(std::move(listing));
-    if (left->size() > static_cast<std::size_t>(kListPart)) LetGoOf(*files_, std::move(left));
+    // Freeing hundreds of thousands of names takes long: off the window's thread.
+    if (left->size() > static_cast<std::size_t>(kListPart)) source_->LetGoOf(std::move(left));
     clearSelection();
     setCurrentIndex(QModelIndex());
     if (keepSelection) {
@@ -225,35 +202,31 @@ std::filesystem::path TFileListBox::FileName() const { return FileNameAt(Selecte
 
 std::filesystem::path TFileListBox::FileNameAt(int row) const {
     if (row < 0 || row >= count()) return {};
-    return ToPath(directory_) / ToPath(names_.Entry(row).name);
+    return paths::ToPath(directory_) / paths::ToPath(names_.Entry(row).name);
 }
 
 // --- TDirectoryListBox -----------------------------------------------------------------------
 
-TDirectoryListBox::TDirectoryListBox(QWidget* parent, std::shared_ptr<TFileSystem> files)
-    : QListWidget(parent),
-      files_(std::move(files)),
-      // The parent is watched too: while the folder is some process's current folder, the
-      // system tells its removal only to its parent. Whether it is still there is asked off
-      // the window's thread, as all else of the disk.
-      watch_(files_, this, [this](const QString& folder) {
-          if (folder == directory_) {
-              settle_.start();
-              return;
-          }
-          files_->Run<bool>(
-              this, {"whether there", directory_, directory_, {}},
-              [shown = directory_] { return FolderExists(shown); },
-              [this, shown = directory_](bool there) {
-                  if (!there && shown == directory_) settle_.start();
-              },
-              std::chrono::milliseconds(0));
-      }) {
+TDirectoryListBox::TDirectoryListBox(QWidget* parent, std::shared_ptr<TFolderSource> source)
+    : QListWidget(parent), source_(std::move(source)) {
     connect(this, &QListWidget::itemDoubleClicked, this,
             [this](const QListWidgetItem* item) { OpenItem(item); });
     settle_.setSingleShot(true);
     settle_.setInterval(100);
     connect(&settle_, &QTimer::timeout, this, [this] { RunEvent([this] { FollowFolder(); }); });
+}
+
+// The parent is watched too: while the folder is some process's current folder, the system
+// tells its removal only to its parent. Whether it is still there is asked of the source, as all
+// else of the disk.
+void TDirectoryListBox::Changed(const QString& folder) {
+    if (folder == directory_) {
+        settle_.start();
+        return;
+    }
+    source_->FolderExists(this, directory_, [this, shown = directory_](bool there) {
+        if (!there && shown == directory_) settle_.start();
+    });
 }
 
 void TDirectoryListBox::OpenItem(const QListWidgetItem* item) {
@@ -285,38 +258,41 @@ void TDirectoryListBox::SetDirectory(const QString& directory,
     AnsweringAgain();  // the folder that did not answer, if any, is left for this one
     reading_ = true;
     setCursor(Qt::BusyCursor);
-    files_->Run<TFolderRead>(
-        this, {"folders", folder, folder, readings_.Take()},
-        [folder] { return ReadFolder(folder, false); },
-        [this, patience, failed](TFolderRead read) {
-            reading_ = false;
-            unsetCursor();
-            RunEvent([&] {
-                if (!read.readable) {
-                    const std::string why =
-                        read.folder.isEmpty()
-                            ? std::string("現在のフォルダはもうありません")
-                            : "フォルダを開けません: " +
-                                  QDir::toNativeSeparators(read.folder).toStdString();
-                    if (failed) {
-                        failed(why);
-                    } else {
-                        ShowError(Exception(why));
-                    }
-                    return;
-                }
-                Show(read);
-                if (FileList != nullptr) FileList->SetDirectory(read.folder, patience);
-            });
-            AnsweringAgain();
-        },
-        patience);
-    // Not read within the patience: the lists show the folder before until it answers, and
-    // whoever is told says so.
-    if (reading_ && patience.value_or(files_->Patience()).count() > 0) {
+    const Ticket ticket = readings_.Take();
+    source_->ReadFolder(this, ticket, folder, false,
+                        [this, failed](const TFolderRead& read) { Shown(read, failed); });
+    // Not read in time: the lists show the folder before until it answers, and whoever is told
+    // says so.
+    const std::chrono::milliseconds wait = patience.value_or(source_->Patience());
+    if (wait.count() <= 0) return;
+    QTimer::singleShot(wait, this, [this, ticket, folder] {
+        if (!ticket.Current() || !reading_) return;
         notAnswering_ = true;
         if (OnNotAnswering) OnNotAnswering(folder);
-    }
+    });
+}
+
+void TDirectoryListBox::Shown(const TFolderRead& read,
+                              const std::function<void(const std::string&)>& failed) {
+    reading_ = false;
+    unsetCursor();
+    RunEvent([&] {
+        if (!read.readable) {
+            const std::string why = read.folder.isEmpty()
+                                        ? std::string("現在のフォルダはもうありません")
+                                        : "フォルダを開けません: " +
+                                              QDir::toNativeSeparators(read.folder).toStdString();
+            if (failed) {
+                failed(why);
+            } else {
+                ShowError(Exception(why));
+            }
+            return;
+        }
+        Show(read);
+        if (FileList != nullptr) FileList->SetDirectory(read.folder);
+    });
+    AnsweringAgain();
 }
 
 void TDirectoryListBox::AnsweringAgain() {
@@ -329,27 +305,27 @@ void TDirectoryListBox::AnsweringAgain() {
 void TDirectoryListBox::FollowFolder() {
     // A folder asked for and not yet read replaces the one shown anyway.
     if (reading_) return;
-    files_->Run<TFolderRead>(
-        this, {"folders", directory_, directory_, readings_.Take()},
-        [folder = directory_] { return ReadFolder(folder, true); },
-        [this](TFolderRead read) {
-            if (!read.readable) return;
-            if (read.folder != directory_) {  // the folder is gone
-                Show(read);
-                if (FileList != nullptr) FileList->SetDirectory(read.folder);
-                return;
-            }
-            const int scroll = verticalScrollBar()->value();
-            Show(read);
-            verticalScrollBar()->setValue(scroll);
-            if (FileList != nullptr) FileList->FollowFolder();
-        });
+    source_->ReadFolder(this, readings_.Take(), directory_, true,
+                        [this](const TFolderRead& read) { Followed(read); });
+}
+
+void TDirectoryListBox::Followed(const TFolderRead& read) {
+    if (!read.readable) return;
+    if (read.folder != directory_) {  // the folder is gone
+        Show(read);
+        if (FileList != nullptr) FileList->SetDirectory(read.folder);
+        return;
+    }
+    const int scroll = verticalScrollBar()->value();
+    Show(read);
+    verticalScrollBar()->setValue(scroll);
+    if (FileList != nullptr) FileList->FollowFolder();
 }
 
 void TDirectoryListBox::Watch(const QString& folder) {
     QStringList folders{folder};
     if (const QString parent = QFileInfo(folder).path(); parent != folder) folders << parent;
-    watch_.Watch(folders);
+    source_->Watch(this, folders, [this](const QString& changed) { Changed(changed); });
 }
 
 void TDirectoryListBox::Show(const TFolderRead& read) {
@@ -368,15 +344,16 @@ void TDirectoryListBox::Show(const TFolderRead& read) {
     const QIcon folderIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     for (const QString& path : chain) {
-        const QString name = depth == 0 ? QDir::toNativeSeparators(path)
-                                        : ShownName(ToPath(QFileInfo(path).fileName()));
+        const QString name = depth == 0
+                                 ? QDir::toNativeSeparators(path)
+                                 : paths::ShownName(paths::ToPath(QFileInfo(path).fileName()));
         auto* item = new QListWidgetItem(folderIcon, QString(depth * 2, QChar(' ')) + name, this);
         item->setData(Qt::UserRole, path);
         ++depth;
     }
     setCurrentRow(count() - 1);
     const QDir dir(read.folder);
-    for (const TFolderEntry& sub : read.subfolders) {
+    for (const paths::FolderEntry& sub : read.subfolders) {
         auto* item =
             new QListWidgetItem(closedIcon, QString(depth * 2, QChar(' ')) + sub.shown, this);
         item->setData(Qt::UserRole, dir.filePath(sub.name));
@@ -386,21 +363,19 @@ void TDirectoryListBox::Show(const TFolderRead& read) {
 
 // --- TDriveComboBox --------------------------------------------------------------------------
 
-TDriveComboBox::TDriveComboBox(QWidget* parent, TFileSystem& files) : QComboBox(parent) {
-    QList<TDrive> drives = ListDrives();
+TDriveComboBox::TDriveComboBox(QWidget* parent, std::shared_ptr<TFolderSource> source)
+    : QComboBox(parent), source_(std::move(source)) {
+    QList<TDrive> drives = source_->Drives();
     std::sort(drives.begin(), drives.end(),  // "/" sorts first
               [](const TDrive& a, const TDrive& b) { return a.root < b.root; });
     AddDrives(drives);
-    files.Run<QList<TDrive>>(
-        this, {"drives", QString(), QString(), {}}, [] { return WineDrives(); },
-        [this](const QList<TDrive>& wine) {
-            AddDrives(wine);
-            // The folder shown may lie on one of them.
-            if (DirList != nullptr && !DirList->Directory().isEmpty()) {
-                SelectDriveOf(DirList->Directory());
-            }
-        },
-        std::chrono::milliseconds(0));
+    source_->WineDrives(this, [this](const QList<TDrive>& wine) {
+        AddDrives(wine);
+        // The folder shown may lie on one of them.
+        if (DirList != nullptr && !DirList->Directory().isEmpty()) {
+            SelectDriveOf(DirList->Directory());
+        }
+    });
     connect(this, &QComboBox::activated, this,
             [this](int index) { RunEvent([this, index] { DriveChosen(index); }); });
 }
@@ -419,7 +394,7 @@ QString TDriveComboBox::RootOf(const QString& directory) const {
         const QString root = itemData(i).toString();
         const bool holds =
             folder.compare(root, Qt::CaseInsensitive) == 0 ||
-            folder.startsWith(root.endsWith('/') ? root : root + '/', FileNameCase());
+            folder.startsWith(root.endsWith('/') ? root : root + '/', source_->FileNameCase());
         if (holds && root.size() > best.size()) best = root;
     }
     return best.isEmpty() ? QStringLiteral("/") : best;

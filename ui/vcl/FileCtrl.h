@@ -12,11 +12,9 @@
 #include <optional>
 #include <vector>
 
+#include "ui/path/FolderEntry.h"
 #include "ui/vcl/Controls.h"
-#include "ui/vcl/Drives.h"
-#include "ui/vcl/FileSystem.h"
-#include "ui/vcl/FolderReads.h"
-#include "ui/vcl/FolderWatch.h"
+#include "ui/vcl/FolderSource.h"
 
 namespace vcl {
 
@@ -28,27 +26,27 @@ class TFileNames : public QAbstractListModel {
   public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    const TFolderEntry& Entry(int row) const { return (*entries_)[static_cast<std::size_t>(row)]; }
-    const std::shared_ptr<const TFolderEntries>& Entries() const { return entries_; }
+    const paths::FolderEntry& Entry(int row) const {
+        return (*entries_)[static_cast<std::size_t>(row)];
+    }
+    const TFolderSource::Listing& Entries() const { return entries_; }
     // Shows `entries` in place of those shown so far, which it gives back.
-    std::shared_ptr<const TFolderEntries> Replace(std::shared_ptr<const TFolderEntries> entries);
+    TFolderSource::Listing Replace(TFolderSource::Listing entries);
 
   private:
-    std::shared_ptr<const TFolderEntries> entries_ = std::make_shared<const TFolderEntries>();
+    TFolderSource::Listing entries_ = std::make_shared<const paths::FolderEntries>();
 };
 
 // The files of one folder whose names match a mask (letter case ignored), no folders, at most
 // one selected. OnClick runs whenever the user selects another item (mouse or keyboard), and on
 // a click on the item already selected, never for the keyboard focus alone; OnDblClick on a
-// double-click on an item. The folder is read off the window's thread (by `files`), and a long
+// double-click on an item. The folder is read by `source` (off the window's thread), and a long
 // list is laid out a part at a time, the window answering between the parts.
 class TFileListBox : public QListView {
   public:
-    TFileListBox(QWidget* parent, std::shared_ptr<TFileSystem> files);
-    // Lists the folder; `patience` is how long the window waits for it (the file system's by
-    // default).
-    void SetDirectory(const QString& directory,
-                      std::optional<std::chrono::milliseconds> patience = std::nullopt);
+    TFileListBox(QWidget* parent, std::shared_ptr<TFolderSource> source);
+    // Lists the folder, once it has been read.
+    void SetDirectory(const QString& directory);
     QString Directory() const { return directory_; }
     void SetMask(const QString& mask);
     QString Mask() const { return mask_; }
@@ -57,14 +55,14 @@ class TFileListBox : public QListView {
     // The folder, a separator and the item of a row; empty for no row.
     std::filesystem::path FileNameAt(int row) const;
     // Reads the folder again; no item is selected afterwards.
-    void ReadFolder(std::optional<std::chrono::milliseconds> patience = std::nullopt);
+    void ReadFolder();
     // Reads the folder again after a change on the disk, keeping the selected item (when it is
     // still there) and the scroll position, and running no event.
     void FollowFolder();
     // True while the folder is being read.
     bool Reading() const { return reading_; }
     // The entries listed, as they were read from the folder, and that folder.
-    std::shared_ptr<const TFolderEntries> Listed() const { return names_.Entries(); }
+    TFolderSource::Listing Listed() const { return names_.Entries(); }
     QString ListedFolder() const { return listedFolder_; }
 
     int count() const { return names_.rowCount(); }
@@ -93,13 +91,12 @@ class TFileListBox : public QListView {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    void StartReading(bool keepSelection, std::optional<std::chrono::milliseconds> patience);
-    void Show(const QString& folder, std::shared_ptr<const TFolderEntries> listing,
-              bool keepSelection);
+    void StartReading(bool keepSelection);
+    void Show(const QString& folder, TFolderSource::Listing listing, bool keepSelection);
     int FirstRow(const std::function<bool(int row)>& wanted) const;
 
-    std::shared_ptr<TFileSystem> files_;
-    TFileSystem::TicketLine readings_;  // only the latest reading is shown
+    std::shared_ptr<TFolderSource> source_;
+    TicketLine readings_;  // only the latest reading is shown
     TFileNames names_;
     QString listedFolder_;
     QString directory_;
@@ -115,21 +112,22 @@ class TFileListBox : public QListView {
 // Opening one (double-click, or Enter on the highlighted one) makes it the current folder and
 // the linked file list's folder. Both lists follow the disk: entries that appear, disappear or are
 // renamed in the current folder show shortly after, and a current folder that disappears gives way
-// to its nearest existing parent. Folders are read off the window's thread (by `files`): one
+// to its nearest existing parent. Folders are read by `source` (off the window's thread): one
 // that does not answer leaves the window answering, and choosing another folder meanwhile drops
 // the first.
 class TDirectoryListBox : public QListWidget {
   public:
-    TDirectoryListBox(QWidget* parent, std::shared_ptr<TFileSystem> files);
+    TDirectoryListBox(QWidget* parent, std::shared_ptr<TFolderSource> source);
     // Moves to the folder once it has been read. When it cannot be read, nothing changes, and
-    // `failed` is told why; without it, an Exception says why. `patience`: see TFileListBox.
+    // `failed` is told why; without it, an Exception says why. When it is not read within
+    // `patience` (the source's by default; 0: never said), OnNotAnswering is told.
     void SetDirectory(const QString& directory,
                       std::optional<std::chrono::milliseconds> patience = std::nullopt,
                       std::function<void(const std::string& why)> failed = {});
     QString Directory() const { return directory_; }
     bool Reading() const { return reading_; }
     TFileListBox* FileList = nullptr;
-    // A folder asked for did not answer within the patience: the lists still show Directory().
+    // A folder asked for did not answer in time: the lists still show Directory().
     std::function<void(const QString& folder)> OnNotAnswering;
     // That folder answered at last, or another was asked for in its place.
     TNotifyEvent OnAnsweringAgain;
@@ -144,29 +142,30 @@ class TDirectoryListBox : public QListWidget {
 
   private:
     void Show(const TFolderRead& read);
+    void Shown(const TFolderRead& read, const std::function<void(const std::string&)>& failed);
     void AnsweringAgain();
     void OpenItem(const QListWidgetItem* item);
     void Watch(const QString& folder);
+    void Changed(const QString& folder);
     void FollowFolder();
+    void Followed(const TFolderRead& read);
 
-    std::shared_ptr<TFileSystem> files_;
-    TFileSystem::TicketLine readings_;  // only the latest reading is shown
+    std::shared_ptr<TFolderSource> source_;
+    TicketLine readings_;  // only the latest reading is shown
     QString directory_;
     bool reading_ = false;
     bool notAnswering_ = false;  // the latest folder asked for did not answer in time
     bool showingAgain_ = false;  // the folder shown is read again: its rows are no news
     QTimer settle_;              // gathers the changes of one write into one reading
-    FolderWatch watch_;
 };
 
 // The drives (Windows) or mounted file systems (elsewhere, the root first), then the drives of
-// the Wine prefixes in the home folder, added when they have been found off the window's
-// thread. Choosing one moves the linked folder list there. The list of drives is taken without
-// asking any of them anything, so that a mount that does not answer holds up nothing until it
-// is chosen.
+// the Wine prefixes in the home folder, added when `source` has found them. Choosing one moves
+// the linked folder list there. The list of drives is taken without asking any of them anything,
+// so that a mount that does not answer holds up nothing until it is chosen.
 class TDriveComboBox : public QComboBox {
   public:
-    TDriveComboBox(QWidget* parent, TFileSystem& files);
+    TDriveComboBox(QWidget* parent, std::shared_ptr<TFolderSource> source);
     // Shows the drive that holds `directory`.
     void SelectDriveOf(const QString& directory);
     TDirectoryListBox* DirList = nullptr;
@@ -177,6 +176,8 @@ class TDriveComboBox : public QComboBox {
     void AddDrives(const QList<TDrive>& drives);
     QString RootOf(const QString& directory) const;
     void DriveChosen(int index);
+
+    std::shared_ptr<TFolderSource> source_;
 };
 
 // Entries "description|mask|description|mask..."; choosing one sets the linked file list's

@@ -9,10 +9,12 @@
 #include <mutex>
 #include <set>
 
-#include "ui/vcl/Controls.h"
-#include "ui/vcl/FolderWatch.h"
+#include "ui/disk/FolderWatch.h"
+#include "ui/path/PathText.h"
 
-namespace vcl {
+namespace disk {
+
+using paths::ToPath;
 
 // QFileSystemWatcher also asks Linux for changes to the entries' contents and attributes, for
 // which the kernel marks every entry of the folder that it holds in memory, without letting go
@@ -89,7 +91,7 @@ constexpr std::uint32_t kContentEvents =
     IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF;
 }  // namespace
 
-FolderWatch::FolderWatch(std::shared_ptr<TFileSystem> files, QObject* owner,
+FolderWatch::FolderWatch(std::shared_ptr<FileSystem> files, QObject* owner,
                          std::function<void(const QString& path)> changed, Kind kind)
     : files_(std::move(files)), watching_(std::make_shared<Watching>()) {
     watching_->events = kind == kEntries ? kEntryEvents : kContentEvents;
@@ -122,4 +124,4 @@ void FolderWatch::Watch(const QStringList& paths) {
     }
 }
 
-}  // namespace vcl
+}  // namespace disk

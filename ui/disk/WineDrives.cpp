@@ -3,10 +3,14 @@
 #include <filesystem>
 #include <set>
 
-#include "ui/vcl/Controls.h"
-#include "ui/vcl/Drives.h"
+#include "ui/disk/Drives.h"
+#include "ui/path/PathText.h"
 
-namespace vcl {
+namespace disk {
+
+using paths::FromPath;
+using paths::ShownName;
+using paths::ToPath;
 
 namespace {
 
@@ -41,10 +45,10 @@ bool IsDriveLink(const fs::directory_entry& entry) {
 
 }  // namespace
 
-QList<TDrive> WineDrives() {
+QList<vcl::TDrive> WineDrives() {
     const fs::path home = ToPath(QDir::homePath());
     std::set<fs::path> seen;
-    QList<TDrive> drives;
+    QList<vcl::TDrive> drives;
     for (const fs::path& prefix : PrefixesOf(home)) {
         std::error_code error;
         const fs::path real = fs::canonical(prefix / "dosdevices", error);
@@ -70,4 +74,4 @@ QList<TDrive> WineDrives() {
     return drives;
 }
 
-}  // namespace vcl
+}  // namespace disk

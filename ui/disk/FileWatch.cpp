@@ -1,10 +1,10 @@
-#include "ui/vcl/FileWatch.h"
+#include "ui/disk/FileWatch.h"
 
 #include <QFileInfo>
 
-namespace vcl {
+namespace disk {
 
-FileWatch::FileWatch(const std::shared_ptr<TFileSystem>& files, QObject* owner,
+FileWatch::FileWatch(const std::shared_ptr<FileSystem>& files, QObject* owner,
                      std::function<void()> changed)
     : contents_(
           files, owner, [this](const QString&) { settle_.start(); }, FolderWatch::kContents),
@@ -31,4 +31,4 @@ void FileWatch::WatchContents() {
     contents_.Watch(file_.isEmpty() ? QStringList() : QStringList{file_});
 }
 
-}  // namespace vcl
+}  // namespace disk

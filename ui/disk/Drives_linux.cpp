@@ -1,9 +1,9 @@
 #include <QDir>
 #include <QFile>
 
-#include "ui/vcl/Drives.h"
+#include "ui/disk/Drives.h"
 
-namespace vcl {
+namespace disk {
 
 namespace {
 
@@ -51,12 +51,12 @@ QStringList MountPoints() {
 
 }  // namespace
 
-QList<TDrive> ListDrives() {
-    QList<TDrive> drives;
+QList<vcl::TDrive> ListDrives() {
+    QList<vcl::TDrive> drives;
     for (const QString& root : MountPoints()) drives.append({root, root});
     return drives;
 }
 
 Qt::CaseSensitivity FileNameCase() { return Qt::CaseSensitive; }
 
-}  // namespace vcl
+}  // namespace disk

@@ -6,24 +6,21 @@
 #include <QList>
 #include <QString>
 
-namespace vcl {
+#include "ui/vcl/FolderSource.h"
 
-struct TDrive {
-    QString root;   // "C:/", "/", "/media/usb": where the drive's folders start
-    QString shown;  // what the selector shows for it
-};
+namespace disk {
 
 // The drives, without asking any of them anything that could wait on a medium or a network:
 // a drive that does not answer holds up nothing until it is chosen.
-QList<TDrive> ListDrives();
+QList<vcl::TDrive> ListDrives();
 
 // The drives of the Wine prefixes in the user's home folder and in WINEPREFIX ("C: (Wine)"),
 // where the game's records lie on a system that runs it under Wine: each drive's root is the
 // folder its dosdevices link leads to. This reads the home folder, which may be a network mount:
 // never on the window's thread. None on Windows (WineDrives.cpp elsewhere).
-QList<TDrive> WineDrives();
+QList<vcl::TDrive> WineDrives();
 
 // Whether file names on this system's drives tell letter case apart.
 Qt::CaseSensitivity FileNameCase();
 
-}  // namespace vcl
+}  // namespace disk

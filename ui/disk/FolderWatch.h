@@ -5,13 +5,13 @@
 #include <functional>
 #include <memory>
 
-#include "ui/vcl/FileSystem.h"
+#include "ui/disk/FileSystem.h"
 
-namespace vcl {
+namespace disk {
 
 // Watches folders, or files. Asking the system to watch a folder of hundreds of thousands of
 // entries takes long, and a folder on a mount that stopped answering can take forever: each
-// folder's watch is set up by the file system's threads (see TFileSystem), so that a watch that
+// folder's watch is set up by the file system's threads (see FileSystem), so that a watch that
 // never comes holds up nothing but itself. `changed` runs on `owner`'s thread with the path
 // that changed. Nothing is asked of the system before the first Watch: a window that shows a
 // folder only after its first paint does not wait for a watch before it. One file per system
@@ -22,7 +22,7 @@ class FolderWatch {
         kEntries,   // folders: entries that come, go or are renamed, and the folder going
         kContents,  // files: written, or replaced, removed or renamed
     };
-    FolderWatch(std::shared_ptr<TFileSystem> files, QObject* owner,
+    FolderWatch(std::shared_ptr<FileSystem> files, QObject* owner,
                 std::function<void(const QString& path)> changed, Kind kind = kEntries);
     ~FolderWatch();
     FolderWatch(const FolderWatch&) = delete;
@@ -33,8 +33,8 @@ class FolderWatch {
 
   private:
     struct Watching;  // what the threads that set up the watches share with this object
-    std::shared_ptr<TFileSystem> files_;
+    std::shared_ptr<FileSystem> files_;
     std::shared_ptr<Watching> watching_;
 };
 
-}  // namespace vcl
+}  // namespace disk

@@ -3,9 +3,9 @@
 #include <QPointer>
 #include <QThread>
 
-#include "ui/vcl/FolderWatch.h"
+#include "ui/disk/FolderWatch.h"
 
-namespace vcl {
+namespace disk {
 
 // The system's own watcher, through Qt, on a thread of each watch's own, so that a watch that
 // never comes holds up no other one. The watcher is made on that thread and used only there:
@@ -18,7 +18,7 @@ struct FolderWatch::Watching {
     QFileSystemWatcher* watcher = nullptr;  // made, used and deleted on the thread
 };
 
-FolderWatch::FolderWatch(std::shared_ptr<TFileSystem> files, QObject* owner,
+FolderWatch::FolderWatch(std::shared_ptr<FileSystem> files, QObject* owner,
                          std::function<void(const QString& path)> changed, Kind kind)
     : files_(std::move(files)), watching_(std::make_shared<Watching>()) {
     QPointer<QObject> guard(owner);
@@ -83,4 +83,4 @@ void FolderWatch::Watch(const QStringList& paths) {
         Qt::QueuedConnection);
 }
 
-}  // namespace vcl
+}  // namespace disk

@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "ui/vcl/FolderWatch.h"
+#include "ui/disk/FolderWatch.h"
 
-namespace vcl {
+namespace disk {
 
 // Watches one file for what a program that saves over it does: its contents written in place,
 // or the file replaced, removed or made anew (told by its folder). `changed` runs on `owner`'s
@@ -15,7 +15,7 @@ namespace vcl {
 // file that replaced it is watched in its place.
 class FileWatch {
   public:
-    FileWatch(const std::shared_ptr<TFileSystem>& files, QObject* owner,
+    FileWatch(const std::shared_ptr<FileSystem>& files, QObject* owner,
               std::function<void()> changed);
 
     // Watches this file in place of the one watched so far; an empty path watches nothing.
@@ -31,4 +31,4 @@ class FileWatch {
     FolderWatch folder_;
 };
 
-}  // namespace vcl
+}  // namespace disk

@@ -2,9 +2,9 @@
 
 #include <QDir>
 
-#include "ui/vcl/Drives.h"
+#include "ui/disk/Drives.h"
 
-namespace vcl {
+namespace disk {
 
 namespace {
 
@@ -25,8 +25,8 @@ QString ShownDrive(const std::wstring& root) {
 
 }  // namespace
 
-QList<TDrive> ListDrives() {
-    QList<TDrive> drives;
+QList<vcl::TDrive> ListDrives() {
+    QList<vcl::TDrive> drives;
     const DWORD letters = GetLogicalDrives();
     for (int letter = 0; letter < 26; ++letter) {
         if ((letters & (1u << letter)) == 0) continue;
@@ -37,8 +37,8 @@ QList<TDrive> ListDrives() {
     return drives;
 }
 
-QList<TDrive> WineDrives() { return {}; }
+QList<vcl::TDrive> WineDrives() { return {}; }
 
 Qt::CaseSensitivity FileNameCase() { return Qt::CaseInsensitive; }
 
-}  // namespace vcl
+}  // namespace disk

@@ -1,4 +1,4 @@
-#include "support/console.h"
+#include "text/path_text.h"
 
 namespace pomu {
 

@@ -1,12 +1,12 @@
 #include <QDir>
 #include <QStorageInfo>
 
-#include "ui/vcl/Drives.h"
+#include "ui/disk/Drives.h"
 
-namespace vcl {
+namespace disk {
 
-QList<TDrive> ListDrives() {
-    QList<TDrive> drives;
+QList<vcl::TDrive> ListDrives() {
+    QList<vcl::TDrive> drives;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         drives.append({volume.rootPath(), QDir::toNativeSeparators(volume.rootPath())});
     }
@@ -15,4 +15,4 @@ QList<TDrive> ListDrives() {
 
 Qt::CaseSensitivity FileNameCase() { return Qt::CaseSensitive; }
 
-}  // namespace vcl
+}  // namespace disk
