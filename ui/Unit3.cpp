@@ -105,12 +105,16 @@ TForm3::TForm3(QWidget* parent, std::shared_ptr<vcl::TFileSystem> files)
     SwapButton = Place(new vcl::TButton(this), "SwapButton");
     SwapButton->setText(Text(words::kSwap));
     CharacterGrid =
-        Place(new vcl::TMarkedGrid(this, pomu::kGridColumns, pomu::kGridRows), "CharacterGrid");
+        Place(new vcl::TStringGrid(this, pomu::kGridColumns, pomu::kGridRows), "CharacterGrid");
     CharacterGrid->setAccessibleName(Text(words::kTitle));
-    StockGrid = Place(new vcl::TMarkedGrid(this, kStockColumns, kStockRows), "StockGrid");
+    StockGrid = Place(new vcl::TStringGrid(this, kStockColumns, kStockRows), "StockGrid");
+    for (vcl::TStringGrid* grid : {CharacterGrid, StockGrid}) {
+        grid->SetDefaultCellSize(40, 24);
+        grid->SetTextRoom(12, 6);
+    }
     const std::string_view headings[] = {words::kItem, words::kOldColumn, words::kNewColumn,
                                          words::kDifference};
-    for (int col = 0; col < kStockColumns; ++col) StockGrid->SetCell(col, 0, Text(headings[col]));
+    for (int col = 0; col < kStockColumns; ++col) StockGrid->SetCell(col, 0, headings[col]);
     CloseButton = Place(new vcl::TBitBtn(this), "CloseButton");
     CloseButton->setText(Text(words::kClose));
     CloseButton->SetKind(vcl::bkClose);
@@ -206,20 +210,20 @@ void TForm3::ShowCompare() {
     for (int row = 0; row < pomu::kGridRows; ++row) {
         for (int col = 0; col < pomu::kGridColumns; ++col) {
             const pomu::ComparedCell& cell = compare.cells[row][col];
-            CharacterGrid->SetCell(col, row, Text(cell.shown), cell.changed,
-                                   cell.changed ? wasPrefix + Text(cell.older) : QString());
+            CharacterGrid->SetCell(col, row, cell.shown);
+            CharacterGrid->SetMarked(col, row, cell.changed, wasPrefix + Text(cell.older));
         }
     }
     int row = 1;
     for (const pomu::ComparedStockGroup& group : compare.stock) {
-        StockGrid->SetTitleRow(row++, Text(group.title));
+        StockGrid->SetTitleRow(row++, group.title);
         for (const pomu::ComparedStock& stock : group.rows) {
-            const QString cells[] = {
-                Text(stock.label), QString::number(stock.older), QString::number(stock.newer),
-                QString::fromStdString(pomu::SignedNumber(stock.newer - stock.older))};
+            const std::string cells[] = {std::string(stock.label), std::to_string(stock.older),
+                                         std::to_string(stock.newer),
+                                         pomu::SignedNumber(stock.newer - stock.older)};
             for (int col = 0; col < kStockColumns; ++col) {
-                StockGrid->SetCell(col, row, cells[col], stock.changed,
-                                   stock.changed ? wasPrefix + cells[1] : QString());
+                StockGrid->SetCell(col, row, cells[col]);
+                StockGrid->SetMarked(col, row, stock.changed, wasPrefix + Text(cells[1]));
             }
             ++row;
         }
