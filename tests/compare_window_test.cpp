@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -212,6 +213,27 @@ class CompareWindowTest : public QObject {
         QCOMPARE(window->BoxSigns[1]->text(), U("≠"));
         QCOMPARE(window->BoxSigns[0]->text(), U("＝"));
         QCOMPARE(window->Summary->text(), U("3 項目が変わりました"));
+    }
+
+    // Each part has a name and says what it shows; a label is named by its text.
+    void everyPartSaysWhatItIs() {
+        TForm3* window = OpenByMouse();
+        QVERIFY(window != nullptr);
+        const auto said = [](QWidget* control, QAccessible::Text what) {
+            return QAccessible::queryAccessibleInterface(control)->text(what);
+        };
+        QCOMPARE(said(window->NewerBoxes[0], QAccessible::Name), U("新しい記録 作戦名"));
+        QCOMPARE(said(window->BoxSigns[1], QAccessible::Name), U("≠"));
+        QCOMPARE(said(window->OlderHeading, QAccessible::Name), window->OlderHeading->text());
+        QCOMPARE(said(window->CharacterGrid, QAccessible::Name), U("キャラクターの比較"));
+        for (QWidget* control :
+             window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<QScrollBar*>(control) != nullptr) continue;  // the window's own
+            QVERIFY2(!said(control, QAccessible::Name).isEmpty(),
+                     qPrintable(control->objectName()));
+            QVERIFY2(!said(control, QAccessible::Description).isEmpty(),
+                     qPrintable(control->objectName()));
+        }
     }
 
     // Both grids are tables headed by their titles, row 0; a changed cell's description is the

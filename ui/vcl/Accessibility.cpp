@@ -280,4 +280,13 @@ void SetAccessibleText(QWidget* control, const QString& name, const QString& des
     label->hide();
 }
 
+void SetAccessibleTexts(QWidget* form, std::span<const TAccessibleText> texts) {
+    for (const TAccessibleText& text : texts) {
+        auto* control = form->findChild<QWidget*>(QString::fromLatin1(text.control),
+                                                  Qt::FindDirectChildrenOnly);
+        SetAccessibleText(control, QString::fromUtf8(text.name),
+                          QString::fromUtf8(text.description));
+    }
+}
+
 }  // namespace vcl
