@@ -67,9 +67,6 @@ class CompareWindowTest : public QObject {
         const QPoint at = list->mapTo(Form1, ItemCentre(name));
         QTest::mouseClick(Form1->windowHandle(), Qt::RightButton, {}, at);
     }
-    void ClickItem(const QString& name) {
-        QTest::mouseClick(Form1->FileListBox1->viewport(), Qt::LeftButton, {}, ItemCentre(name));
-    }
     // The context menu runs its own event loop: `answer` acts on it once it is open. Gives
     // whether a menu opened, its one action's text and whether that was enabled.
     struct MenuSeen {
