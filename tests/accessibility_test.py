@@ -8,6 +8,11 @@ is chosen in the file list (which has the focus) and saved with the save button.
   - the grid is a table of the characters' rows, headed by the titles, with no unnamed child;
   - no item of a list other than the file list is said to take the focus after the save.
 
+Then the compare window of two of the records (pomu --compare):
+
+  - its grids are tables headed by their titles, a changed cell described by the text before;
+  - each of its boxes and buttons has a name and a description.
+
 Run under dbus-run-session and an X server (xvfb-run):
   accessibility_test.py POMU POMU_MAKE_EXAMPLES"""
 import os
@@ -157,4 +162,44 @@ try:
 finally:
     window.terminate()
     window.wait()
+
+compare = subprocess.Popen([pomu, "--compare", os.path.join(folder, "RECORD02.BIN"),
+                            os.path.join(folder, "RECORD03.BIN")],
+                           env=dict(os.environ, QT_QPA_PLATFORM="xcb"))
+try:
+    app = wait_until(lambda: (lambda a: a if a is not None
+                              and find(a, "table", "キャラクターの比較") is not None else None)(
+        application_named("pomu")))
+    check(app is not None, "the compare window is seen through AT-SPI")
+    if app is None:
+        sys.exit(1)
+    characters = find(app, "table", "キャラクターの比較")
+    marked = wait_until(lambda: next((c for c, _ in descendants(characters)
+                                      if "→" in (c.name or "")), None))
+    check(marked is not None and marked.description.startswith("古い記録: "),
+          "a changed cell is described by the text before: %s"
+          % (marked.description if marked else None))
+    table = characters.queryTable()
+    check(table.nRows == 21 and table.nColumns == 12,
+          "the characters' grid is a table of 21 characters by 12 columns: %d x %d"
+          % (table.nRows, table.nColumns))
+    check([table.getColumnHeader(c).name for c in (0, 1, 11)] == ["NAME", "AP", "WP4"],
+          "the titles head the characters' columns")
+    stock = find(app, "table", "在庫の比較")
+    check(stock is not None, "the stock grid is a table named 在庫の比較")
+    if stock is not None:
+        table = stock.queryTable()
+        check([table.getColumnHeader(c).name for c in range(4)] == ["品目", "古い", "新しい", "差"],
+              "the headings head the stock's columns")
+        check(table.getColumnExtentAt(0, 0) == 4, "a stock group's title spans its row")
+    parts = [node for node, _ in descendants(app)
+             if node.getRoleName() in ("push button", "text", "status bar", "table")]
+    nameless = [(node.getRoleName(), node.name) for node in parts
+                if not node.name or not node.description]
+    check(len(parts) == 11 and not nameless,
+          "each of the %d boxes, buttons and grids has a name and a description: %s"
+          % (len(parts), nameless))
+finally:
+    compare.terminate()
+    compare.wait()
 sys.exit(1 if failures else 0)

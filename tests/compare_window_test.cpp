@@ -2,9 +2,11 @@
 // context menu by mouse and keyboard, what it marks, swapping, Esc, Tab, and records rewritten
 // while it shows them.
 
+#include <QAccessible>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -64,10 +66,6 @@ class CompareWindowTest : public QObject {
         const QWidget* list = Form1->FileListBox1->viewport();
         const QPoint at = list->mapTo(Form1, ItemCentre(name));
         QTest::mouseClick(Form1->windowHandle(), Qt::RightButton, {}, at);
-    }
-    void ClickItem(const QString& name) {
-        QTest::mouseClick(Form1->FileListBox1->viewport(), Qt::LeftButton, {}, ItemCentre(name));
-        QTRY_VERIFY(!Form1->Busy());  // the view comes through the event queue
     }
     // The context menu runs its own event loop: `answer` acts on it once it is open. Gives
     // whether a menu opened, its one action's text and whether that was enabled.
@@ -188,7 +186,7 @@ class CompareWindowTest : public QObject {
     void theChangesAreMarked() {
         TForm3* window = OpenByMouse();
         QVERIFY(window != nullptr);
-        const vcl::TMarkedGrid* grid = window->CharacterGrid;
+        const vcl::TStringGrid* grid = window->CharacterGrid;
         QCOMPARE(grid->Cell(1, 1), U("3 → 5"));
         QVERIFY(grid->Marked(1, 1));
         QCOMPARE(grid->Tip(1, 1), U("古い記録: 3"));
@@ -201,7 +199,7 @@ class CompareWindowTest : public QObject {
         QCOMPARE(grid->Cell(8, 1), U("DSG10  "));
         QVERIFY(!grid->Marked(8, 1));
         // Stock: headings, the weapons' title, then DSG10 first.
-        const vcl::TMarkedGrid* stock = window->StockGrid;
+        const vcl::TStringGrid* stock = window->StockGrid;
         QCOMPARE(stock->Cell(3, 0), U("差"));
         QCOMPARE(QStringList(
                      {stock->Cell(0, 2), stock->Cell(1, 2), stock->Cell(2, 2), stock->Cell(3, 2)}),
@@ -215,6 +213,55 @@ class CompareWindowTest : public QObject {
         QCOMPARE(window->BoxSigns[1]->text(), U("≠"));
         QCOMPARE(window->BoxSigns[0]->text(), U("＝"));
         QCOMPARE(window->Summary->text(), U("3 項目が変わりました"));
+    }
+
+    // Each part has a name and says what it shows; a label is named by its text.
+    void everyPartSaysWhatItIs() {
+        TForm3* window = OpenByMouse();
+        QVERIFY(window != nullptr);
+        const auto said = [](QWidget* control, QAccessible::Text what) {
+            return QAccessible::queryAccessibleInterface(control)->text(what);
+        };
+        QCOMPARE(said(window->NewerBoxes[0], QAccessible::Name), U("新しい記録 作戦名"));
+        QCOMPARE(said(window->BoxSigns[1], QAccessible::Name), U("≠"));
+        QCOMPARE(said(window->OlderHeading, QAccessible::Name), window->OlderHeading->text());
+        QCOMPARE(said(window->CharacterGrid, QAccessible::Name), U("キャラクターの比較"));
+        for (QWidget* control :
+             window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<QScrollBar*>(control) != nullptr) continue;  // the window's own
+            QVERIFY2(!said(control, QAccessible::Name).isEmpty(),
+                     qPrintable(control->objectName()));
+            QVERIFY2(!said(control, QAccessible::Description).isEmpty(),
+                     qPrintable(control->objectName()));
+        }
+    }
+
+    // Both grids are tables headed by their titles, row 0; a changed cell's description is the
+    // text before the change, and a stock group's title is one cell across its row.
+    void theGridsAreTablesHeadedByTheirTitles() {
+        TForm3* window = OpenByMouse();
+        QVERIFY(window != nullptr);
+        QAccessibleTableInterface* characters =
+            QAccessible::queryAccessibleInterface(window->CharacterGrid)->tableInterface();
+        QVERIFY(characters != nullptr);
+        QCOMPARE(characters->rowCount(), 21);
+        QCOMPARE(characters->columnDescription(1), U("AP"));
+        QAccessibleInterface* changed = characters->cellAt(0, 1);
+        QCOMPARE(changed->text(QAccessible::Name), U("3 → 5"));
+        QCOMPARE(changed->text(QAccessible::Description), U("古い記録: 3"));
+        QCOMPARE(characters->cellAt(0, 2)->text(QAccessible::Description), QString());
+
+        QAccessibleTableInterface* stock =
+            QAccessible::queryAccessibleInterface(window->StockGrid)->tableInterface();
+        QVERIFY(stock != nullptr);
+        QCOMPARE(stock->columnCount(), 4);
+        QCOMPARE(stock->columnDescription(3), U("差"));
+        QCOMPARE(stock->cellAt(0, 0)->tableCellInterface()->columnExtent(), 4);
+        QAccessibleTableCellInterface* difference = stock->cellAt(1, 3)->tableCellInterface();
+        QCOMPARE(difference->columnExtent(), 1);
+        QCOMPARE(stock->cellAt(1, 3)->text(QAccessible::Name), U("-3"));
+        QCOMPARE(difference->rowHeaderCells().front()->text(QAccessible::Name), U("DSG10"));
+        QCOMPARE(difference->columnHeaderCells().front()->text(QAccessible::Name), U("差"));
     }
 
     void theSwapButtonSwapsTheOlderAndEscCloses() {

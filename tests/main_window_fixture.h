@@ -12,6 +12,31 @@
 #include "ui/vcl/Controls.h"
 #include "ui/vcl/Forms.h"
 
+// The window paints first and lists its folder after; the lists then follow the disk once
+// their watches are set up.
+inline void WaitForTheLists() {
+    QTRY_VERIFY(!Form1->DirectoryListBox1->Reading() && !Form1->FileListBox1->Reading());
+    QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
+}
+
+// The window's answers come through its event queue: they are awaited before what they changed
+// is looked at.
+inline void Settle() { QTRY_VERIFY(!Form1->Busy()); }
+
+// A click on an item of the file list, by its name; its answer not awaited.
+inline void ClickItemWithoutWaiting(const QString& name) {
+    const int row = Form1->FileListBox1->Row(name);
+    QVERIFY2(row >= 0, qPrintable(name));
+    const QRect rect = Form1->FileListBox1->ItemRect(row);
+    QTest::mouseClick(Form1->FileListBox1->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+// A click on an item of the file list, by its name, and the answer it asks for.
+inline void ClickItem(const QString& name) {
+    ClickItemWithoutWaiting(name);
+    Settle();
+}
+
 // The main window as the program starts it, in a folder of the test's own: started before each
 // test function, gone after it.
 class MainWindowFixture {
@@ -31,8 +56,7 @@ class MainWindowFixture {
         Form1->FileSystem().SetPatience(std::chrono::seconds(5));
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        QTRY_VERIFY(!Form1->DirectoryListBox1->Reading() && !Form1->FileListBox1->Reading());
-        QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
+        WaitForTheLists();
     }
 
     void Stop() {

@@ -29,10 +29,6 @@ class DiskTest : public QObject {
     std::unique_ptr<TempFolder> folder_;
     MainWindowFixture window_;
 
-    static void WaitForTheLists() {
-        QTRY_VERIFY(!Form1->Busy());
-        QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
-    }
     // Opens a folder as a double-click in the folder list does.
     static void Choose(const std::filesystem::path& folder) {
         Form1->DirectoryListBox1->SetDirectory(Q(folder));

@@ -63,19 +63,6 @@ class WindowTest : public QObject {
     std::unique_ptr<TempFolder> folder_;
     MainWindowFixture window_;
 
-    // The window's answers come through its event queue: they are awaited before what they
-    // changed is looked at.
-    static void Settle() { QTRY_VERIFY(!Form1->Busy()); }
-    void ClickItem(const QString& name) {
-        ClickItemWithoutWaiting(name);
-        Settle();
-    }
-    void ClickItemWithoutWaiting(const QString& name) {
-        const int row = Form1->FileListBox1->Row(name);
-        QVERIFY2(row >= 0, qPrintable(name));
-        const QRect rect = Form1->FileListBox1->ItemRect(row);
-        QTest::mouseClick(Form1->FileListBox1->viewport(), Qt::LeftButton, {}, rect.center());
-    }
     // As the platform delivers it: the drag enters the window, then, if the window takes it,
     // the items drop. Gives what the source is told: the action done, or IgnoreAction.
     static Qt::DropAction Drop(const QList<QUrl>& urls,
@@ -113,12 +100,6 @@ class WindowTest : public QObject {
             if (bar->orientation() == Qt::Horizontal) shown.setBottom(bar->y() - 1);
         }
         return shown;
-    }
-    // The window paints first and lists its folder after; the lists then follow the disk once
-    // their watches are set up.
-    static void WaitForTheLists() {
-        QTRY_VERIFY(!Form1->DirectoryListBox1->Reading() && !Form1->FileListBox1->Reading());
-        QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
     }
 
   private slots:

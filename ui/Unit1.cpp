@@ -60,13 +60,8 @@ QString Filter() { return "TL1 For WIN |" + RecordMask() + "|すべてのﾌｧ�
 
 // What assistive technology says of each control: what it is, and what it does. The hints of
 // the layout are jokes more often than not.
-struct AccessibleText {
-    const char* control;
-    const char* name;
-    const char* description;
-};
 // clang-format off
-constexpr AccessibleText kAccessible[] = {
+constexpr vcl::TAccessibleText kAccessible[] = {
     {"DriveComboBox1",    "ドライブ",         "ドライブを選びます"},
     {"DirectoryListBox1", "フォルダ",         "フォルダを選びます。ダブルクリックかEnterで開きます"},
     {"FileListBox1",      "記録ファイル",     "クリックで記録を表示し、ダブルクリックかEnterでテキストファイルを生成します"},
@@ -86,34 +81,11 @@ constexpr AccessibleText kAccessible[] = {
 
 // A control's entry in the layout, found while compiling: a misspelt name does not compile.
 consteval const vcl::TControlLayout& LayoutOf(std::string_view name) {
-    for (const vcl::TControlLayout& entry : kLayout) {
-        if (name == entry.name) return entry;
-    }
-    throw "no control of that name in the layout";
+    return vcl::LayoutOf(kLayout, name);
 }
-
-// Every control in the tab order has a place of its own; -1 keeps a control out of it.
-consteval bool TabOrderIsSound() {
-    for (const auto& a : kLayout) {
-        if (a.tabOrder < -1) return false;
-        for (const auto& b : kLayout) {
-            if (&a != &b && a.tabOrder >= 0 && a.tabOrder == b.tabOrder) return false;
-        }
-    }
-    return true;
-}
-static_assert(TabOrderIsSound(), "two controls share a place in the tab order");
-
-consteval bool EveryControlIsNamed() {
-    for (const auto& entry : kLayout) {
-        bool named = false;
-        for (const auto& text : kAccessible)
-            named = named || std::string_view(text.control) == entry.name;
-        if (!named) return false;
-    }
-    return std::size(kAccessible) == std::size(kLayout);
-}
-static_assert(EveryControlIsNamed(), "every control of the layout needs its accessible texts");
+static_assert(vcl::TabOrderIsSound(kLayout), "two controls share a place in the tab order");
+static_assert(vcl::EveryControlIsNamed(kLayout, kAccessible),
+              "every control of the layout needs its accessible texts");
 
 QWidget* ControlNamed(QWidget* form, const char* name) {
     return form->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
@@ -179,10 +151,7 @@ TForm1::TForm1() {
     DirectoryListBox1->SetDirectory(current, std::chrono::milliseconds(0),
                                     [this](const std::string& why) { StartInHomeFolder(why); });
 
-    for (const AccessibleText& text : kAccessible) {
-        vcl::SetAccessibleText(ControlNamed(this, text.control), QString::fromUtf8(text.name),
-                               QString::fromUtf8(text.description));
-    }
+    vcl::SetAccessibleTexts(this, kAccessible);
 
     DirectoryListBox1->OnNotAnswering = [this](const QString& folder) { SayNotAnswering(folder); };
     DirectoryListBox1->OnAnsweringAgain = [this] { SayAnsweringAgain(); };

@@ -5,7 +5,10 @@
 #include "record/record_file.h"
 #include "reports/outcome.h"
 #include "reports/record_compare.h"
+#include "reports/stock_report.h"
 #include "ui/path/PathText.h"
+#include "ui/vcl/Accessibility.h"
+#include "ui/vcl/FormLayout.h"
 
 TForm3* Form3 = nullptr;
 
@@ -40,27 +43,59 @@ constexpr vcl::TControlLayout kLayout[] = {
 };
 // clang-format on
 
-const vcl::TControlLayout& LayoutOf(std::string_view name) {
-    for (const vcl::TControlLayout& entry : kLayout) {
-        if (name == entry.name) return entry;
-    }
-    throw vcl::Exception("no control of that name in the compare layout");
+// What assistive technology says of each control: what it is, and what it does. A label is
+// named by the text it shows.
+// clang-format off
+constexpr vcl::TAccessibleText kAccessible[] = {
+    {"OlderHeading",  nullptr,              "古い記録のファイル名を表示します"},
+    {"NewerHeading",  nullptr,              "新しい記録のファイル名を表示します"},
+    {"BoxLabel0",     nullptr,              "右の二つの欄は二つの記録の作戦名です"},
+    {"OlderBox0",     "古い記録 作戦名",    "古い記録の作戦名を表示します"},
+    {"BoxSign0",      nullptr,              "二つの記録の作戦名が違えば≠、同じなら＝を表示します"},
+    {"NewerBox0",     "新しい記録 作戦名",  "新しい記録の作戦名を表示します"},
+    {"BoxLabel1",     nullptr,              "右の二つの欄は二つの記録のターン数か編成かです"},
+    {"OlderBox1",     "古い記録 ターン",    "古い記録のターン数か編成かを表示します"},
+    {"BoxSign1",      nullptr,              "二つの記録のターン数か編成かが違えば≠、同じなら＝を表示します"},
+    {"NewerBox1",     "新しい記録 ターン",  "新しい記録のターン数か編成かを表示します"},
+    {"BoxLabel2",     nullptr,              "右の二つの欄は二つの記録のコメントです"},
+    {"OlderBox2",     "古い記録 コメント",  "古い記録のコメントを表示します"},
+    {"BoxSign2",      nullptr,              "二つの記録のコメントが違えば≠、同じなら＝を表示します"},
+    {"NewerBox2",     "新しい記録 コメント", "新しい記録のコメントを表示します"},
+    {"Summary",       "比較の結果",         "変わった項目の数を表示します"},
+    {"SwapButton",    "新旧を入れ替える",   "古い記録と新しい記録を入れ替えて比べ直します"},
+    {"CharacterGrid", "キャラクターの比較", "キャラクターごとの能力のレベル、ローダーと武器を表示します。変わったところは古い値と新しい値を矢印でつないで表示します"},
+    {"StockGrid",     "在庫の比較",         "武器、ローダー、航空機の在庫の数を、古い記録、新しい記録とその差で表示します"},
+    {"CloseButton",   "閉じる",             "この画面を閉じます"},
+};
+// clang-format on
+
+// A control's entry in the layout, found while compiling: a misspelt name does not compile.
+consteval const vcl::TControlLayout& LayoutOf(std::string_view name) {
+    return vcl::LayoutOf(kLayout, name);
 }
+static_assert(vcl::TabOrderIsSound(kLayout), "two controls share a place in the tab order");
+static_assert(vcl::EveryControlIsNamed(kLayout, kAccessible),
+              "every control of the layout needs its accessible texts");
+
+// The controls of each row of boxes: its label, the older record's box, the sign between them
+// and the newer record's box.
+struct BoxRowLayout {
+    const vcl::TControlLayout *label, *older, *sign, *newer;
+};
+constexpr BoxRowLayout kBoxRows[] = {
+    {&LayoutOf("BoxLabel0"), &LayoutOf("OlderBox0"), &LayoutOf("BoxSign0"), &LayoutOf("NewerBox0")},
+    {&LayoutOf("BoxLabel1"), &LayoutOf("OlderBox1"), &LayoutOf("BoxSign1"), &LayoutOf("NewerBox1")},
+    {&LayoutOf("BoxLabel2"), &LayoutOf("OlderBox2"), &LayoutOf("BoxSign2"), &LayoutOf("NewerBox2")},
+};
 
 template <typename Control>
-Control* Place(Control* control, std::string_view name) {
-    const vcl::TControlLayout& layout = LayoutOf(name);
-    control->setObjectName(QString::fromLatin1(layout.name));
+Control* Place(Control* control, const vcl::TControlLayout& layout) {
     vcl::ApplyLayout(control, layout);
     if (layout.tabOrder < 0) control->setFocusPolicy(Qt::NoFocus);
     return control;
 }
 
 QString Text(std::string_view shiftJis) { return vcl::FromShiftJis(shiftJis); }
-
-QString Numbered(const char* name, int index) {
-    return QString::fromLatin1(name) + QString::number(index);
-}
 
 // Two records read for the compare, off the window's thread.
 struct RecordPair {
@@ -75,7 +110,16 @@ RecordPair ReadPair(const std::filesystem::path& older, const std::filesystem::p
 }
 
 constexpr int kStockColumns = 4;  // item, old, new, difference
-constexpr int kStockRows = 1 + 3 + 26 + 8 + 4;
+
+// The stock grid's rows: the headings, then each of the stock report's groups, its title and
+// its counters.
+int StockRows() {
+    int rows = 1;
+    for (const pomu::StockGroup& group : pomu::kStockGroups) {
+        rows += 1 + static_cast<int>(group.items.size());
+    }
+    return rows;
+}
 
 }  // namespace
 
@@ -87,39 +131,42 @@ TForm3::TForm3(QWidget* parent, std::shared_ptr<disk::FileSystem> files)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
-    OlderHeading = Place(new QLabel(this), "OlderHeading");
-    NewerHeading = Place(new QLabel(this), "NewerHeading");
+    OlderHeading = Place(new QLabel(this), LayoutOf("OlderHeading"));
+    NewerHeading = Place(new QLabel(this), LayoutOf("NewerHeading"));
     const std::string_view labels[] = {words::kOperationLabel, words::kTurnLabel,
                                        words::kCommentLabel};
     for (int box = 0; box < 3; ++box) {
-        const QString label = Text(labels[box]);
-        BoxLabels[box] = Place(new QLabel(label, this), Numbered("BoxLabel", box).toStdString());
-        OlderBoxes[box] = Place(new vcl::TEdit(this), Numbered("OlderBox", box).toStdString());
-        BoxSigns[box] = Place(new QLabel(this), Numbered("BoxSign", box).toStdString());
+        const BoxRowLayout& row = kBoxRows[box];
+        BoxLabels[box] = Place(new QLabel(Text(labels[box]), this), *row.label);
+        OlderBoxes[box] = Place(new vcl::TEdit(this), *row.older);
+        BoxSigns[box] = Place(new QLabel(this), *row.sign);
         BoxSigns[box]->setAlignment(Qt::AlignCenter);
-        NewerBoxes[box] = Place(new vcl::TEdit(this), Numbered("NewerBox", box).toStdString());
+        NewerBoxes[box] = Place(new vcl::TEdit(this), *row.newer);
         for (vcl::TEdit* edit : {OlderBoxes[box], NewerBoxes[box]}) edit->setReadOnly(true);
-        OlderBoxes[box]->setAccessibleName(Text(words::kOlder) + ' ' + label);
-        NewerBoxes[box]->setAccessibleName(Text(words::kNewer) + ' ' + label);
     }
-    Summary = Place(new vcl::TStatusLine(this), "Summary");
-    SwapButton = Place(new vcl::TButton(this), "SwapButton");
+    Summary = Place(new vcl::TStatusLine(this), LayoutOf("Summary"));
+    SwapButton = Place(new vcl::TButton(this), LayoutOf("SwapButton"));
     SwapButton->setText(Text(words::kSwap));
-    CharacterGrid =
-        Place(new vcl::TMarkedGrid(this, pomu::kGridColumns, pomu::kGridRows), "CharacterGrid");
-    CharacterGrid->setAccessibleName(Text(words::kTitle));
-    StockGrid = Place(new vcl::TMarkedGrid(this, kStockColumns, kStockRows), "StockGrid");
+    CharacterGrid = Place(new vcl::TStringGrid(this, pomu::kGridColumns, pomu::kGridRows),
+                          LayoutOf("CharacterGrid"));
+    StockGrid =
+        Place(new vcl::TStringGrid(this, kStockColumns, StockRows()), LayoutOf("StockGrid"));
+    for (vcl::TStringGrid* grid : {CharacterGrid, StockGrid}) {
+        grid->SetDefaultCellSize(40, 24);
+        grid->SetTextRoom(12, 6);
+    }
     const std::string_view headings[] = {words::kItem, words::kOldColumn, words::kNewColumn,
                                          words::kDifference};
-    for (int col = 0; col < kStockColumns; ++col) StockGrid->SetCell(col, 0, Text(headings[col]));
-    CloseButton = Place(new vcl::TBitBtn(this), "CloseButton");
+    for (int col = 0; col < kStockColumns; ++col) StockGrid->SetCell(col, 0, headings[col]);
+    CloseButton = Place(new vcl::TBitBtn(this), LayoutOf("CloseButton"));
     CloseButton->setText(Text(words::kClose));
     CloseButton->SetKind(vcl::bkClose);
     SetCancelButton(CloseButton);  // Esc closes the window
     SwapButton->OnClick = [this] { SwapButtonClick(); };
+    vcl::SetAccessibleTexts(this, kAccessible);
 
     QWidget* previous = nullptr;
-    for (int tab = 0; tab <= 10; ++tab) {
+    for (int tab = 0; tab <= vcl::LastInTabOrder(kLayout); ++tab) {
         for (const vcl::TControlLayout& entry : kLayout) {
             if (entry.tabOrder != tab) continue;
             QWidget* control = findChild<QWidget*>(QString::fromLatin1(entry.name));
@@ -195,7 +242,6 @@ void TForm3::ShowCompare() {
         OlderBoxes[box]->SetShiftJisText(text.older);
         NewerBoxes[box]->SetShiftJisText(text.newer);
         BoxSigns[box]->setText(Text(text.changed ? words::kDiffers : words::kEqual));
-        BoxSigns[box]->setAccessibleName(BoxSigns[box]->text());
         QPalette colours = palette();
         if (text.changed) {
             colours.setColor(QPalette::Base, vcl::MarkColour());
@@ -207,20 +253,20 @@ void TForm3::ShowCompare() {
     for (int row = 0; row < pomu::kGridRows; ++row) {
         for (int col = 0; col < pomu::kGridColumns; ++col) {
             const pomu::ComparedCell& cell = compare.cells[row][col];
-            CharacterGrid->SetCell(col, row, Text(cell.shown), cell.changed,
-                                   cell.changed ? wasPrefix + Text(cell.older) : QString());
+            CharacterGrid->SetCell(col, row, cell.shown);
+            CharacterGrid->SetMarked(col, row, cell.changed, wasPrefix + Text(cell.older));
         }
     }
     int row = 1;
     for (const pomu::ComparedStockGroup& group : compare.stock) {
-        StockGrid->SetTitleRow(row++, Text(group.title));
+        StockGrid->SetTitleRow(row++, group.title);
         for (const pomu::ComparedStock& stock : group.rows) {
-            const QString cells[] = {
-                Text(stock.label), QString::number(stock.older), QString::number(stock.newer),
-                QString::fromStdString(pomu::SignedNumber(stock.newer - stock.older))};
+            const std::string cells[] = {std::string(stock.label), std::to_string(stock.older),
+                                         std::to_string(stock.newer),
+                                         pomu::SignedNumber(stock.newer - stock.older)};
             for (int col = 0; col < kStockColumns; ++col) {
-                StockGrid->SetCell(col, row, cells[col], stock.changed,
-                                   stock.changed ? wasPrefix + cells[1] : QString());
+                StockGrid->SetCell(col, row, cells[col]);
+                StockGrid->SetMarked(col, row, stock.changed, wasPrefix + Text(cells[1]));
             }
             ++row;
         }

@@ -9,7 +9,7 @@
 #include "ui/disk/FileSystem.h"
 #include "ui/disk/FileWatch.h"
 #include "ui/vcl/Forms.h"
-#include "ui/vcl/MarkedGrid.h"
+#include "ui/vcl/Grids.h"
 #include "ui/vcl/StdCtrls.h"
 
 // The compare window: two records side by side, what changed between them marked. It is not
@@ -29,8 +29,8 @@ class TForm3 : public vcl::TForm {
     std::array<vcl::TEdit*, 3> NewerBoxes;
     vcl::TStatusLine* Summary;
     vcl::TButton* SwapButton;
-    vcl::TMarkedGrid* CharacterGrid;  // the 12 x 22 grid of the record view
-    vcl::TMarkedGrid* StockGrid;      // headings, then each group's title and its counters
+    vcl::TStringGrid* CharacterGrid;  // the 12 x 22 grid of the record view
+    vcl::TStringGrid* StockGrid;      // headings, then each group's title and its counters
     vcl::TBitBtn* CloseButton;
 
     // Compares the records at these paths (as FromPath gives them) and follows them on the disk.

@@ -174,8 +174,11 @@ class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableC
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    // A marked cell's tooltip, the text before the change, is its description.
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? grid_->Cell(col_, row_) : QString();
+        if (t == QAccessible::Name) return grid_->Cell(col_, row_);
+        if (t == QAccessible::Description) return grid_->Tip(col_, row_);
+        return QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -207,14 +210,17 @@ class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableC
     QList<QAccessibleInterface*> columnHeaderCells() const override {
         return {Table()->ChildAt(col_, 0)};
     }
-    // The first column, the characters' names, heads its row.
+    // The first column (the characters' names, the stock's items) heads its row.
     QList<QAccessibleInterface*> rowHeaderCells() const override {
         if (col_ == 0) return {};
         return {Table()->ChildAt(0, row_)};
     }
     int columnIndex() const override { return col_; }
     int rowIndex() const override { return row_ - 1; }
-    int columnExtent() const override { return 1; }
+    // A title row is one cell across the table.
+    int columnExtent() const override {
+        return col_ == 0 && grid_->TitleRow(row_) ? grid_->ColCount() : 1;
+    }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return Table(); }
 
@@ -272,6 +278,15 @@ void SetAccessibleText(QWidget* control, const QString& name, const QString& des
     label->setBuddy(control);
     label->setAccessibleDescription(description);
     label->hide();
+}
+
+void SetAccessibleTexts(QWidget* form, std::span<const TAccessibleText> texts) {
+    for (const TAccessibleText& text : texts) {
+        auto* control = form->findChild<QWidget*>(QString::fromLatin1(text.control),
+                                                  Qt::FindDirectChildrenOnly);
+        SetAccessibleText(control, QString::fromUtf8(text.name),
+                          QString::fromUtf8(text.description));
+    }
 }
 
 }  // namespace vcl

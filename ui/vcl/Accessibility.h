@@ -12,6 +12,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <span>
+
+#include "ui/vcl/FormLayout.h"
 
 namespace vcl {
 
@@ -21,5 +24,7 @@ void InstallAccessibleInterfaces();
 // Gives a control its name and description. A combo box is also named by a hidden label that
 // is its buddy, the label assistive technology reads for it.
 void SetAccessibleText(QWidget* control, const QString& name, const QString& description);
+// Gives each of a window's controls, found by name, its texts.
+void SetAccessibleTexts(QWidget* form, std::span<const TAccessibleText> texts);
 
 }  // namespace vcl

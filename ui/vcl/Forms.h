@@ -30,8 +30,6 @@ class TForm : public QDialog {
     void SetCaption(const char* utf8);
     // Outer size and position at 120 pixels per inch, as the layouts give them.
     void SetBounds(int left, int top, int width, int height);
-    // How far the controls are scrolled (0, 0 while the whole layout shows).
-    QPoint Scrolled() const { return scrolled_; }
     // Runs `work` once the window's first paint is done (soon, when it is done already): for
     // what the window does not need to show itself.
     void AfterFirstPaint(TNotifyEvent work);

@@ -1,12 +1,16 @@
 #include "ui/vcl/Grids.h"
 
 #include <QAccessible>
+#include <QFont>
 #include <QHeaderView>
 #include <QRegularExpression>
 #include <QStyle>
 #include <algorithm>
+#include <utility>
 
 namespace vcl {
+
+QColor MarkColour() { return QColor(0xFF, 0xD8, 0x66); }
 
 TStringGridCells::TStringGridCells(int colCount, int rowCount)
     : cols_(colCount), rows_(rowCount), cells_(static_cast<std::size_t>(colCount) * rowCount) {}
@@ -20,24 +24,40 @@ int TStringGridCells::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant TStringGridCells::data(const QModelIndex& index, int role) const {
-    // Only the text; cells have no tooltips of their own, so the grid's hint shows.
-    if (!index.isValid() || role != Qt::DisplayRole) return {};
-    return Cell(index.column(), index.row());
+    if (!index.isValid()) return {};
+    const Cell& cell = At(index.column(), index.row());
+    switch (role) {
+        case Qt::DisplayRole:
+            return cell.text;
+        case Qt::ToolTipRole:
+            // None of its own: the grid's hint shows.
+            return cell.tip.isEmpty() ? QVariant() : QVariant(cell.tip);
+        case Qt::BackgroundRole:
+            return cell.marked ? QVariant(MarkColour()) : QVariant();
+        case Qt::ForegroundRole:
+            return cell.marked ? QVariant(QColor(Qt::black)) : QVariant();
+        case Qt::FontRole: {
+            if (!cell.title) return {};
+            QFont bold;  // the grid's font, made bold
+            bold.setBold(true);
+            return bold;
+        }
+        default:
+            return {};
+    }
 }
 
 QVariant TStringGridCells::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal) return section < cols_ ? Cell(section, 0) : QVariant();
-    return section < rows_ ? Cell(0, section) : QVariant();
+    if (orientation == Qt::Horizontal) return section < cols_ ? At(section, 0).text : QVariant();
+    return section < rows_ ? At(0, section).text : QVariant();
 }
 
 Qt::ItemFlags TStringGridCells::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-void TStringGridCells::AllChanged() {
-    emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1), {Qt::DisplayRole});
-}
+void TStringGridCells::AllChanged() { emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1)); }
 
 TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount)
     : QTableView(parent), cells_(colCount, rowCount) {
@@ -46,7 +66,6 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount)
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setDefaultSectionSize(Scaled(64));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -59,22 +78,38 @@ TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount)
     FitCellsToTexts();
 }
 
+void TStringGrid::SetDefaultCellSize(int width, int height) {
+    defaultColWidth_ = width;
+    defaultRowHeight_ = height;
+    FitCellsToTexts();
+}
+
+void TStringGrid::SetTextRoom(int width, int height) {
+    textRoom_ = QSize(Scaled(width), Scaled(height));
+    FitCellsToTexts();
+}
+
 void TStringGrid::FitCellsToTexts() {
     // As the item delegate lays a text out: a margin each side, and the grid line.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int above = style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, this) + 1;
+    const QSize room = textRoom_.value_or(QSize(2 * margin + 1, 2 * above + 1));
+    const int least = Scaled(defaultColWidth_);
     const QFontMetrics metrics(font());
+    horizontalHeader()->setDefaultSectionSize(least);
     for (int col = 0; col < ColCount(); ++col) {
         int widest = 0;
         for (int row = 0; row < RowCount(); ++row) {
+            if (TitleRow(row)) continue;  // it spans the columns
             // Trailing spaces fill the texts to their widths in bytes and show nothing.
             static const QRegularExpression trailingSpaces(QStringLiteral(" +$"));
             const QString shown = QString(Cell(col, row)).remove(trailingSpaces);
             widest = std::max(widest, metrics.horizontalAdvance(shown));
         }
-        setColumnWidth(col, std::max(Scaled(64), widest + 2 * margin + 1));
+        setColumnWidth(col, std::max(least, widest + room.width()));
     }
-    const int above = style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, this) + 1;
-    verticalHeader()->setDefaultSectionSize(std::max(Scaled(24), metrics.height() + 2 * above + 1));
+    verticalHeader()->setDefaultSectionSize(
+        std::max(Scaled(defaultRowHeight_), metrics.height() + room.height()));
 }
 
 namespace {
@@ -102,11 +137,29 @@ void TStringGrid::selectionChanged(const QItemSelection& selected,
 }
 
 void TStringGrid::SetCell(int col, int row, std::string_view shiftJis) {
-    cells_.SetCell(col, row, FromShiftJis(shiftJis));
-    if (repaintPending_) return;
+    cells_.At(col, row).text = FromShiftJis(shiftJis);
+    RepaintSoon();
+}
+
+void TStringGrid::SetMarked(int col, int row, bool marked, const QString& tip) {
+    TStringGridCells::Cell& cell = cells_.At(col, row);
+    cell.marked = marked;
+    cell.tip = marked ? tip : QString();
+    RepaintSoon();
+}
+
+void TStringGrid::SetTitleRow(int row, std::string_view shiftJis) {
+    if (!TitleRow(row)) {
+        cells_.At(0, row).title = true;
+        setSpan(row, 0, 1, ColCount());
+    }
+    SetCell(0, row, shiftJis);
+}
+
+void TStringGrid::RepaintSoon() {
     // One repaint for all the cells an event sets: marking each cell on its own costs more
     // than setting its text.
-    repaintPending_ = true;
+    if (std::exchange(repaintPending_, true)) return;
     QMetaObject::invokeMethod(
         this,
         [this] {
