@@ -4,8 +4,8 @@
 
 namespace pomu {
 
-std::optional<SystemFile> OpenRecord(const std::filesystem::path& path, std::error_code* error) {
-    return SystemFile::OpenRegular(path, SystemFile::Access::kRead, error);
+Expected<SystemFile> OpenRecord(const std::filesystem::path& path) {
+    return SystemFile::OpenRegular(path, SystemFile::Access::kRead);
 }
 
 RecordImage ReadRecordImage(SystemFile& record) {
@@ -16,9 +16,9 @@ RecordImage ReadRecordImage(SystemFile& record) {
     return ImageFromBytes(std::string_view(buffer, got));
 }
 
-std::optional<RecordImage> LoadRecord(const std::filesystem::path& path) {
+Expected<RecordImage> LoadRecord(const std::filesystem::path& path) {
     auto record = OpenRecord(path);
-    if (!record) return std::nullopt;
+    if (!record) return record.error();
     return ReadRecordImage(*record);
 }
 

@@ -1,24 +1,23 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 
+#include "record/expected.h"
 #include "record/record_image.h"
 #include "record/system_file.h"
 
 namespace pomu {
 
-// Opens a record for reading as raw bytes. Nothing when the path is empty or names anything but
-// a regular file (a folder, a FIFO, a socket, a device), or it cannot be opened; opening never
-// waits. The record is never opened for writing.
-std::optional<SystemFile> OpenRecord(const std::filesystem::path& path,
-                                     std::error_code* error = nullptr);
+// Opens a record for reading as raw bytes. A failure when the path is empty or names anything
+// but a regular file (a folder, a FIFO, a socket, a device), or it cannot be opened; opening
+// never waits. The record is never opened for writing.
+Expected<SystemFile> OpenRecord(const std::filesystem::path& path);
 
 // Reads exactly the first 9285 bytes of the file; nothing past offset 9284 is read. A short
 // file (or a read error, which counts as the end) leaves -1 from there on.
 RecordImage ReadRecordImage(SystemFile& record);
 
 // OpenRecord and ReadRecordImage in one call; the file is closed again before it returns.
-std::optional<RecordImage> LoadRecord(const std::filesystem::path& path);
+Expected<RecordImage> LoadRecord(const std::filesystem::path& path);
 
 }  // namespace pomu

@@ -39,21 +39,16 @@ bool WriteFully(int descriptor, std::string_view bytes, std::error_code& error) 
 
 }  // namespace system_calls
 
-std::optional<SystemFile> SystemFile::OpenRegular(const std::filesystem::path& path, Access access,
-                                                  std::error_code* error) {
-    if (error != nullptr) error->clear();
-    if (path.empty()) return std::nullopt;
+Expected<SystemFile> SystemFile::OpenRegular(const std::filesystem::path& path, Access access) {
+    if (path.empty()) return std::error_code();
     const int descriptor = system_calls::Open(path, access);
-    if (descriptor < 0) {
-        if (error != nullptr) *error = LastError();
-        return std::nullopt;
-    }
+    if (descriptor < 0) return LastError();
     bool empty = false;
     const std::optional<FileIdentity> identity =
         system_calls::RegularFileIdentity(descriptor, empty);
     if (!identity) {
         system_calls::Close(descriptor);
-        return std::nullopt;
+        return std::error_code();
     }
     return SystemFile(descriptor, *identity, empty);
 }

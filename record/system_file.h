@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "record/expected.h"
+
 namespace pomu {
 
 // Which file an open file is, whatever names lead to it (links included).
@@ -26,10 +28,9 @@ class SystemFile {
         kWrite,  // created when missing; an existing file keeps its bytes until Truncate
     };
 
-    // Nothing when the file cannot be opened, with the system's reason in `error` (none for a
-    // file that opened but is not a regular file).
-    static std::optional<SystemFile> OpenRegular(const std::filesystem::path& path, Access access,
-                                                 std::error_code* error = nullptr);
+    // The system's reason when the file cannot be opened (none for an empty path or a file that
+    // opened but is not a regular file).
+    static Expected<SystemFile> OpenRegular(const std::filesystem::path& path, Access access);
 
     SystemFile(SystemFile&& other) noexcept;
     SystemFile& operator=(SystemFile&& other) noexcept;

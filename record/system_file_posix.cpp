@@ -1,13 +1,13 @@
 // SystemFile's calls on POSIX systems. A signal can interrupt a call on a slow file system (NFS,
 // FUSE) or a pipe; the call is then made again, as the signal says nothing about the file.
 
-#include "record/system_calls.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "record/system_calls.h"
 
 namespace pomu::system_calls {
 

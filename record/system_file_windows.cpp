@@ -1,12 +1,12 @@
 // SystemFile's calls on Windows, through the C runtime's descriptors. No signal interrupts a
 // read or a write there, so no call is made again.
 
-#include "record/system_calls.h"
-
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
+
+#include "record/system_calls.h"
 
 namespace pomu::system_calls {
 

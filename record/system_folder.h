@@ -28,9 +28,9 @@ enum class FolderRead { kWhole, kPartly, kNotOpened };
 // order the system gives them; `error` gets the system's reason when the folder is not read
 // whole. Takes folders below paths of any length: on Windows the C runtime's folder reading,
 // behind std::filesystem's, opens none longer than 260 characters.
-FolderRead ForEachFolderEntry(const std::filesystem::path& folder,
-                              const std::function<void(const std::filesystem::path& name,
-                                                       EntryKind kind)>& each,
-                              std::error_code& error);
+FolderRead ForEachFolderEntry(
+    const std::filesystem::path& folder,
+    const std::function<void(const std::filesystem::path& name, EntryKind kind)>& each,
+    std::error_code& error);
 
 }  // namespace pomu

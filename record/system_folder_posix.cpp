@@ -45,10 +45,10 @@ bool AppendFolderEntryNames(const std::filesystem::path& folder, std::string& na
 
 // std::filesystem's reading, whose entries know their kind from the folder itself where the
 // system tells it (a look at the entry only for links and the like).
-FolderRead ForEachFolderEntry(const std::filesystem::path& folder,
-                              const std::function<void(const std::filesystem::path& name,
-                                                       EntryKind kind)>& each,
-                              std::error_code& error) {
+FolderRead ForEachFolderEntry(
+    const std::filesystem::path& folder,
+    const std::function<void(const std::filesystem::path& name, EntryKind kind)>& each,
+    std::error_code& error) {
     namespace fs = std::filesystem;
     fs::directory_iterator it(folder, error);
     if (error) return FolderRead::kNotOpened;

@@ -62,9 +62,9 @@ FolderRead ForEachFolderEntry(const fs::path& folder,
     std::wstring prefix = ExtendedLength(folder);
     if (!prefix.ends_with(L'\\')) prefix += L'\\';
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileExW((prefix + L'*').c_str(), FindExInfoBasic, &found,
-                                           FindExSearchNameMatch, nullptr,
-                                           FIND_FIRST_EX_LARGE_FETCH);
+    const HANDLE search =
+        FindFirstFileExW((prefix + L'*').c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                         nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (search == INVALID_HANDLE_VALUE) {
         const DWORD failure = GetLastError();
         if (failure == ERROR_FILE_NOT_FOUND) return FolderRead::kWhole;  // a drive with nothing

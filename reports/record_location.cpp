@@ -77,15 +77,15 @@ FolderFiles FilesIn(const fs::path& folder, const std::function<bool(const fs::p
 }
 
 ChosenRecord OpenChosenRecord(const fs::path& chosen, FolderNames* known) {
-    ChosenRecord record{DerivePaths(chosen), std::nullopt, {}};
-    std::error_code reason;
-    record.file = OpenRecord(record.paths.input, &reason);
+    ChosenRecord record{DerivePaths(chosen), OpenRecord(DerivePaths(chosen).input), {}};
+    std::error_code reason = record.file.error();
     if (!record.file && reason == std::errc::no_such_file_or_directory) {
         std::error_code unread;  // the folder's, when it could not be looked through
         ReportPaths found = PrepareFileNames(chosen, known, &unread);
         if (found.input != record.paths.input) {
             record.paths = std::move(found);
-            record.file = OpenRecord(record.paths.input, &reason);
+            record.file = OpenRecord(record.paths.input);
+            reason = record.file.error();
         }
         if (!record.file && unread) reason = unread;
     }

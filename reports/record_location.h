@@ -52,9 +52,9 @@ FolderFiles FilesIn(const std::filesystem::path& folder,
 
 // The record a chosen file stands for, opened for reading.
 struct ChosenRecord {
-    ReportPaths paths;               // paths.input: the record, in the letter case found
-    std::optional<SystemFile> file;  // none when it does not open
-    Result result;                   // else a record not found, for the system's reason
+    ReportPaths paths;          // paths.input: the record, in the letter case found
+    Expected<SystemFile> file;  // none when it does not open
+    Result result;              // else a record not found, for the system's reason
 };
 
 // The path step, the letter-case lookup and the opening in one: the record is first taken as

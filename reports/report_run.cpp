@@ -66,9 +66,8 @@ CharacterReports BuildCharacterReports(const RecordImage& image) {
 }
 
 Result WriteReports(const ReportPaths& paths) {
-    std::error_code reason;
-    auto record = OpenRecord(paths.input, &reason);
-    if (!record) return {Outcome::kRecordNotFound, reason};
+    auto record = OpenRecord(paths.input);
+    if (!record) return {Outcome::kRecordNotFound, record.error()};
     return WriteReports(std::move(*record), paths);
 }
 

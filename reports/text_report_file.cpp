@@ -20,9 +20,9 @@ std::string ToCrLf(std::string_view text) {
 
 Result TextReportFile::Create(const std::filesystem::path& path, const FileIdentity& record,
                               BatchReports* batch) {
-    std::error_code reason;
-    file_ = SystemFile::OpenRegular(path, SystemFile::Access::kWrite, &reason);
-    if (!file_) return {Outcome::kCannotCreate, reason};
+    Expected<SystemFile> opened = SystemFile::OpenRegular(path, SystemFile::Access::kWrite);
+    if (!opened) return {Outcome::kCannotCreate, opened.error()};
+    file_.emplace(std::move(*opened));
     // Opened without truncating, so that the record behind a link to it, and another record's
     // report in a batch, stay whole.
     Result created;

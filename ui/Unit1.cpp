@@ -218,7 +218,7 @@ namespace {
 // A record read for the view, off the window's thread.
 struct RecordRead {
     std::filesystem::path record;
-    std::optional<pomu::RecordImage> image;  // none when it could not be opened
+    pomu::Expected<pomu::RecordImage> image;  // or why it could not be opened
 };
 
 // What a piece of work on a record waits on: its folder.
@@ -412,7 +412,7 @@ void TForm1::WMDropFiles(const QList<QUrl>& items) {
     WriteReportsFor(paths::ToPath(items.front().toLocalFile()), false);
 }
 
-int TForm1::ShowRecord(const std::optional<pomu::RecordImage>& image) {
+int TForm1::ShowRecord(const pomu::Expected<pomu::RecordImage>& image) {
     if (!image) {
         SetStatusLine(pomu::StatusText(pomu::Outcome::kRecordNotFound));
         return 1;

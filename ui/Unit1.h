@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "record/expected.h"
 #include "record/record_image.h"
 #include "reports/outcome.h"
 #include "reports/record_view.h"
@@ -56,7 +57,7 @@ class TForm1 : public vcl::TForm {
 
     // The record view of a loaded record: 0 when shown; 1 when it could not be opened (nothing
     // given), which the status line then says, the view keeping what it showed.
-    int ShowRecord(const std::optional<pomu::RecordImage>& image);
+    int ShowRecord(const pomu::Expected<pomu::RecordImage>& image);
     // Replace the whole text of the status line: with the core's texts (Shift-JIS bytes), or
     // with the window's own. Nothing else writes it.
     void SetStatusLine(std::string_view shiftJis);

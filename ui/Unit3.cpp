@@ -99,14 +99,11 @@ QString Text(std::string_view shiftJis) { return vcl::FromShiftJis(shiftJis); }
 
 // Two records read for the compare, off the window's thread.
 struct RecordPair {
-    std::optional<pomu::RecordImage> older, newer;  // none when it could not be opened
+    pomu::Expected<pomu::RecordImage> older, newer;  // or why each could not be opened
 };
 
 RecordPair ReadPair(const std::filesystem::path& older, const std::filesystem::path& newer) {
-    RecordPair read;
-    read.older = pomu::LoadRecord(older);
-    read.newer = pomu::LoadRecord(newer);
-    return read;
+    return {pomu::LoadRecord(older), pomu::LoadRecord(newer)};
 }
 
 constexpr int kStockColumns = 4;  // item, old, new, difference
@@ -200,8 +197,8 @@ void TForm3::ReadRecords() {
         [this](const RecordPair& read) {
             reading_ = false;
             if (read.older && read.newer) {
-                older_ = read.older;
-                newer_ = read.newer;
+                older_ = *read.older;
+                newer_ = *read.newer;
                 ShowCompare();
             } else if (!older_ || !newer_) {
                 Summary->SetShiftJisText(pomu::StatusText(pomu::Outcome::kRecordNotFound));
