@@ -14,11 +14,11 @@ int ColumnOf(const RecordChange& change) {
     switch (change.kind) {
         case Kind::kLevel:
         case Kind::kPoints:
-            return 1 + change.slot;
+            return kFirstAbilityColumn + change.slot;
         case Kind::kLoader:
-            return 7;
+            return kLoaderColumn;
         case Kind::kWeapon:
-            return 8 + change.slot;
+            return kFirstWeaponColumn + change.slot;
         default:
             return -1;
     }
@@ -102,7 +102,7 @@ void MarkChange(RecordCompare& compare, const RecordChange& change) {
     if (ComparedText* box = BoxOf(compare, change.kind)) {
         box->changed = true;
     } else if (const int column = ColumnOf(change); column >= 0) {
-        MarkCell(compare.cells[change.character + 1][column], change);
+        MarkCell(compare.cells[RowOfCharacter(change.character)][column], change);
     } else if (change.kind == Kind::kStock) {
         MarkStock(compare, change.slot);
     }
