@@ -3,7 +3,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer (clang) together with a bounded fuzz run,
 # then the Windows build (MinGW-w64, with a static Qt built from Debian's source) under Wine,
 # then the plain build's suite, which also compares the Linux and the Windows programs, checks
-# the players' zip and tests the browser page in headless Chromium.
+# the players' zip, tests the browser page in headless Chromium and holds every function to the
+# limits of .clang-tidy.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -38,8 +39,8 @@ cp /usr/share/fonts/opentype/ipafont-gothic/*.ttf "$WINEPREFIX/drive_c/windows/F
 cmake --build build/windows -j"$jobs"
 (cd build/windows && cpack -G ZIP >/dev/null)  # the players' zip
 
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPOMU_BUILD_BENCH=ON \
-    -DPOMU_WINDOWS_BUILD="$windows" -DPOMU_WINEPREFIX="$WINEPREFIX" \
+# The full preset (build/test), with the Windows build and the browser page to test against.
+cmake --preset full -DPOMU_WINDOWS_BUILD="$windows" -DPOMU_WINEPREFIX="$WINEPREFIX" \
     -DPOMU_WEB_PAGE="$PWD/build/web-page" >/dev/null
 cmake --build build/test -j"$jobs"
 

@@ -91,7 +91,7 @@ std::string ReportName(std::string_view recordName, int report) {
     const std::u8string name(recordName.begin(), recordName.end());
     const ReportPaths paths = DerivePaths(std::filesystem::path(name));
     const std::filesystem::path* chosen[] = {&paths.ability, &paths.equipment, &paths.stock};
-    if (report < 0 || report > 2) return {};
+    if (report < 0 || report >= static_cast<int>(std::size(chosen))) return {};
     const std::u8string text = chosen[report]->u8string();
     return std::string(text.begin(), text.end());
 }

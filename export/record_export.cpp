@@ -81,7 +81,7 @@ class JsonWriter {
     }
     // An ability's level: null for an absent one (-1).
     JsonWriter& Level(std::int32_t level) {
-        return Optional(level == -1 ? std::nullopt : std::optional(level));
+        return Optional(level == kAbsentLevel ? std::nullopt : std::optional(level));
     }
     JsonWriter& Text(std::string_view shiftJis) {
         // Hex digits need no escaping.
@@ -139,7 +139,7 @@ class TableTextsJson {
 
   private:
     // The indexes a record byte gives: 0..255, or -1 past its end.
-    static constexpr std::int32_t kFirst = -1, kLast = 255;
+    static constexpr std::int32_t kFirst = kPastEnd, kLast = kMaxByte;
     using Texts = std::array<std::string, kLast - kFirst + 1>;
 
     TableTextsJson() {
@@ -265,7 +265,7 @@ std::string CsvHeader() {
         }
     }
     AppendField(header, "LD");
-    for (int slot = 1; slot <= 4; ++slot) {
+    for (int slot = 1; slot <= kWeaponSlotCount; ++slot) {
         AppendField(header, "WP" + std::to_string(slot));
         AppendField(header, "WP" + std::to_string(slot) + " count");
     }
@@ -287,7 +287,8 @@ std::string RecordCsv(std::string_view file, const RecordImage& image) {
         AppendField(rows, turn);  // a number, or 編成
         AppendText(rows, Cp932ToUtf8(Trimmed(RosterNames[c])));
         for (const Ability& ability : sheet.abilities) {
-            AppendField(rows, ability.level == -1 ? std::string() : std::to_string(ability.level));
+            AppendField(rows, ability.level == kAbsentLevel ? std::string()
+                                                            : std::to_string(ability.level));
             AppendNumber(rows, ability.points);
             AppendNumber(rows, ability.cap);
         }

@@ -6,7 +6,6 @@ namespace pomu {
 
 namespace {
 
-constexpr std::int32_t kAbsentLevel = -1;
 constexpr std::int32_t kAbsentCap = 70;
 constexpr std::int32_t kNibbleAbsent = 15;
 
@@ -36,7 +35,7 @@ CharacterSheet DecodeSheet(const RecordImage& image, int level, int points, int 
     sheet.abilities[kSCT] = NibbleAbility(LowNibble(image[level + 3]), image[points + 5]);
 
     sheet.loader = image[LoaderOffset(equip)];
-    for (int slot = 0; slot < 4; ++slot) {
+    for (int slot = 0; slot < kWeaponSlotCount; ++slot) {
         sheet.weapons[slot] = {image[WeaponIndexOffset(equip, slot)],
                                image[WeaponCountOffset(equip, slot)]};
     }

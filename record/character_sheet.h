@@ -9,6 +9,9 @@
 
 namespace pomu {
 
+// The level of an ability the character lacks.
+inline constexpr std::int32_t kAbsentLevel = -1;
+
 // One ability as the reports print it: level, points, cap. A level of -1 means the character
 // lacks the ability; its cap is then 70.
 struct Ability {
@@ -29,11 +32,13 @@ enum AbilityIndex { kAP, kAG, kAA, kCC, kDEF, kSCT, kAbilityCount };
 inline constexpr std::array<std::string_view, kAbilityCount> kAbilityNames = {"AP", "AG",  "AA",
                                                                               "CC", "DEF", "SCT"};
 
+inline constexpr int kWeaponSlotCount = 4;
+
 // The 27 decoded values of one character, in the order of the report columns.
 struct CharacterSheet {
     std::array<Ability, kAbilityCount> abilities;
     std::int32_t loader;  // into LoaderNames; 255 = no loader
-    std::array<WeaponSlot, 4> weapons;
+    std::array<WeaponSlot, kWeaponSlotCount> weapons;
     bool operator==(const CharacterSheet&) const = default;
 };
 

@@ -10,7 +10,7 @@ RecordImage ImageFromBytes(std::string_view bytes) {
     for (std::size_t k = 0; k < present; ++k) {
         image[k] = static_cast<unsigned char>(bytes[k]);
     }
-    std::fill(image.begin() + present, image.end(), -1);
+    std::fill(image.begin() + present, image.end(), kPastEnd);
     return image;
 }
 

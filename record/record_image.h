@@ -13,6 +13,8 @@ inline constexpr int kRecordSize = 9285;
 
 // One value per record byte: 0..255, or -1 where the file ended before that offset.
 using RecordImage = std::array<std::int32_t, kRecordSize>;
+inline constexpr std::int32_t kPastEnd = -1;
+inline constexpr std::int32_t kMaxByte = 255;
 
 // Builds an image from a record's bytes: the first 9285 of them, then -1 where they end.
 RecordImage ImageFromBytes(std::string_view bytes);

@@ -6,6 +6,7 @@
 // that the encoding of this source file cannot change them) and space-filled to fixed widths.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -44,9 +45,11 @@ inline constexpr std::array<std::string_view, 15> LoaderNames = {
     "X3A ", "X3AT", "X3AR", "X3AC", "X32 ", "X32R", "X32C", "M151",
     "C556", "F221", "AC15", "A312", "F220", "A311", "----",
 };
+inline constexpr std::size_t kNoLoaderEntry = LoaderNames.size() - 1;
 
 // Weapons, 7 characters each; entry 56 is the text shown for an empty slot (index 255).
 // Slots 57 and 58 hold empty texts.
+inline constexpr std::size_t kEmptySlotEntry = 56;
 inline constexpr std::array<std::string_view, 59> WeaponNames = {
     "DSG10  ", "DSG11  ", "ARX1   ", "ARX2   ", "M51    ", "M61    ", "M6A    ", "M6B    ",
     "R20    ", "MC105  ", "MC88   ", "DRu15  ", "DRu25  ", "DRu35  ", "M71    ", "M114   ",

@@ -29,25 +29,29 @@ std::string TextOf(std::int32_t index) {
     return text;
 }
 
+// The width of a table's texts: that of its text for "none", which every entry shares.
+constexpr std::size_t kLoaderWidth = LoaderNames[kNoLoaderEntry].size();
+constexpr std::size_t kWeaponWidth = WeaponNames[kEmptySlotEntry].size();
+
 }  // namespace
 
 void WriteLoaderText(LineWriter& out, std::int32_t index) {
     if (index == kNoLoader) {
-        out << LoaderNames[14];
+        out << LoaderNames[kNoLoaderEntry];
     } else if (index >= 0 && index < static_cast<std::int32_t>(LoaderNames.size())) {
         out << LoaderNames[index];
     } else {
-        WriteUnknownIndex(out, index, 4);
+        WriteUnknownIndex(out, index, kLoaderWidth);
     }
 }
 
 void WriteWeaponText(LineWriter& out, std::int32_t index) {
     if (index == kEmptyWeaponSlot) {
-        out << WeaponNames[56];
+        out << WeaponNames[kEmptySlotEntry];
     } else if (index >= 0 && index < static_cast<std::int32_t>(WeaponNames.size())) {
         out << WeaponNames[index];
     } else {
-        WriteUnknownIndex(out, index, 7);
+        WriteUnknownIndex(out, index, kWeaponWidth);
     }
 }
 

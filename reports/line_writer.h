@@ -7,14 +7,16 @@
 #include <string>
 #include <string_view>
 
+#include "record/record_image.h"
+
 namespace pomu {
 
 namespace number_fields {
 
 // The numbers of a report are the values of record bytes (-1 where the file ended) in fields
 // of up to 3 columns, several hundred of them per record: each such field is made once, here.
-inline constexpr int kFirst = -1;
-inline constexpr int kLast = 255;
+inline constexpr int kFirst = kPastEnd;
+inline constexpr int kLast = kMaxByte;
 
 struct Field {
     char text[4];

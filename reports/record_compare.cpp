@@ -14,11 +14,11 @@ int ColumnOf(const RecordChange& change) {
     switch (change.kind) {
         case Kind::kLevel:
         case Kind::kPoints:
-            return 1 + change.slot;
+            return kFirstAbilityColumn + change.slot;
         case Kind::kLoader:
-            return 7;
+            return kLoaderColumn;
         case Kind::kWeapon:
-            return 8 + change.slot;
+            return kFirstWeaponColumn + change.slot;
         default:
             return -1;
     }
@@ -64,6 +64,71 @@ ComparedText* BoxOf(RecordCompare& compare, Kind kind) {
     }
 }
 
+// Both records' boxes and cells as the record view shows them; a cell shows its new text.
+void FillTexts(RecordCompare& compare, RecordViewTexts was, RecordViewTexts is) {
+    compare.operationName = {std::move(was.operationName), std::move(is.operationName)};
+    compare.turnOrFormation = {std::move(was.turnOrFormation), std::move(is.turnOrFormation)};
+    compare.comment = {std::move(was.comment), std::move(is.comment)};
+    for (int row = 0; row < kGridRows; ++row) {
+        for (int column = 0; column < kGridColumns; ++column) {
+            ComparedCell& cell = compare.cells[row][column];
+            cell.older = std::move(was.cells[row][column]);
+            cell.newer = std::move(is.cells[row][column]);
+            cell.shown = cell.newer;
+        }
+    }
+}
+
+// Both records' stock counters, in the stock report's groups and order.
+void FillStock(RecordCompare& compare, const RecordImage& older, const RecordImage& newer) {
+    for (std::size_t g = 0; g < kStockGroups.size(); ++g) {
+        compare.stock[g].title = kStockGroups[g].title;
+        for (const StockItem& item : kStockGroups[g].items) {
+            compare.stock[g].rows.push_back({Trimmed(item.label), item.offset,
+                                             StockCounter(older, item.offset),
+                                             StockCounter(newer, item.offset)});
+        }
+    }
+}
+
+void MarkStock(RecordCompare& compare, int offset) {
+    for (ComparedStockGroup& group : compare.stock) {
+        for (ComparedStock& row : group.rows) row.changed |= row.offset == offset;
+    }
+}
+
+// Marks the box, the cell or the stock counter a change shows in.
+void MarkChange(RecordCompare& compare, const RecordChange& change) {
+    if (ComparedText* box = BoxOf(compare, change.kind)) {
+        box->changed = true;
+    } else if (const int column = ColumnOf(change); column >= 0) {
+        MarkCell(compare.cells[RowOfCharacter(change.character)][column], change);
+    } else if (change.kind == Kind::kStock) {
+        MarkStock(compare, change.slot);
+    }
+}
+
+int CountChangedItems(const RecordCompare& compare) {
+    int count = 0;
+    for (const ComparedText* text :
+         {&compare.operationName, &compare.turnOrFormation, &compare.comment}) {
+        count += text->changed;
+    }
+    for (const auto& row : compare.cells) {
+        for (const ComparedCell& cell : row) count += cell.changed;
+    }
+    for (const ComparedStockGroup& group : compare.stock) {
+        for (const ComparedStock& row : group.rows) count += row.changed;
+    }
+    return count;
+}
+
+std::string Summary(int changedItems) {
+    return changedItems == 0
+               ? std::string(compare_text::kSame)
+               : std::to_string(changedItems) + std::string(compare_text::kChangedItems);
+}
+
 }  // namespace
 
 std::string_view Trimmed(std::string_view text) {
@@ -79,53 +144,11 @@ std::string SignedNumber(std::int32_t value) {
 
 RecordCompare CompareRecords(const RecordImage& older, const RecordImage& newer) {
     RecordCompare compare;
-    RecordViewTexts was = BuildRecordView(older);
-    RecordViewTexts is = BuildRecordView(newer);
-    for (int row = 0; row < kGridRows; ++row) {
-        for (int column = 0; column < kGridColumns; ++column) {
-            ComparedCell& cell = compare.cells[row][column];
-            cell.older = std::move(was.cells[row][column]);
-            cell.newer = std::move(is.cells[row][column]);
-            cell.shown = cell.newer;
-        }
-    }
-    for (std::size_t g = 0; g < kStockGroups.size(); ++g) {
-        compare.stock[g].title = kStockGroups[g].title;
-        for (const StockItem& item : kStockGroups[g].items) {
-            compare.stock[g].rows.push_back({Trimmed(item.label), item.offset,
-                                             StockCounter(older, item.offset),
-                                             StockCounter(newer, item.offset)});
-        }
-    }
-    compare.operationName = {std::move(was.operationName), std::move(is.operationName)};
-    compare.turnOrFormation = {std::move(was.turnOrFormation), std::move(is.turnOrFormation)};
-    compare.comment = {std::move(was.comment), std::move(is.comment)};
-
-    for (const RecordChange& change : DiffRecords(older, newer)) {
-        if (ComparedText* box = BoxOf(compare, change.kind)) {
-            box->changed = true;
-        } else if (const int column = ColumnOf(change); column >= 0) {
-            MarkCell(compare.cells[change.character + 1][column], change);
-        } else if (change.kind == Kind::kStock) {
-            for (ComparedStockGroup& group : compare.stock) {
-                for (ComparedStock& row : group.rows) row.changed |= row.offset == change.slot;
-            }
-        }
-    }
-
-    for (const ComparedText* text :
-         {&compare.operationName, &compare.turnOrFormation, &compare.comment}) {
-        compare.changedItems += text->changed;
-    }
-    for (const auto& row : compare.cells) {
-        for (const ComparedCell& cell : row) compare.changedItems += cell.changed;
-    }
-    for (const ComparedStockGroup& group : compare.stock) {
-        for (const ComparedStock& row : group.rows) compare.changedItems += row.changed;
-    }
-    compare.summary = compare.changedItems == 0 ? std::string(compare_text::kSame)
-                                                : std::to_string(compare.changedItems) +
-                                                      std::string(compare_text::kChangedItems);
+    FillTexts(compare, BuildRecordView(older), BuildRecordView(newer));
+    FillStock(compare, older, newer);
+    for (const RecordChange& change : DiffRecords(older, newer)) MarkChange(compare, change);
+    compare.changedItems = CountChangedItems(compare);
+    compare.summary = Summary(compare.changedItems);
     return compare;
 }
 

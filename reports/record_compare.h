@@ -8,6 +8,7 @@
 
 #include "record/record_image.h"
 #include "reports/record_view.h"
+#include "reports/stock_report.h"
 
 namespace pomu {
 
@@ -81,7 +82,7 @@ struct ComparedStockGroup {
 struct RecordCompare {
     ComparedText operationName, turnOrFormation, comment;
     std::array<std::array<ComparedCell, kGridColumns>, kGridRows> cells;  // [row][column]
-    std::array<ComparedStockGroup, 3> stock;  // weapons, loaders, aircraft
+    std::array<ComparedStockGroup, kStockGroupCount> stock;  // weapons, loaders, aircraft
     // The changed items: changed boxes + changed cells + changed stock counters. An ability
     // whose level and points both changed is one cell, so one item, where --diff has two lines.
     int changedItems = 0;

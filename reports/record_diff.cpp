@@ -33,7 +33,7 @@ void CompareCharacter(std::vector<RecordChange>& changes, int character,
         changes.push_back({Kind::kLoader, character, -1, LoaderText(older.loader),
                            LoaderText(newer.loader), older.loader, newer.loader});
     }
-    for (int slot = 0; slot < 4; ++slot) {
+    for (int slot = 0; slot < kWeaponSlotCount; ++slot) {
         const WeaponSlot& was = older.weapons[slot];
         const WeaponSlot& is = newer.weapons[slot];
         if (was != is) {

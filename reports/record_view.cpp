@@ -31,17 +31,18 @@ RecordViewTexts BuildRecordView(const RecordImage& image) {
     view.turnOrFormation = TurnOrFormation(image);
     view.comment = RecordComment(image);
     for (int column = 0; column < kGridColumns; ++column) {
-        view.cells[0][column] = kTitles[column];
+        view.cells[kTitleRow][column] = kTitles[column];
     }
     const auto sheets = DecodeCharacterSheets(image);
     for (int character = 0; character < kCharacterCount; ++character) {
-        auto& row = view.cells[character + 1];
+        auto& row = view.cells[RowOfCharacter(character)];
         const CharacterSheet& sheet = sheets[character];
-        row[0] = RosterNames[character];
+        row[kNameColumn] = RosterNames[character];
         for (int a = 0; a < kAbilityCount; ++a)
-            row[1 + a] = std::to_string(sheet.abilities[a].level);
-        row[7] = LoaderText(sheet.loader);
-        for (int slot = 0; slot < 4; ++slot) row[8 + slot] = WeaponText(sheet.weapons[slot].index);
+            row[kFirstAbilityColumn + a] = std::to_string(sheet.abilities[a].level);
+        row[kLoaderColumn] = LoaderText(sheet.loader);
+        for (int slot = 0; slot < kWeaponSlotCount; ++slot)
+            row[kFirstWeaponColumn + slot] = WeaponText(sheet.weapons[slot].index);
     }
     return view;
 }

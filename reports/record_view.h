@@ -3,12 +3,23 @@
 #include <array>
 #include <string>
 
+#include "record/character_sheet.h"
 #include "record/record_image.h"
+#include "record/tables.h"
 
 namespace pomu {
 
-inline constexpr int kGridColumns = 12;
-inline constexpr int kGridRows = 22;
+// The grid's columns: the name, the abilities in AbilityIndex order, the loader, the weapon slots.
+inline constexpr int kNameColumn = 0;
+inline constexpr int kFirstAbilityColumn = kNameColumn + 1;
+inline constexpr int kLoaderColumn = kFirstAbilityColumn + kAbilityCount;
+inline constexpr int kFirstWeaponColumn = kLoaderColumn + 1;
+inline constexpr int kGridColumns = kFirstWeaponColumn + kWeaponSlotCount;
+
+// The grid's rows: the titles, then a row per character in roster order.
+inline constexpr int kTitleRow = 0;
+inline constexpr int kGridRows = kTitleRow + 1 + kCharacterCount;
+constexpr int RowOfCharacter(int character) { return kTitleRow + 1 + character; }
 
 // A row of the grid: a cell per column.
 using GridRow = std::array<std::string, kGridColumns>;

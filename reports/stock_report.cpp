@@ -56,7 +56,7 @@ void WriteGroup(LineWriter& out, const StockGroup& group, const RecordImage& ima
 
 }  // namespace
 
-const std::array<StockGroup, 3> kStockGroups = {{
+const std::array<StockGroup, kStockGroupCount> kStockGroups = {{
     {kWeaponsTitle, "weapons", kWeapons},
     {kLoadersTitle, "loaders", kLoaders},
     {kAircraftTitle, "aircraft", kAircraft},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -29,7 +30,8 @@ struct StockGroup {
 
 // The report's own labels: they differ from the weapon table in places (M144, MK20, MK50), and
 // TX48 is read from 8978, out of offset order.
-extern const std::array<StockGroup, 3> kStockGroups;
+inline constexpr std::size_t kStockGroupCount = 3;
+extern const std::array<StockGroup, kStockGroupCount> kStockGroups;
 
 // The stock report's 44 lines, with "\n" line ends: three titled groups of weapons, loaders
 // and aircraft, each item label filled to 8 columns and followed by its counter.
