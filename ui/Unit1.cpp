@@ -184,9 +184,9 @@ void TForm1::FormCreate() {
     setAcceptDrops(true);
 }
 
-void TForm1::SetStatusLine(std::string_view shiftJis) { Edit1->SetShiftJisText(shiftJis); }
+void TForm1::SetStatusLine(std::string_view shiftJis) { StatusLine()->SetShiftJisText(shiftJis); }
 
-void TForm1::SetStatusLineText(const QString& text) { Edit1->SetShownText(text); }
+void TForm1::SetStatusLineText(const QString& text) { StatusLine()->SetShownText(text); }
 
 // The names of one listing of the file list, as the letter-case lookup takes them: made the
 // first time they are needed, off the window's thread, from the names the list read.

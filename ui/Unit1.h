@@ -44,6 +44,22 @@ class TForm1 : public vcl::TForm {
     vcl::TEdit* Edit3;
     vcl::TEdit* Edit4;
 
+    // The controls by their roles.
+    vcl::TEdit* StatusLine() const { return Edit1; }
+    vcl::TEdit* OperationBox() const { return Edit2; }
+    vcl::TEdit* TurnBox() const { return Edit3; }
+    vcl::TEdit* CommentBox() const { return Edit4; }
+    vcl::TStringGrid* CharacterGrid() const { return StringGrid1; }
+    vcl::TDriveComboBox* DriveSelector() const { return DriveComboBox1; }
+    vcl::TDirectoryListBox* FolderList() const { return DirectoryListBox1; }
+    vcl::TFileListBox* FileList() const { return FileListBox1; }
+    vcl::TFilterComboBox* FileFilter() const { return FilterComboBox1; }
+    vcl::TBitBtn* SaveButton() const { return BitBtn2; }
+    vcl::TBitBtn* CancelButton() const { return BitBtn3; }
+    vcl::TButton* PasswordButton() const { return Button2; }
+    vcl::TButton* SelfDestructButton() const { return Button1; }
+    vcl::TBitBtn* CloseButton() const { return BitBtn1; }
+
     // The handlers of the controls' events.
     void FormCreate();
     void Button2Click();
