@@ -1,9 +1,15 @@
 #include "export/page_texts.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <nlohmann/json.hpp>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 #include "record/record_image.h"
+#include "reports/name_case.h"
 #include "reports/outcome.h"
 #include "reports/record_compare.h"
 #include "reports/record_view.h"
@@ -12,105 +18,173 @@
 #include "reports/stock_report.h"
 #include "reports/text_report_file.h"
 #include "text/cp932.h"
-#include "export/view_utf8.h"
 
 namespace pomu::web {
 
-std::string ViewFields(std::string_view recordBytes) {
-    return ViewAsUtf8(BuildRecordView(ImageFromBytes(recordBytes)), kViewFields);
-}
-
 namespace {
 
-void AddField(std::string& out, std::string_view utf8) {
-    out += utf8;
-    out += '\0';
+using Json = nlohmann::ordered_json;
+
+std::string Dump(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void AddText(std::string& out, std::string_view shiftJis) { AddField(out, Cp932ToUtf8(shiftJis)); }
+Json Text(std::string_view shiftJis) { return Cp932ToUtf8(shiftJis); }
 
-void AddFlag(std::string& out, bool changed) { AddField(out, changed ? "1" : "0"); }
+Json NamedTexts(std::initializer_list<std::pair<const char*, std::string_view>> texts) {
+    Json named = Json::object();
+    for (const auto& [name, shiftJis] : texts) named[name] = Text(shiftJis);
+    return named;
+}
+
+Json StatusTexts() {
+    return NamedTexts({
+        {"starting", status_text::kStarting},
+        {"done", status_text::kDone},
+        {"recordNotFound", StatusText(Outcome::kRecordNotFound)},
+        {"cannotCreate", StatusText(Outcome::kCannotCreate)},
+        {"cannotClose", StatusText(Outcome::kCannotClose)},
+    });
+}
+
+Json CompareWords() {
+    using namespace compare_text;
+    return NamedTexts({
+        {"older", kOlder},
+        {"newer", kNewer},
+        {"item", kItem},
+        {"oldColumn", kOldColumn},
+        {"newColumn", kNewColumn},
+        {"difference", kDifference},
+        {"swap", kSwap},
+        {"compare", kCompare},
+        {"title", kTitle},
+        {"compareWith", kCompareWith},
+        {"operation", kOperationLabel},
+        {"turn", kTurnLabel},
+        {"comment", kCommentLabel},
+        {"close", kClose},
+        {"differs", kDiffers},
+        {"equal", kEqual},
+    });
+}
+
+Json BoxJson(const ComparedText& box) {
+    return {{"older", Text(box.older)}, {"newer", Text(box.newer)}, {"changed", box.changed}};
+}
+
+Json CellsJson(const RecordCompare& compare) {
+    Json rows = Json::array();
+    for (const auto& row : compare.cells) {
+        Json& cells = rows.emplace_back(Json::array());
+        for (const ComparedCell& cell : row) {
+            cells.push_back({{"shown", Text(cell.shown)},
+                             {"older", Text(cell.older)},
+                             {"newer", Text(cell.newer)},
+                             {"changed", cell.changed}});
+        }
+    }
+    return rows;
+}
+
+Json StockJson(const RecordCompare& compare) {
+    Json groups = Json::array();
+    for (const ComparedStockGroup& group : compare.stock) {
+        Json rows = Json::array();
+        for (const ComparedStock& row : group.rows) {
+            rows.push_back({{"label", Text(row.label)},
+                            {"older", row.older},
+                            {"newer", row.newer},
+                            {"difference", SignedNumber(row.newer - row.older)},
+                            {"changed", row.changed}});
+        }
+        groups.push_back({{"title", Text(group.title)}, {"rows", std::move(rows)}});
+    }
+    return groups;
+}
+
+std::vector<std::filesystem::path> ReportNames(std::string_view recordName) {
+    const ReportPaths paths =
+        DerivePaths(std::filesystem::path(std::u8string(recordName.begin(), recordName.end())));
+    return {paths.ability, paths.equipment, paths.stock};
+}
 
 }  // namespace
 
-std::string CompareFields(std::string_view olderBytes, std::string_view newerBytes) {
-    const RecordCompare compare =
-        CompareRecords(ImageFromBytes(olderBytes), ImageFromBytes(newerBytes));
-    std::string out;
-    out.reserve(16384);
-    AddText(out, compare.summary);
-    AddField(out, std::to_string(compare.changedItems));
-    for (const ComparedText* box :
-         {&compare.operationName, &compare.turnOrFormation, &compare.comment}) {
-        AddText(out, box->older);
-        AddText(out, box->newer);
-        AddFlag(out, box->changed);
-    }
-    for (const auto& row : compare.cells) {
-        for (const ComparedCell& cell : row) {
-            AddText(out, cell.shown);
-            AddText(out, cell.older);
-            AddText(out, cell.newer);
-            AddFlag(out, cell.changed);
-        }
-    }
-    for (const ComparedStockGroup& group : compare.stock) {
-        AddText(out, group.title);
-        AddField(out, std::to_string(group.rows.size()));
-        for (const ComparedStock& row : group.rows) {
-            AddText(out, row.label);
-            AddField(out, std::to_string(row.older));
-            AddField(out, std::to_string(row.newer));
-            AddField(out, SignedNumber(row.newer - row.older));
-            AddFlag(out, row.changed);
-        }
-    }
-    return out;
+std::string PageFacts() {
+    return Dump({
+        {"recordSize", kRecordSize},
+        {"gridRows", kGridRows},
+        {"gridColumns", kGridColumns},
+        {"status", StatusTexts()},
+        {"words", CompareWords()},
+    });
 }
 
-std::string CompareWord(int which) {
-    using namespace compare_text;
-    // clang-format off
-    constexpr std::string_view kWords[] = {
-        kOlder, kNewer, kItem, kOldColumn, kNewColumn, kDifference, kSwap, kCompare, kTitle,
-        kCompareWith, kOperationLabel, kTurnLabel, kCommentLabel, kClose, kDiffers, kEqual,
-    };
-    // clang-format on
-    if (which < 0 || which >= static_cast<int>(std::size(kWords))) return {};
-    return Cp932ToUtf8(kWords[which]);
+std::string ViewJson(std::string_view recordBytes) {
+    const RecordViewTexts view = BuildRecordView(ImageFromBytes(recordBytes));
+    Json rows = Json::array();
+    for (const GridRow& row : view.cells) {
+        Json& cells = rows.emplace_back(Json::array());
+        for (const std::string& cell : row) cells.push_back(Text(cell));
+    }
+    return Dump({
+        {"operationName", Text(view.operationName)},
+        {"turnOrFormation", Text(view.turnOrFormation)},
+        {"comment", Text(view.comment)},
+        {"cells", std::move(rows)},
+    });
+}
+
+std::string CompareJson(std::string_view olderBytes, std::string_view newerBytes) {
+    const RecordCompare compare =
+        CompareRecords(ImageFromBytes(olderBytes), ImageFromBytes(newerBytes));
+    return Dump({
+        {"summary", Text(compare.summary)},
+        {"changedItems", compare.changedItems},
+        {"boxes",
+         {BoxJson(compare.operationName), BoxJson(compare.turnOrFormation),
+          BoxJson(compare.comment)}},
+        {"cells", CellsJson(compare)},
+        {"stock", StockJson(compare)},
+    });
+}
+
+std::string ReportNamesJson(std::string_view recordName) {
+    Json names = Json::array();
+    for (const std::filesystem::path& name : ReportNames(recordName)) {
+        const std::u8string text = name.u8string();
+        names.push_back(std::string(text.begin(), text.end()));
+    }
+    return Dump(names);
 }
 
 std::string ReportFile(std::string_view recordBytes, int report) {
     const RecordImage image = ImageFromBytes(recordBytes);
-    if (report == 2) return ToCrLf(StockReportText(image));
-    const CharacterReports reports = BuildCharacterReports(image);
-    return ToCrLf(report == 1 ? reports.equipment : reports.ability);
-}
-
-std::string ReportName(std::string_view recordName, int report) {
-    const std::u8string name(recordName.begin(), recordName.end());
-    const ReportPaths paths = DerivePaths(std::filesystem::path(name));
-    const std::filesystem::path* chosen[] = {&paths.ability, &paths.equipment, &paths.stock};
-    if (report < 0 || report >= static_cast<int>(std::size(chosen))) return {};
-    const std::u8string text = chosen[report]->u8string();
-    return std::string(text.begin(), text.end());
-}
-
-std::string StatusLineText(int which) {
-    switch (which) {
+    switch (report) {  // in ReportNames' order
         case 0:
-            return Cp932ToUtf8(status_text::kStarting);
+            return ToCrLf(BuildCharacterReports(image).ability);
         case 1:
-            return Cp932ToUtf8(status_text::kDone);
+            return ToCrLf(BuildCharacterReports(image).equipment);
         case 2:
-            return Cp932ToUtf8(StatusText(Outcome::kRecordNotFound));
-        case 3:
-            return Cp932ToUtf8(StatusText(Outcome::kCannotCreate));
-        case 4:
-            return Cp932ToUtf8(StatusText(Outcome::kCannotClose));
+            return ToCrLf(StockReportText(image));
         default:
             return {};
     }
+}
+
+std::string ListedOrderJson(std::string_view namesEndedByNul) {
+    std::vector<std::string_view> names;
+    for (std::size_t start = 0, end;
+         (end = namesEndedByNul.find('\0', start)) != namesEndedByNul.npos; start = end + 1) {
+        names.push_back(namesEndedByNul.substr(start, end - start));
+    }
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return ListedBefore(names[a], names[b]);
+    });
+    return Dump(order);
 }
 
 }  // namespace pomu::web

@@ -1,41 +1,49 @@
 #pragma once
 
 // What the browser page gets from the core, as plain C++ so that the fuzzer and the tests run it
-// natively too; bindings.cpp hands it to JavaScript.
+// natively too; bindings.cpp hands it to JavaScript. Everything but a report file is one JSON
+// value (UTF-8) with named fields, so that the page knows no number or text of the core's by
+// heart: it reads them from PageFacts.
 
 #include <string>
 #include <string_view>
 
 namespace pomu::web {
 
-// The record view of a record's bytes (the first 9285 of a file): the three boxes' texts, then
-// the 264 cells row by row, as UTF-8, each ended by a NUL byte.
-std::string ViewFields(std::string_view recordBytes);
+// What the page needs to know once, as one JSON object:
+//   "recordSize": how many bytes of a file are a record (the rest is never read);
+//   "gridRows", "gridColumns": the record view's grid;
+//   "status": the status line's texts by name: "starting", "done", "recordNotFound",
+//     "cannotCreate", "cannotClose";
+//   "words": the compare view's words by name: "older", "newer", "item", "oldColumn",
+//     "newColumn", "difference", "swap", "compare", "title", "compareWith", "operation",
+//     "turn", "comment", "close", "differs" (a box changed), "equal".
+std::string PageFacts();
 
-// The compare view of an older and a newer record's bytes, as UTF-8 fields each ended by a NUL
-// byte, in this order:
-//   the summary ("N 項目が変わりました" or "同じ内容です"), the number of changed items;
-//   the operation name, the turn or formation and the comment, each as: old, new, changed;
-//   the 264 cells row by row, each as: shown ("3 → 5" when changed), old, new, changed;
-//   the stock's three groups (weapons, loaders, aircraft), each as: its title, its number of
-//   rows, then each row as: label, old, new, difference ("+3", "-2", "0"), changed.
-// A changed flag is "1" or "0".
-std::string CompareFields(std::string_view olderBytes, std::string_view newerBytes);
+// The record view of a record's bytes (the first recordSize of a file), as one JSON object:
+// "operationName", "turnOrFormation", "comment", and "cells", the grid's rows of texts.
+std::string ViewJson(std::string_view recordBytes);
 
-// A word of the compare view as UTF-8: 0 "古い記録", 1 "新しい記録", 2 "品目", 3 "古い",
-// 4 "新しい", 5 "差", 6 "新旧を入れ替える", 7 "比べる", 8 "記録の比較", 9 "この記録と比べる",
-// 10 "作戦名", 11 "ターン", 12 "コメント", 13 "閉じる", 14 "≠" (a box changed), 15 "＝"; else "".
-std::string CompareWord(int which);
+// The compare view of an older and a newer record's bytes, as one JSON object:
+//   "summary" ("N 項目が変わりました" or "同じ内容です"), "changedItems";
+//   "boxes": the operation name, the turn or formation and the comment, each
+//     {"older", "newer", "changed"};
+//   "cells": the grid's rows, each cell {"shown" ("3 → 5" when changed), "older", "newer",
+//     "changed"};
+//   "stock": the stock's groups (weapons, loaders, aircraft), each {"title", "rows"}, a row
+//     {"label", "older", "newer", "difference" ("+3", "-2", "0"), "changed"}.
+std::string CompareJson(std::string_view olderBytes, std::string_view newerBytes);
 
-// Report 0 (.DAT, abilities), 1 (.WPN, equipment) or 2 (.ZST, stock) of a record's bytes, as the
-// file holds it (Shift-JIS, CR LF).
+// The names of a record's reports for its file name (UTF-8), as a JSON array: the .DAT
+// (abilities), the .WPN (equipment) and the .ZST (stock).
+std::string ReportNamesJson(std::string_view recordName);
+
+// The report of a record's bytes at the given place of ReportNamesJson's list, as the file holds
+// it (Shift-JIS, CR LF); "" for a place past the list.
 std::string ReportFile(std::string_view recordBytes, int report);
 
-// The name of report 0 (.DAT), 1 (.WPN) or 2 (.ZST) for a record's file name (UTF-8).
-std::string ReportName(std::string_view recordName, int report);
-
-// A status line text as UTF-8: 0 "処理を開始します。", 1 "ファイル作成完了", then the failures'
-// texts by their outcome: 2 record not found, 3 cannot create, 4 cannot close.
-std::string StatusLineText(int which);
+// The order in which a list shows names (UTF-8, each ended by a NUL byte), as the window lists
+// a folder: a JSON array of the names' places, the first shown first.
+std::string ListedOrderJson(std::string_view namesEndedByNul);
 
 }  // namespace pomu::web

@@ -16,8 +16,6 @@ struct ViewLayout {
 // Lines as the command line prints them: one per box, then one per grid row with its cells
 // separated by TAB.
 inline constexpr ViewLayout kViewLines{'\n', '\t', '\n'};
-// Every text ended by a NUL byte, which no text of a record holds: for the browser page.
-inline constexpr ViewLayout kViewFields{'\0', '\0', '\0'};
 
 // The three boxes' texts and the 12 x 22 cells, decoded from Shift-JIS, in the given layout.
 std::string ViewAsUtf8(const RecordViewTexts& view, const ViewLayout& layout);

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "export/page_texts.h"
 #include "export/record_export.h"
@@ -17,6 +19,7 @@
 #include "record/record_image.h"
 #include "record/tables.h"
 #include "reports/equipment_text.h"
+#include "reports/name_case.h"
 #include "reports/record_compare.h"
 #include "reports/record_diff.h"
 #include "reports/record_location.h"
@@ -27,6 +30,8 @@
 #include "text/cp932.h"
 
 namespace {
+
+using Json = nlohmann::json;
 
 std::size_t Lines(std::string_view text) { return std::count(text.begin(), text.end(), '\n'); }
 
@@ -65,13 +70,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // from the bytes taken as a file name.
     // The bytes also stand for a file's name, as long as file systems take (255 bytes).
     const std::string_view fileName = std::string_view(bytes).substr(0, 255);
-    const std::string fields = pomu::web::ViewFields(bytes);
-    Check(std::count(fields.begin(), fields.end(), '\0') == 3 + 264);
+    const Json pageView = Json::parse(pomu::web::ViewJson(bytes));
+    Check(pageView["operationName"] == pomu::Cp932ToUtf8(view.operationName));
+    Check(pageView["cells"].size() == view.cells.size());
+    for (const Json& row : pageView["cells"]) Check(row.size() == view.cells[0].size());
     Check(pomu::web::ReportFile(bytes, 2) == pomu::ToCrLf(stock));
     Check(pomu::web::ReportFile(bytes, 1) == pomu::ToCrLf(reports.equipment));
-    for (int report = 0; report < 3; ++report) {
-        const std::string name = pomu::web::ReportName(fileName, report);
-        Check(fileName.empty() == name.empty());
+    const Json reportNames = Json::parse(pomu::web::ReportNamesJson(fileName));
+    Check(reportNames.size() == 3);
+    for (const Json& name : reportNames) Check(fileName.empty() == name.get<std::string>().empty());
+    // The bytes as a list of names to put in list order: every place once, in the list's order.
+    const Json order = Json::parse(pomu::web::ListedOrderJson(bytes));
+    Check(order.size() == static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\0')));
+    std::vector<std::string_view> names;
+    for (std::size_t start = 0, end; (end = bytes.find('\0', start)) != bytes.npos; start = end + 1)
+        names.push_back(std::string_view(bytes).substr(start, end - start));
+    std::vector<bool> seen(names.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const std::size_t place = order[k];
+        Check(place < names.size() && !seen[place]);
+        seen[place] = true;
+        if (k > 0) Check(!pomu::ListedBefore(names[place], names[order[k - 1].get<std::size_t>()]));
     }
     // Whether the page lists a file of that name: as the command line decides for its path.
     const bool isRecord = pomu::IsRecordName(fileName);
@@ -116,12 +135,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string newerBytes = bytes;
     if (size >= 3 && static_cast<std::size_t>((data[0] * 256 + data[1]) % pomu::kRecordSize) < size)
         newerBytes[(data[0] * 256 + data[1]) % pomu::kRecordSize] = static_cast<char>(data[2]);
-    const std::string compared = pomu::web::CompareFields(bytes, newerBytes);
-    Check(std::count(compared.begin(), compared.end(), '\0') ==
-          2 + 3 * 3 + 264 * 4 + 3 * 2 + 38 * 5);
+    const Json compared = Json::parse(pomu::web::CompareJson(bytes, newerBytes));
     // The byte changed beyond a short file's end changes the image above but not these bytes.
     const pomu::RecordCompare ofBytes =
         pomu::CompareRecords(image, pomu::ImageFromBytes(newerBytes));
-    Check(compared.starts_with(pomu::Cp932ToUtf8(ofBytes.summary)));
+    Check(compared["summary"] == pomu::Cp932ToUtf8(ofBytes.summary));
+    Check(compared["changedItems"] == ofBytes.changedItems);
+    Check(compared["cells"].size() == ofBytes.cells.size() &&
+          compared["stock"].size() == ofBytes.stock.size());
     return 0;
 }

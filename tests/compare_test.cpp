@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <set>
 #include <string>
@@ -12,13 +13,17 @@
 
 #include "export/page_texts.h"
 #include "record/record_image.h"
+#include "reports/outcome.h"
 #include "reports/record_compare.h"
 #include "reports/record_diff.h"
+#include "reports/record_view.h"
 #include "support/record_builder.h"
 #include "text/cp932.h"
 
 namespace pomu {
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 const std::string kArrow(compare_text::kArrow);
 
@@ -208,42 +213,56 @@ TEST(Compare, MarksWhatDiffRecordsFindsOnGeneratedPairs) {
     }
 }
 
-std::vector<std::string> Fields(const std::string& text) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\0', start)) != std::string::npos; start = end + 1) {
-        fields.push_back(text.substr(start, end - start));
-    }
-    EXPECT_EQ(start, text.size()) << "the last field ends with a NUL byte";
-    return fields;
-}
-
-// What the page gets: the same texts and marks, decoded, in the documented order.
-TEST(Compare, PageFieldsCarryTheCompareView) {
+// What the page gets: the same texts and marks, decoded, by name.
+TEST(Compare, PageGetsTheCompareViewByName) {
     RecordBuilder newer = Base();
     newer.Levels(3, 6, 0, 0, 0).Stock(8925, 9).Comment("\x83\x65\x83\x58\x83\x67");  // テスト
     const RecordCompare compare = CompareRecords(Base().Image(), newer.Image());
-    const std::vector<std::string> fields =
-        Fields(web::CompareFields(Base().Bytes(), newer.Bytes()));
-    ASSERT_EQ(fields.size(), 2u + 9 + 264 * 4 + 3 * 2 + 38 * 5);
-    EXPECT_EQ(fields[0], Cp932ToUtf8(compare.summary));
-    EXPECT_EQ(fields[1], "3");
-    EXPECT_EQ(std::vector<std::string>(fields.begin() + 8, fields.begin() + 11),
-              (std::vector<std::string>{"", "\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88", "1"}));
-    const std::size_t cell = 11 + (4 * kGridColumns + 1) * 4;  // character 3's AP
-    EXPECT_EQ(std::vector<std::string>(fields.begin() + cell, fields.begin() + cell + 4),
-              (std::vector<std::string>{"5 \xE2\x86\x92 6", "5", "6", "1"}));
-    const std::size_t stock = 11 + 264 * 4;
-    EXPECT_EQ(fields[stock], Cp932ToUtf8(compare.stock[0].title));
-    EXPECT_EQ(fields[stock + 1], "26");
-    EXPECT_EQ(std::vector<std::string>(fields.begin() + stock + 7, fields.begin() + stock + 12),
-              (std::vector<std::string>{"DSG11", "0", "9", "+9", "1"}));
-    EXPECT_EQ(web::CompareWord(9),
+    const Json page = Json::parse(web::CompareJson(Base().Bytes(), newer.Bytes()));
+    EXPECT_EQ(page["summary"], Cp932ToUtf8(compare.summary));
+    EXPECT_EQ(page["changedItems"], 3);
+    EXPECT_EQ(page["boxes"][2], (Json{{"older", ""},
+                                      {"newer", "\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88"},
+                                      {"changed", true}}));
+    EXPECT_EQ(page["boxes"][0]["changed"], false);
+    ASSERT_EQ(page["cells"].size(), static_cast<std::size_t>(kGridRows));
+    EXPECT_EQ(
+        page["cells"][RowOfCharacter(3)][kFirstAbilityColumn],
+        (Json{{"shown", "5 \xE2\x86\x92 6"}, {"older", "5"}, {"newer", "6"}, {"changed", true}}));
+    ASSERT_EQ(page["stock"].size(), compare.stock.size());
+    EXPECT_EQ(page["stock"][0]["title"], Cp932ToUtf8(compare.stock[0].title));
+    EXPECT_EQ(page["stock"][0]["rows"].size(), 26u);
+    EXPECT_EQ(page["stock"][0]["rows"][1], (Json{{"label", "DSG11"},
+                                                 {"older", 0},
+                                                 {"newer", 9},
+                                                 {"difference", "+9"},
+                                                 {"changed", true}}));
+}
+
+// What the page knows of the core it reads from the core: the sizes and the texts by name.
+TEST(Compare, PageFactsNameTheSizesAndTexts) {
+    const Json facts = Json::parse(web::PageFacts());
+    EXPECT_EQ(facts["recordSize"], kRecordSize);
+    EXPECT_EQ(facts["gridRows"], kGridRows);
+    EXPECT_EQ(facts["gridColumns"], kGridColumns);
+    EXPECT_EQ(facts["words"]["compareWith"],
               "\xE3\x81\x93\xE3\x81\xAE\xE8\xA8\x98\xE9\x8C\xB2\xE3\x81\xA8"
-              "\xE6\xAF\x94\xE3\x81\xB9\xE3\x82\x8B");  // この記録と比べる
-    EXPECT_EQ(web::CompareWord(14), "\xE2\x89\xA0");    // ≠
-    EXPECT_EQ(web::CompareWord(16), "");
-    EXPECT_EQ(web::CompareWord(-1), "");
+              "\xE6\xAF\x94\xE3\x81\xB9\xE3\x82\x8B");     // この記録と比べる
+    EXPECT_EQ(facts["words"]["differs"], "\xE2\x89\xA0");  // ≠
+    EXPECT_EQ(facts["status"]["done"], Cp932ToUtf8(status_text::kDone));
+    EXPECT_EQ(facts["status"]["cannotClose"], Cp932ToUtf8(status_text::kCannotClose));
+}
+
+// The page lists names in the window's order, and names a record's reports as the window does.
+TEST(Compare, PageListsAndNamesAsTheWindowDoes) {
+    using namespace std::string_view_literals;
+    EXPECT_EQ(Json::parse(
+                  web::ListedOrderJson("RECORDB.BIN\0RECORD_a.BIN\0record0.bin\0RECORD0.BIN\0"sv)),
+              (Json{3, 2, 1, 0}));
+    EXPECT_EQ(Json::parse(web::ListedOrderJson("")), Json::array());
+    EXPECT_EQ(Json::parse(web::ReportNamesJson("record01.bin")),
+              (Json{"record01.DAT", "record01.WPN", "record01.ZST"}));
+    EXPECT_EQ(web::ReportFile(Base().Bytes(), 3), "");
 }
 
 }  // namespace

@@ -2,14 +2,12 @@
 // status texts all come from the core; this script only lists files, reads and writes them.
 
 import { CompareView } from './compare_view.js';
-import { loadCore, Status, Word } from './core.js';
-import { byName, readFolder, recordEntry } from './folder_listing.js';
+import { loadCore } from './core.js';
+import { readFolder, recordEntry } from './folder_listing.js';
 import { makeGrid } from './grid.js';
 import { ItemMenu } from './item_menu.js';
 import { ListBox } from './list_box.js';
 import { Failure, attempt, downloadAsZip, loadZipLibrary, writeIntoFolder, zipName } from './reports.js';
-
-const RECORD_SIZE = 9285;  // only this much of a file is ever read
 
 const $ = (id) => document.getElementById(id);
 
@@ -26,6 +24,9 @@ let listing = 0;  // the current listing's number; an older listing stops
 const currentFolder = () => folderPath[folderPath.length - 1];
 
 function setStatus(text) { $('status').textContent = text; }
+
+// Shows a status text of the core's by its name (facts.status).
+const sayStatus = (name) => setStatus(core.facts.status[name]);
 
 // Marks the record area busy while a record is read or its reports are written. A double click
 // starts two reads and a save at once: the area is busy until the last of them ends.
@@ -79,7 +80,7 @@ async function listFolder({ progress }) {
     if (progress) showListed({ folders: [], records: [] });
     $('selectors').setAttribute('aria-busy', 'true');
     try {
-        const listed = await readFolder(currentFolder(), core.isRecordName, isWanted,
+        const listed = await readFolder(currentFolder(), core, isWanted,
             progress ? showListed : null);
         if (listed && isWanted()) showListed(listed);
     } catch (error) {
@@ -116,29 +117,30 @@ function listFiles(chosen) {
     files.select(-1, false);
     // Each chosen file's size now, while it is there: asked first after a removal, a browser may
     // give 0 for a file it then reads as empty.
-    files.setItems([...chosen].map((file) => recordEntry(file.name, async () => file, file.size))
-        .sort(byName));
+    files.setItems(core.inListOrder([...chosen].map((file) =>
+        recordEntry(file.name, async () => file, file.size))));
 }
 
-// A file's first bytes; a file that gave fewer bytes than it has (removed or cut since it was
-// chosen) counts as not there.
+// A file's first bytes, as many as a record has (the rest is never read); a file that gave fewer
+// bytes than it has (removed or cut since it was chosen) counts as not there.
 async function readRecord(entry) {
+    const { recordSize } = core.facts;
     const file = await entry.file();
-    const bytes = new Uint8Array(await file.slice(0, RECORD_SIZE).arrayBuffer());
+    const bytes = new Uint8Array(await file.slice(0, recordSize).arrayBuffer());
     const size = entry.size ?? file.size;
-    if (bytes.length !== Math.min(size, RECORD_SIZE)) throw new Error('the file was not read whole');
+    if (bytes.length !== Math.min(size, recordSize)) throw new Error('the file was not read whole');
     return bytes;
 }
 
 // --- The view ------------------------------------------------------------------------------
 
-let cells;  // the grid's, row by row
+let cells;  // the grid's, as rows of cells
 
-function showView(fields) {
-    $('operation').value = fields[0];
-    $('turn').value = fields[1];
-    $('comment').value = fields[2];
-    for (let k = 0; k < cells.length; ++k) cells[k].textContent = fields[3 + k];
+function showView(view) {
+    $('operation').value = view.operationName;
+    $('turn').value = view.turnOrFormation;
+    $('comment').value = view.comment;
+    view.cells.forEach((row, r) => row.forEach((text, c) => { cells[r][c].textContent = text; }));
 }
 
 // A listed record and the folder it was listed in (none in file mode).
@@ -161,13 +163,13 @@ const showSelected = (entry) => busy(async () => {
     const number = ++selection;
     setStatus('');
     try {
-        const fields = core.viewFields(await readRecord(entry));
+        const view = core.view(await readRecord(entry));
         if (number !== selection) return;
-        showView(fields);
+        showView(view);
         if (!isAt(shown, entry)) shownBefore = shown;
         shown = placeOf(entry);
     } catch {
-        if (number === selection) setStatus(core.statusText(Status.recordNotFound));
+        if (number === selection) sayStatus('recordNotFound');
     }
 });
 
@@ -177,20 +179,20 @@ const save = () => busy(async () => {
     const entry = files.selectedItem;
     const folder = currentFolder();
     setStatus('');
-    setStatus(core.statusText(Status.starting));
+    sayStatus('starting');
     try {
-        if (!entry) throw new Failure(Status.recordNotFound);
-        const record = await attempt(Status.recordNotFound, () => readRecord(entry));
-        const names = [0, 1, 2].map((report) => core.reportName(entry.name, report));
-        const reports = [0, 1, 2].map((report) => core.reportFile(record, report));
+        if (!entry) throw new Failure('recordNotFound');
+        const record = await attempt('recordNotFound', () => readRecord(entry));
+        const names = core.reportNames(entry.name);
+        const reports = names.map((_, report) => core.reportFile(record, report));
         if (folder) {
             await writeIntoFolder(folder, names, reports);
         } else {
             await downloadAsZip(zipName(entry.name, names[0]), names, reports);
         }
-        setStatus(core.statusText(Status.done));
+        sayStatus('done');
     } catch (error) {
-        setStatus(core.statusText(error instanceof Failure ? error.status : Status.cannotCreate));
+        sayStatus(error instanceof Failure ? error.status : 'cannotCreate');
     }
 });
 
@@ -209,7 +211,7 @@ function markForCompare(entry) {
     const hint = $('compare-hint');
     hint.hidden = compareBase === null;
     hint.textContent = compareBase === null ? ''
-        : `${entry.name} と比べます。もう一つの記録を選んで「${core.word(Word.compare)}」を押します。`;
+        : `${entry.name} と比べます。もう一つの記録を選んで「${core.facts.words.compare}」を押します。`;
     files.render();
 }
 
@@ -223,7 +225,7 @@ async function openCompare(older, newer) {
         compareView.open({ name: older.name, bytes: records[0] }, { name: newer.name, bytes: records[1] });
         return true;
     } catch {
-        setStatus(core.statusText(Status.recordNotFound));
+        sayStatus('recordNotFound');
         return false;
     } finally {
         view.setAttribute('aria-busy', 'false');
@@ -236,7 +238,7 @@ const compareSelected = () => busy(async () => {
     const entry = files.selectedItem;
     setStatus('');
     if (!entry) {
-        setStatus(core.statusText(Status.recordNotFound));
+        sayStatus('recordNotFound');
     } else if (compareBase === null || isCompareBase(entry)) {
         markForCompare(compareBase === null ? entry : null);
     } else if (await openCompare(compareBase.entry, entry)) {
@@ -266,10 +268,10 @@ function connect() {
         onSelect: showSelected, onActivate: save, isMarked: isCompareBase, onContextMenu: openItemMenu,
     });
     itemMenu = new ItemMenu($('item-menu'), compareWithItem);
-    $('compare-with').textContent = core.word(Word.compareWith);
+    $('compare-with').textContent = core.facts.words.compareWith;
     folders = new ListBox($('folders'), { onSelect: () => {}, onActivate: enterFolder });
     $('save').addEventListener('click', save);
-    $('compare').textContent = core.word(Word.compare);
+    $('compare').textContent = core.facts.words.compare;
     $('compare').addEventListener('click', compareSelected);
 
     if ('showDirectoryPicker' in window) {
@@ -308,8 +310,8 @@ function connect() {
 }
 
 async function start() {
-    cells = makeGrid($('grid'));
     core = await loadCore();
+    cells = makeGrid($('grid'), core.facts);
     compareView = new CompareView(core);
     connect();
     window.pomu = { openFolder };

@@ -4,7 +4,6 @@
 // in its tooltip), and the difference beside a stock row. Esc closes the dialog (the browser's
 // own).
 
-import { Word } from './core.js';
 import { makeGrid } from './grid.js';
 
 const $ = (id) => document.getElementById(id);
@@ -13,8 +12,8 @@ export class CompareView {
     constructor(core) {
         this.core = core;
         this.dialog = $('compare-view');
-        this.cells = makeGrid($('compare-grid'));
-        this.words = Object.fromEntries(Object.entries(Word).map(([key, which]) => [key, core.word(which)]));
+        this.cells = makeGrid($('compare-grid'), core.facts);
+        this.words = core.facts.words;
         this.records = [];
 
         $('compare-title').textContent = this.words.title;
@@ -55,8 +54,8 @@ export class CompareView {
             newerText.textContent = box.newer;
             this.boxRows[k].classList.toggle('changed', box.changed);
         });
-        compared.cells.forEach((cell, k) => {
-            const element = this.cells[k];
+        compared.cells.forEach((row, r) => row.forEach((cell, c) => {
+            const element = this.cells[r][c];
             element.textContent = cell.shown;
             element.classList.toggle('changed', cell.changed);
             if (cell.changed) {
@@ -64,7 +63,7 @@ export class CompareView {
             } else {
                 element.removeAttribute('title');
             }
-        });
+        }));
         this.showStock(compared.stock);
     }
 

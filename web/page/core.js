@@ -1,17 +1,11 @@
-// pomu's own core (pomu_web.wasm, loaded by pomu_web.js): which names are records, the record
-// view, the compare view, the reports, their names and the status texts. Each call copies its
-// input into the core's memory and reads the core's one result buffer back before the next call.
+// pomu's own core (pomu_web.wasm, loaded by pomu_web.js): which names are records and in what
+// order they are listed, the record view, the compare view, the reports, their names and the
+// status texts. Each call copies its input into the core's memory and reads the core's one result
+// buffer back before the next call. The answers are JSON with named fields; what the page must
+// know of the core (the record's size, the grid's size, the texts) is in `facts`, read once.
 
 const utf8 = new TextDecoder();
 const encoder = new TextEncoder();
-
-export const Status = { starting: 0, done: 1, recordNotFound: 2, cannotCreate: 3, cannotClose: 4 };
-
-// The compare view's words, by their number in the core.
-export const Word = {
-    older: 0, newer: 1, item: 2, oldColumn: 3, newColumn: 4, difference: 5, swap: 6, compare: 7,
-    title: 8, compareWith: 9, operation: 10, turn: 11, comment: 12, close: 13, differs: 14, equal: 15,
-};
 
 export async function loadCore() {
     const core = await window.createPomu();
@@ -20,6 +14,7 @@ export async function loadCore() {
         const data = core._ResultData();
         return core.HEAPU8.slice(data, data + core._ResultSize());
     };
+    const lastJson = () => JSON.parse(utf8.decode(lastResult()));
     // Copies each of the byte arrays into the core's memory and calls call with each one's
     // place and size in turn.
     const callWithBytes = (arrays, call) => {
@@ -37,7 +32,10 @@ export async function loadCore() {
         } finally {
             core._free(data);
         }
-        return lastResult();
+    };
+    const jsonOf = (arrays, call) => {
+        callWithBytes(arrays, call);
+        return lastJson();
     };
 
     // A file name is written into a buffer kept for them: a folder asks about each of its entries.
@@ -54,50 +52,28 @@ export async function loadCore() {
         return core._IsRecordName(nameBuffer, encoder.encodeInto(name, into).written) !== 0;
     };
 
+    core._Facts();
     return {
+        // { recordSize, gridRows, gridColumns, status: {name: text}, words: {name: text} }
+        facts: lastJson(),
         // Whether a file name is a record's (RECORD*.BIN, letter case ignored).
         isRecordName,
-        // The three boxes' texts, then the 264 cells row by row.
-        viewFields: (record) => utf8.decode(callWithBytes([record], core._View)).split('\0'),
-        // What the compare view shows of an older and a newer record (see parseCompare).
-        compare: (older, newer) =>
-            parseCompare(utf8.decode(callWithBytes([older, newer], core._Compare)).split('\0')),
-        // A word of the compare view (Word).
-        word: (which) => {
-            core._CompareWord(which);
-            return utf8.decode(lastResult());
+        // The items (each with a name) in the order the window lists names.
+        inListOrder: (items) => {
+            if (items.length < 2) return [...items];
+            const names = encoder.encode(items.map((item) => `${item.name}\0`).join(''));
+            return jsonOf([names], core._ListedOrder).map((place) => items[place]);
         },
-        // Report 0 (.DAT), 1 (.WPN) or 2 (.ZST) as the file holds it.
-        reportFile: (record, report) =>
-            callWithBytes([record], (data, size) => core._Report(data, size, report)),
-        reportName: (recordName, report) => utf8.decode(callWithBytes([encoder.encode(recordName)],
-            (data, size) => core._ReportName(data, size, report))),
-        statusText: (which) => {
-            core._StatusLine(which);
-            return utf8.decode(lastResult());
+        // { operationName, turnOrFormation, comment, cells: rows of texts }
+        view: (record) => jsonOf([record], core._View),
+        // { summary, changedItems, boxes, cells, stock }: see export/page_texts.h.
+        compare: (older, newer) => jsonOf([older, newer], core._Compare),
+        // The names of a record's reports, in the order reportFile takes them.
+        reportNames: (recordName) => jsonOf([encoder.encode(recordName)], core._ReportNames),
+        // The report at that place of reportNames' list, as the file holds it.
+        reportFile: (record, report) => {
+            callWithBytes([record], (data, size) => core._Report(data, size, report));
+            return lastResult();
         },
     };
-}
-
-// The core's compare fields, each ended by a NUL: the summary line and the number of changed
-// items; the three boxes (older, newer, changed); the 264 cells row by row (shown, older, newer,
-// changed); the three stock groups (title, row count, then per row: label, older, newer,
-// difference, changed). Changed is "1" or "0".
-function parseCompare(fields) {
-    let at = 0;
-    const next = () => fields[at++];
-    const flag = () => next() === '1';
-    const summary = next();
-    const changedItems = Number(next());
-    const boxes = [0, 1, 2].map(() => ({ older: next(), newer: next(), changed: flag() }));
-    const cells = Array.from({ length: 264 }, () =>
-        ({ shown: next(), older: next(), newer: next(), changed: flag() }));
-    const stock = [0, 1, 2].map(() => {
-        const title = next();
-        const rows = Array.from({ length: Number(next()) }, () => ({
-            label: next(), older: next(), newer: next(), difference: next(), changed: flag(),
-        }));
-        return { title, rows };
-    });
-    return { summary, changedItems, boxes, cells, stock };
 }

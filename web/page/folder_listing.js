@@ -7,23 +7,18 @@
 
 import { entryBatches } from './folder_entries.js';
 
-// The window's order: letter case ignored first (key: the name in lower case), then the names as
-// they are, both compared by their UTF-16 code units.
-const compare = (a, b) => (a < b ? -1 : a > b ? 1 : 0);
-export const byName = (a, b) => compare(a.key, b.key) || compare(a.name, b.name);
-
 export const yieldToPage = () =>
     globalThis.scheduler?.yield?.() ?? new Promise((resolve) => setTimeout(resolve));
 
 // file() gives the File; size, where known, is its size when it was listed.
 export function recordEntry(name, file, size) {
-    return { name, key: name.toLowerCase(), file, size };
+    return { name, file, size };
 }
 
 // A record of a folder, held by its name (and its handle where the page read the folder itself).
 class FolderRecord {
     constructor(folder, name, handle) {
-        Object.assign(this, { name, key: name.toLowerCase(), folder, handle });
+        Object.assign(this, { name, folder, handle });
     }
 
     async file() {
@@ -34,27 +29,28 @@ class FolderRecord {
 // How often the lists as read so far are shown while a folder is read.
 const SHOW_MS = 100;
 
-// Gives { folders, records }, each sorted (folders: {name, key, handle}; records, the files whose
-// names isRecordName takes: {name, key, file() -> Promise<File>}), or null when isWanted() turned
-// false. onSlice, if given, sees the lists as read so far (sorted) every SHOW_MS.
-export async function readFolder(folder, isRecordName, isWanted, onSlice) {
+// Gives { folders, records }, each in the window's order as the core gives it (folders: {name,
+// handle}; records, the files whose names core.isRecordName takes: {name, file() ->
+// Promise<File>}), or null when isWanted() turned false. onSlice, if given, sees the lists as read
+// so far (in order) every SHOW_MS.
+export async function readFolder(folder, core, isWanted, onSlice) {
     const listed = { folders: [], records: [] };
     let shownAt = performance.now();
     for await (const { folders, files } of batchesOf(folder)) {
         if (!isWanted()) return null;  // leaving the loop ends the folder's reading
-        for (const { name, handle } of folders) listed.folders.push({ name, key: name.toLowerCase(), handle });
+        listed.folders.push(...folders);
         for (const { name, handle } of files) {
-            if (isRecordName(name)) listed.records.push(new FolderRecord(folder, name, handle));
+            if (core.isRecordName(name)) listed.records.push(new FolderRecord(folder, name, handle));
         }
         if (onSlice && performance.now() - shownAt > SHOW_MS) {
-            sortListed(listed);  // a sorted run and a short tail: cheap for the engine's sort
+            putInOrder(listed, core);
             onSlice({ folders: [...listed.folders], records: [...listed.records] });
             shownAt = performance.now();
         }
         await yieldToPage();
     }
     if (!isWanted()) return null;
-    sortListed(listed);
+    putInOrder(listed, core);
     return listed;
 }
 
@@ -93,7 +89,7 @@ async function* batchesFrom(worker) {
     }
 }
 
-function sortListed(listed) {
-    listed.folders.sort(byName);
-    listed.records.sort(byName);
+function putInOrder(listed, core) {
+    listed.folders = core.inListOrder(listed.folders);
+    listed.records = core.inListOrder(listed.records);
 }

@@ -1,11 +1,10 @@
 // Where a record's three reports go: into the opened folder beside the record, as the desktop
 // program writes them, or, where no folder is open, as one ZIP download named after the record.
 
-import { Status } from './core.js';
-
 // The ZIP library is needed at the first save only; app.js fetches it once the page is ready.
 export const loadZipLibrary = () => import('./client-zip.js');
 
+// A failure of a save, by the name of its status text (the core's facts.status).
 export class Failure extends Error {
     constructor(status) {
         super(String(status));
@@ -22,7 +21,7 @@ export async function attempt(status, action) {
     }
 }
 
-const createReport = (folder, name) => attempt(Status.cannotCreate, async () => {
+const createReport = (folder, name) => attempt('cannotCreate', async () => {
     const handle = await folder.getFileHandle(name, { create: true });
     return handle.createWritable();
 });
@@ -41,10 +40,10 @@ export async function writeIntoFolder(folder, names, files) {
     await ability.write(files[0]).catch(() => {});
     await equipment.write(files[1]).catch(() => {});
     const closed = await Promise.allSettled([ability.close(), equipment.close()]);
-    if (closed.some((outcome) => outcome.status === 'rejected')) throw new Failure(Status.cannotClose);
+    if (closed.some((outcome) => outcome.status === 'rejected')) throw new Failure('cannotClose');
     const stock = await createReport(folder, names[2]);
     await stock.write(files[2]).catch(() => {});
-    await attempt(Status.cannotClose, () => stock.close());
+    await attempt('cannotClose', () => stock.close());
 }
 
 // The download's name: the reports' own name with .zip. Browsers drop a leading dot from a
@@ -58,7 +57,7 @@ export function zipName(recordName, abilityName) {
 // the archive is made and handed to the browser.
 export async function downloadAsZip(name, names, files) {
     const lastModified = new Date();
-    const archive = await attempt(Status.cannotCreate, async () => {
+    const archive = await attempt('cannotCreate', async () => {
         const { downloadZip } = await loadZipLibrary();
         return downloadZip(names.map((entry, k) => ({ name: entry, input: files[k], lastModified }))).blob();
     });

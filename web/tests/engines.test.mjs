@@ -12,7 +12,7 @@ import { after, before, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { startServer } from './server.mjs';
 import {
-    STATUS, compareSummary, expectedDiff, expectedReports, expectedView, makeWork, pageFolder, recordNames,
+    STATUS, compareSummary, expectedDiff, expectedReports, expectedView, makeWork, mixedFolder, pageFolder, recordNames,
     screenshots, shownCompareScript, shownViewScript, zipContents,
 } from './support.mjs';
 
@@ -104,6 +104,18 @@ test('file mode is what this browser offers, with a button for the file chooser'
         files: !document.getElementById('choose-files').hidden,
     }));
     assert.deepEqual(shown, { folder: !firefox, files: true });
+});
+
+// Chosen records are listed in the order in which the window and pomu-report list a folder.
+test('chosen records are listed in the order pomu-report takes them', async () => {
+    const { folder, records } = mixedFolder(work);
+    assert.deepEqual(records, ['record0.bin', 'RECORD_a.BIN', 'RECORDB.BIN']);
+    const input = await page.$('#file-input');
+    await input.uploadFile(...[...records].reverse().map((name) => join(folder, name)));
+    await page.waitForFunction((count) =>
+        document.querySelectorAll('#files [role="option"]:not([hidden])').length === count, {}, records.length);
+    assert.deepEqual(await page.$$eval('#files [role="option"]:not([hidden])',
+        (options) => options.map((o) => o.textContent)), records);
 });
 
 // --- Keyboard ----------------------------------------------------------------------------------

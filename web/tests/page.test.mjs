@@ -11,7 +11,7 @@ import { after, before, test } from 'node:test';
 import { chromium } from 'playwright-core';
 import { startServer } from './server.mjs';
 import {
-    STATUS, compareSummary, expectedDiff, expectedReports, expectedView, makeWork, mutatedRecord, pageFolder,
+    STATUS, compareSummary, expectedDiff, expectedReports, expectedView, makeWork, mixedFolder, mutatedRecord, pageFolder,
     recordNames, screenshots, shownCompareScript, shownViewScript,
 } from './support.mjs';
 
@@ -389,6 +389,22 @@ test('a folder of many entries is read by a worker, whole and in order, and left
     assert.equal(await shownView(), expectedView(recordFile('RECORD02.BIN')));  // read by its name
     const { started, ended } = await page.evaluate(() => window.workers);
     assert.ok(started >= 3 && ended === started, `every listing's worker ended (${ended} of ${started})`);
+});
+
+// A folder's records are those pomu-report finds in a folder of the same names, in its order.
+test('a folder lists the records pomu-report finds, in its order', async () => {
+    const { files, records } = mixedFolder(work);
+    await page.evaluate(async (names) => {
+        const root = await navigator.storage.getDirectory();
+        await root.removeEntry('mixed', { recursive: true }).catch(() => {});
+        const mixed = await root.getDirectoryHandle('mixed', { create: true });
+        for (const name of names) await mixed.getFileHandle(name, { create: true });
+        await mixed.getDirectoryHandle('RECORD10.BIN', { create: true });  // a folder, not a record
+        await window.pomu.openFolder(mixed);
+    }, files);
+    await listedFolder();
+    assert.deepEqual(await listed('files'), records);
+    assert.deepEqual(await listed('folders'), ['RECORD10.BIN']);
 });
 
 // --- The compare view ----------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -35,6 +35,22 @@ export function makeWork() {
     writeFileSync(join(records, 'RECORD06.BIN'),
         Buffer.concat([readFileSync(join(records, 'RECORD03.BIN')), Buffer.alloc(1 << 20, 7)]));
     return work;
+}
+
+// A folder of records whose names test the rule of which entries are records and their order,
+// beside a FIFO and a link that leads nowhere with records' names, and a file that is no record.
+// Gives the folder, its files' names (in no particular order) and the records in the order
+// pomu-report takes them.
+export function mixedFolder(work) {
+    const folder = join(work, 'mixed');
+    mkdirSync(folder);
+    const files = ['RECORDB.BIN', 'notes.txt', 'RECORD_a.BIN', 'record0.bin'];
+    for (const name of files) copyFileSync(join(work, 'records', 'RECORD01.BIN'), join(folder, name));
+    execFileSync('mkfifo', [join(folder, 'RECORD08.BIN')]);
+    symlinkSync('nowhere', join(folder, 'RECORD09.BIN'));
+    const rows = execFileSync(pomuReport, ['--csv', folder], { encoding: 'utf8' }).split('\r\n').slice(1, -1);
+    const records = [...new Set(rows.map((row) => row.split(',')[0].slice(folder.length + 1)))];
+    return { folder, files, records };
 }
 
 export function expectedView(file) {
