@@ -48,7 +48,12 @@ export QT_QPA_PLATFORM=offscreen
 echo "== Sanitizer build and bounded fuzz run =="
 (cd build/sanitize && ctest --output-on-failure --timeout 600 -j"$jobs")
 echo "== Windows build under Wine =="
+# Wine's server and its services are started apart from the suite: whichever test started them
+# would hand them its output, and ctest would wait for that test until the server ends.
+"$wineserver" -p </dev/null >/dev/null 2>&1
+"$wine" cmd /c exit </dev/null >/dev/null 2>&1
 (cd build/windows && ctest --output-on-failure --timeout 600 -j"$jobs")
+"$wineserver" -k  # the checks below start Wine afresh, some of them on a display
 echo "== Tests =="
 cd build/test
 ctest --output-on-failure --timeout 600 -j"$jobs"

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 
+#include "tests/test_main.h"
 #include "ui/disk/FileSystem.h"
 
 class DiskWorkTest : public QObject {
@@ -100,5 +101,5 @@ class DiskWorkTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(DiskWorkTest)
+POMU_GUILESS_TEST_MAIN(DiskWorkTest)
 #include "disk_work_test.moc"

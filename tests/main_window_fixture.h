@@ -13,10 +13,12 @@
 #include "ui/vcl/Forms.h"
 
 // The window paints first and lists its folder after; the lists then follow the disk once
-// their watches are set up.
+// their watches are set up. A list lays its items out in a pass of the event loop after they
+// came: that pass is made too, so that a picture of the list taken next shows them.
 inline void WaitForTheLists() {
     QTRY_VERIFY(!Form1->DirectoryListBox1->Reading() && !Form1->FileListBox1->Reading());
     QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
+    QCoreApplication::processEvents();
 }
 
 // The window's answers come through its event queue: they are awaited before what they changed
