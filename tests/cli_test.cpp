@@ -18,6 +18,7 @@
 #include "record/character_sheet.h"
 #include "reports/record_compare.h"
 #include "support/record_builder.h"
+#include "tests/run_program.h"
 #include "tests/test_files.h"
 #include "text/path_text.h"
 
@@ -39,8 +40,8 @@ struct Finished {
     std::string err;
 };
 
-// Runs pomu-report through the platform's shell with the given arguments (options or paths),
-// standard output and error going to files and nothing on standard input.
+// Runs pomu-report as from a prompt with the given arguments (options or paths), standard
+// output and error going to files.
 class CommandLine : public ::testing::Test {
   protected:
     // `input` is what the program finds on its standard input.
@@ -48,34 +49,13 @@ class CommandLine : public ::testing::Test {
         const fs::path out = folder_ / "stdout.txt", err = folder_ / "stderr.txt";
         const fs::path in = folder_ / "stdin.txt";
         test::WriteFile(in, input);
-#ifdef _WIN32
-        // cmd.exe takes the line between the first and the last quote: quote it all once more.
-        std::wstring command = L"\"" + Quote(fs::path(POMU_REPORT_EXE));
-        for (const fs::path& argument : arguments) command += L" " + Quote(argument);
-        command += L" >" + Quote(out) + L" 2>" + Quote(err) + L" <" + Quote(in) + L"\"";
-        const int exitCode = _wsystem(command.c_str());
-#else
-        // Bounded, so that a run that waits for good fails instead of holding up the tests.
-        std::string command = "timeout 30 " + asUser_ + Quote(fs::path(POMU_REPORT_EXE));
-        for (const fs::path& argument : arguments) command += " " + Quote(argument);
-        command += " >" + Quote(out) + " 2>" + Quote(err) + " <" + Quote(in);
-        const int status = std::system(command.c_str());
-        const int exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
+        const int exitCode =
+            test::RunProgram({fs::path(POMU_REPORT_EXE), arguments, in, out, err, asUser_});
         return {exitCode, ReadFile(out), ReadFile(err)};
-    }
-    static fs::path::string_type Quote(const fs::path& path) {
-#ifdef _WIN32
-        return L"\"" + path.native() + L"\"";
-#else
-        return "'" + path.native() + "'";
-#endif
     }
 
     TempFolder folder_;
-#ifndef _WIN32
-    std::string asUser_;  // a command that runs the program as another user
-#endif
+    std::string asUser_;  // POSIX: a command that runs the program as another user
 };
 
 // シナリオファイルが見つかりません in UTF-8

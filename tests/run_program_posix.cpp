@@ -1,0 +1,23 @@
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "tests/run_program.h"
+
+namespace pomu::test {
+
+namespace {
+
+std::string Quote(const std::filesystem::path& path) { return "'" + path.native() + "'"; }
+
+}  // namespace
+
+int RunProgram(const ProgramRun& run) {
+    std::string command = "timeout 30 " + run.asUser + Quote(run.program);
+    for (const std::filesystem::path& argument : run.arguments) command += " " + Quote(argument);
+    command += " >" + Quote(run.output) + " 2>" + Quote(run.errors) + " <" + Quote(run.input);
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) && WEXITSTATUS(status) != 124 ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace pomu::test
