@@ -96,7 +96,12 @@ void Batch::Run(const fs::path& file, SystemFile record, ReportPaths paths) {
         if (!written.Succeeded()) Failed(file, written);
         return;
     }
-    const RecordImage image = ReadRecordImage(record);
+    const Expected<RecordImage> read = ReadRecordImage(record);
+    if (!read) {
+        Failed(file, {Outcome::kRecordNotFound, read.error()});
+        return;
+    }
+    const RecordImage& image = *read;
     std::string out;
     switch (options_.mode) {
         case Mode::kView:
@@ -134,7 +139,12 @@ int Diff(const Options& options, const Write& write) {
             Fail(write, file, chosen.result);
             return 2;
         }
-        images[k] = ReadRecordImage(*chosen.file);
+        Expected<RecordImage> read = ReadRecordImage(*chosen.file);
+        if (!read) {
+            Fail(write, file, {Outcome::kRecordNotFound, read.error()});
+            return 2;
+        }
+        images[k] = std::move(*read);
     }
     const auto changes = DiffRecords(*images[0], *images[1]);
     write(Stream::kOut, options.json

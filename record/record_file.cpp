@@ -8,12 +8,13 @@ Expected<SystemFile> OpenRecord(const std::filesystem::path& path) {
     return SystemFile::OpenRegular(path, SystemFile::Access::kRead);
 }
 
-RecordImage ReadRecordImage(SystemFile& record) {
+Expected<RecordImage> ReadRecordImage(SystemFile& record) {
     // One read of at most 9285 bytes gives what 9285 single-byte reads would give: the bytes up
-    // to the end of the file (or a read error), then -1.
+    // to the end of the file, then -1.
     char buffer[kRecordSize];
-    const std::size_t got = record.Read(buffer, kRecordSize);
-    return ImageFromBytes(std::string_view(buffer, got));
+    const Expected<std::size_t> got = record.Read(buffer, kRecordSize);
+    if (!got) return got.error();
+    return ImageFromBytes(std::string_view(buffer, *got));
 }
 
 Expected<RecordImage> LoadRecord(const std::filesystem::path& path) {

@@ -14,8 +14,9 @@ namespace pomu {
 Expected<SystemFile> OpenRecord(const std::filesystem::path& path);
 
 // Reads exactly the first 9285 bytes of the file; nothing past offset 9284 is read. A short
-// file (or a read error, which counts as the end) leaves -1 from there on.
-RecordImage ReadRecordImage(SystemFile& record);
+// file leaves -1 from there on; a read that fails gives the system's reason, never a record
+// that looks whole.
+Expected<RecordImage> ReadRecordImage(SystemFile& record);
 
 // OpenRecord and ReadRecordImage in one call; the file is closed again before it returns.
 Expected<RecordImage> LoadRecord(const std::filesystem::path& path);

@@ -6,20 +6,31 @@
 // take any descriptor, so that the tests can run them on a pipe and interrupt them.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
 #include <system_error>
 
+#include "record/expected.h"
 #include "record/system_file.h"
 
 namespace pomu::system_calls {
 
-// A new descriptor for `path`, or -1 (errno says why). Opening never waits on a FIFO.
+// A new descriptor for `path`, or -1 (errno says why). Opening never waits on a FIFO; opened
+// for writing, a symbolic link is refused with ELOOP.
 int Open(const std::filesystem::path& path, SystemFile::Access access);
-// Which file the descriptor is, when it is a regular file; `empty` tells whether it holds no
-// bytes.
-std::optional<FileIdentity> RegularFileIdentity(int descriptor, bool& empty);
+
+// What a descriptor is, when it is a regular file.
+struct RegularFileFacts {
+    FileIdentity identity;
+    std::uint64_t links = 1;  // its names (hard links)
+    bool empty = false;       // it holds no bytes
+};
+std::optional<RegularFileFacts> RegularFile(int descriptor);
+// Makes the reads of a regular file opened without waiting wait for their bytes again, as a
+// slow file system (FUSE) may otherwise answer "try again" (EAGAIN).
+void WaitForReads(int descriptor);
 // One read or write of up to `size` bytes: the count, 0 at the end of the file, -1 on an error
 // (errno says which). A call that a signal interrupted before it moved a byte is made again:
 // an interruption is neither the end nor an error.
@@ -29,8 +40,9 @@ bool Truncate(int descriptor);
 // Not made again after an interruption: the descriptor is gone either way.
 int Close(int descriptor);
 
-// Reads up to `size` bytes, fewer only at the end of the file or on an error.
-std::size_t ReadFully(int descriptor, char* buffer, std::size_t size);
+// Reads up to `size` bytes, fewer only at the end of the file; a read that fails gives the
+// system's reason.
+Expected<std::size_t> ReadFully(int descriptor, char* buffer, std::size_t size);
 // Writes every byte: false when that fails, with the reason in `error`.
 bool WriteFully(int descriptor, std::string_view bytes, std::error_code& error);
 

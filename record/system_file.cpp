@@ -15,11 +15,12 @@ std::error_code LastError() { return std::error_code(errno, std::generic_categor
 
 namespace system_calls {
 
-std::size_t ReadFully(int descriptor, char* buffer, std::size_t size) {
+Expected<std::size_t> ReadFully(int descriptor, char* buffer, std::size_t size) {
     std::size_t got = 0;
     while (got < size) {
         const std::ptrdiff_t n = ReadSome(descriptor, buffer + got, size - got);
-        if (n <= 0) break;  // the end, or an error, which counts as the end
+        if (n < 0) return LastError();  // never taken for the end: the bytes would be wrong
+        if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
     return got;
@@ -43,19 +44,20 @@ Expected<SystemFile> SystemFile::OpenRegular(const std::filesystem::path& path, 
     if (path.empty()) return std::error_code();
     const int descriptor = system_calls::Open(path, access);
     if (descriptor < 0) return LastError();
-    bool empty = false;
-    const std::optional<FileIdentity> identity =
-        system_calls::RegularFileIdentity(descriptor, empty);
-    if (!identity) {
+    const std::optional<system_calls::RegularFileFacts> regular =
+        system_calls::RegularFile(descriptor);
+    if (!regular) {
         system_calls::Close(descriptor);
         return std::error_code();
     }
-    return SystemFile(descriptor, *identity, empty);
+    system_calls::WaitForReads(descriptor);
+    return SystemFile(descriptor, regular->identity, regular->links, regular->empty);
 }
 
 SystemFile::SystemFile(SystemFile&& other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1)),
       identity_(other.identity_),
+      links_(other.links_),
       empty_(other.empty_) {}
 
 SystemFile& SystemFile::operator=(SystemFile&& other) noexcept {
@@ -63,6 +65,7 @@ SystemFile& SystemFile::operator=(SystemFile&& other) noexcept {
         Close();
         descriptor_ = std::exchange(other.descriptor_, -1);
         identity_ = other.identity_;
+        links_ = other.links_;
         empty_ = other.empty_;
     }
     return *this;
@@ -70,7 +73,7 @@ SystemFile& SystemFile::operator=(SystemFile&& other) noexcept {
 
 SystemFile::~SystemFile() { Close(); }
 
-std::size_t SystemFile::Read(char* buffer, std::size_t size) {
+Expected<std::size_t> SystemFile::Read(char* buffer, std::size_t size) {
     return system_calls::ReadFully(descriptor_, buffer, size);
 }
 

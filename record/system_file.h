@@ -25,7 +25,8 @@ class SystemFile {
   public:
     enum class Access {
         kRead,
-        kWrite,  // created when missing; an existing file keeps its bytes until Truncate
+        kWrite,  // created when missing; an existing file keeps its bytes until Truncate; a
+                 // symbolic link is refused (ELOOP), never written through
     };
 
     // The system's reason when the file cannot be opened (none for an empty path or a file that
@@ -39,9 +40,12 @@ class SystemFile {
     ~SystemFile();
 
     FileIdentity Identity() const { return identity_; }
-    // Reads up to `size` bytes, fewer only at the end of the file or on an error. A signal
-    // that interrupts the read (on NFS, FUSE) is neither: the read goes on.
-    std::size_t Read(char* buffer, std::size_t size);
+    // How many names the file has (hard links), when it was opened.
+    std::uint64_t Links() const { return links_; }
+    // Reads up to `size` bytes, fewer only at the end of the file; a read that fails gives the
+    // system's reason instead. A signal that interrupts the read (on NFS, FUSE) is neither: the
+    // read goes on, and a file system that has no bytes yet is waited for.
+    Expected<std::size_t> Read(char* buffer, std::size_t size);
     bool Truncate();
     // False when not every byte reached the file; Error() then says why. Writes that a signal
     // interrupts go on.
@@ -51,10 +55,11 @@ class SystemFile {
     std::error_code Error() const { return error_; }
 
   private:
-    SystemFile(int descriptor, FileIdentity identity, bool empty)
-        : descriptor_(descriptor), identity_(identity), empty_(empty) {}
+    SystemFile(int descriptor, FileIdentity identity, std::uint64_t links, bool empty)
+        : descriptor_(descriptor), identity_(identity), links_(links), empty_(empty) {}
     int descriptor_ = -1;
     FileIdentity identity_;
+    std::uint64_t links_ = 1;
     bool empty_ = false;  // when opened: a new file has nothing to truncate
     std::error_code error_;
 };

@@ -27,18 +27,25 @@ auto Uninterrupted(Call call) {
 
 int Open(const std::filesystem::path& path, SystemFile::Access access) {
     // O_NONBLOCK: opening a FIFO without a writer (or without a reader) must not wait. Only
-    // regular files are kept, whose reads and writes the flag does not change.
-    const int flags = access == SystemFile::Access::kRead ? O_RDONLY : O_WRONLY | O_CREAT;
+    // regular files are kept, and WaitForReads takes the flag off them again.
+    const int flags =
+        access == SystemFile::Access::kRead ? O_RDONLY : O_WRONLY | O_CREAT | O_NOFOLLOW;
     return Uninterrupted(
         [&] { return ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666); });
 }
 
-std::optional<FileIdentity> RegularFileIdentity(int descriptor, bool& empty) {
+std::optional<RegularFileFacts> RegularFile(int descriptor) {
     struct stat status;
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    empty = status.st_size == 0;
-    return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
-                        static_cast<std::uint64_t>(status.st_ino)};
+    return RegularFileFacts{
+        {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
+        static_cast<std::uint64_t>(status.st_nlink),
+        status.st_size == 0};
+}
+
+void WaitForReads(int descriptor) {
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags != -1) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
 }
 
 std::ptrdiff_t ReadSome(int descriptor, char* buffer, std::size_t size) {

@@ -6,27 +6,41 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <cerrno>
+
 #include "record/system_calls.h"
 
 namespace pomu::system_calls {
 
 int Open(const std::filesystem::path& path, SystemFile::Access access) {
+    if (access == SystemFile::Access::kWrite) {
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES &&
+            (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+            errno = ELOOP;  // a symbolic link or a junction: never written through
+            return -1;
+        }
+    }
     const int flags = access == SystemFile::Access::kRead ? _O_RDONLY : _O_WRONLY | _O_CREAT;
     return _wopen(path.c_str(), flags | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
 }
 
 // Regular files are disk files on Windows; consoles, pipes and devices are not.
-std::optional<FileIdentity> RegularFileIdentity(int descriptor, bool& empty) {
+std::optional<RegularFileFacts> RegularFile(int descriptor) {
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
     BY_HANDLE_FILE_INFORMATION info;
     if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &info) ||
         (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         return std::nullopt;
     }
-    empty = info.nFileSizeHigh == 0 && info.nFileSizeLow == 0;
-    return FileIdentity{info.dwVolumeSerialNumber,
-                        (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
+    return RegularFileFacts{{info.dwVolumeSerialNumber,
+                             (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow},
+                            info.nNumberOfLinks,
+                            info.nFileSizeHigh == 0 && info.nFileSizeLow == 0};
 }
+
+// A disk file's reads wait for their bytes on Windows.
+void WaitForReads(int) {}
 
 std::ptrdiff_t ReadSome(int descriptor, char* buffer, std::size_t size) {
     return _read(descriptor, buffer, static_cast<unsigned>(size));

@@ -84,9 +84,15 @@ Result WriteReports(SystemFile record, const ReportPaths& paths, BatchReports* b
         ability.Close();
         return created;
     }
-    const RecordImage image = ReadRecordImage(record);
+    const Expected<RecordImage> read = ReadRecordImage(record);
     const FileIdentity identity = record.Identity();
     record.Close();  // its result is of no interest
+    if (!read) {     // a record read in part is no record: nothing of it is written
+        ability.Close();
+        equipment.Close();
+        return {Outcome::kRecordNotFound, read.error()};
+    }
+    const RecordImage& image = *read;
     const CharacterReports reports = BuildCharacterReports(image);
     ability.Write(reports.ability);
     equipment.Write(reports.equipment);

@@ -30,6 +30,8 @@ Result TextReportFile::Create(const std::filesystem::path& path, const FileIdent
         created.outcome = Outcome::kCannotCreate;
     } else if (batch != nullptr && !batch->Take(file_->Identity())) {
         created.outcome = Outcome::kReplacesReports;
+    } else if (file_->Links() > 1) {  // another name may be a record, or anything else
+        created = {Outcome::kCannotCreate, std::make_error_code(std::errc::too_many_links)};
     } else if (!file_->Truncate()) {
         created = {Outcome::kCannotCreate, file_->Error()};
     }

@@ -20,9 +20,10 @@ std::string ToCrLf(std::string_view text);
 class TextReportFile {
   public:
     // Fails when the file cannot be created (a folder of that name, no permission, ...), when it
-    // is no regular file (a FIFO, a device), or when it is the record itself (a link to it), as
-    // kCannotCreate; in a batch, a report of an earlier record fails as kReplacesReports. A
-    // report never overwrites the record or those reports, and nothing is written then.
+    // is no regular file (a FIFO, a device), when it is the record itself, a symbolic link or a
+    // file of more than one name (a hard link, which may be a record), as kCannotCreate; in a
+    // batch, a report of an earlier record fails as kReplacesReports. A report never overwrites
+    // a record or those reports, and nothing is written then.
     Result Create(const std::filesystem::path& path, const FileIdentity& record,
                   BatchReports* batch = nullptr);
     void Write(std::string_view text);

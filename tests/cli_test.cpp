@@ -50,12 +50,12 @@ class CommandLine : public ::testing::Test {
         const fs::path in = folder_ / "stdin.txt";
         test::WriteFile(in, input);
         const int exitCode =
-            test::RunProgram({fs::path(POMU_REPORT_EXE), arguments, in, out, err, asUser_});
+            test::RunProgram({fs::path(POMU_REPORT_EXE), arguments, in, out, err, prefix_});
         return {exitCode, ReadFile(out), ReadFile(err)};
     }
 
     TempFolder folder_;
-    std::string asUser_;  // POSIX: a command that runs the program as another user
+    std::string prefix_;  // POSIX: a command before the program's (another user, an environment)
 };
 
 // シナリオファイルが見つかりません in UTF-8
@@ -194,6 +194,38 @@ TEST_F(CommandLine, AFolderListsTheRecordsTheWindowLists) {
 }
 #endif
 
+#ifdef POMU_READ_FAULT_SHIM
+// A record whose reads fail (a failing disk, a mount gone wrong) is not found, for the system's
+// reason, in every mode: never taken for a record that ends early, and no report is replaced by
+// one of it. A file system that answers "try again" is waited for.
+TEST_F(CommandLine, ARecordThatCannotBeReadIsNotFound) {
+    const fs::path record = folder_ / "RECORD01.BIN";
+    RecordBuilder().OperationName("GOOD").WriteTo(record);
+    ASSERT_EQ(Run({record}).exitCode, 0);
+    const std::string bytes = ReadFile(record), stock = ReadFile(folder_ / "RECORD01.ZST");
+    const std::string failing =
+        "env LD_PRELOAD=" POMU_READ_FAULT_SHIM " POMU_FAIL_READS_OF=" + record.native() +
+        " ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0 ";
+    const std::string why = " (" + std::make_error_code(std::errc::io_error).message() + ")\n";
+    prefix_ = failing + "POMU_FAIL_READS_WITH=EIO ";
+    for (const std::vector<fs::path>& arguments : std::vector<std::vector<fs::path>>{
+             {record}, {"--view", record}, {"--json", record}, {"--csv", record}}) {
+        const Finished result = Run(arguments);
+        EXPECT_EQ(result.exitCode, 1) << Utf8(arguments.front());
+        EXPECT_EQ(result.err, "pomu-report: " + Utf8(record) + ": " + kRecordNotFound + why);
+        EXPECT_EQ(result.out.find("GOOD"), std::string::npos);
+    }
+    EXPECT_EQ(ReadFile(folder_ / "RECORD01.ZST"), stock);
+    EXPECT_EQ(Run({"--diff", record, record}).exitCode, 2);
+
+    prefix_ = failing + "POMU_FAIL_READS_WITH=EAGAIN ";
+    const Finished waited = Run({"--view", record});
+    EXPECT_EQ(waited.exitCode, 0) << waited.err;
+    EXPECT_NE(waited.out.find("GOOD"), std::string::npos);
+    EXPECT_EQ(ReadFile(record), bytes);
+}
+#endif
+
 TEST_F(CommandLine, ViewOfAMissingRecordFails) {
     const Finished result = Run({"--view", folder_ / "RECORD09.BIN"});
     EXPECT_EQ(result.exitCode, 1);
@@ -239,7 +271,7 @@ TEST_F(CommandLine, AFolderThatCannotBeReadIsAFailure) {
     fs::create_directories(saves);
     RecordBuilder().OperationName("ONE").WriteTo(saves / "RECORD01.BIN");
     fs::permissions(saves, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
-    if (::geteuid() == 0) asUser_ = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    if (::geteuid() == 0) prefix_ = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     const std::string denied =
         " (" + std::make_error_code(std::errc::permission_denied).message() + ")\n";
     const Finished result = Run({"--view", saves});

@@ -52,7 +52,9 @@ namespace fs = std::filesystem;
 using test::ReadFile;
 using test::TempFolder;
 
-Outcome RunReports(const fs::path& chosen) { return WriteReports(PrepareFileNames(chosen)).outcome; }
+Outcome RunReports(const fs::path& chosen) {
+    return WriteReports(PrepareFileNames(chosen)).outcome;
+}
 
 #ifdef _WIN32
 // Windows honours the read-only attribute even for administrators. Wine run by root on Linux
@@ -523,7 +525,10 @@ TEST(Signals, InterruptedReadsAndWritesGoOn) {
     std::string read(kRecordSize, '\0');
     {
         const Interrupter signals(::pthread_self());
-        read.resize(system_calls::ReadFully(pipeFds[0], read.data(), read.size()));
+        const Expected<std::size_t> got =
+            system_calls::ReadFully(pipeFds[0], read.data(), read.size());
+        ASSERT_TRUE(got) << got.error().message();
+        read.resize(*got);
     }
     writer.join();
     ::close(pipeFds[0]);

@@ -418,29 +418,44 @@ TEST_F(ReportRun, StockReportFailuresKeepTheOtherReports) {
     EXPECT_EQ(ReadFile(folder_ / "RECORD01.WPN").size(), 7u + 2 + 60 + 2 + 21 * 68);
 }
 
-TEST_F(ReportRun, AReportLinkedToTheRecordNeverOverwritesIt) {
-    const std::string bytes = WorkedExample(RecordBuilder()).Bytes();
-    test::WriteFile(folder_ / "RECORD01.BIN", bytes);
+// A report's name that is a link, to the record or to another record of its folder, is never
+// written through: the run refuses it with the reason, and every record stays as it was.
+TEST_F(ReportRun, AReportLinkedToARecordNeverOverwritesIt) {
+    const std::string first = WorkedExample(RecordBuilder()).Bytes();
+    const std::string second = RecordBuilder().OperationName("TWO").Bytes();
+    test::WriteFile(folder_ / "RECORD01.BIN", first);
+    test::WriteFile(folder_ / "RECORD02.BIN", second);
+    const std::error_code symbolic = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    const std::error_code hard = std::make_error_code(std::errc::too_many_links);
     int linked = 0;
-    for (const bool symbolic : {true, false}) {
-        for (const char* report : {"RECORD01.DAT", "RECORD01.WPN", "RECORD01.ZST"}) {
-            std::error_code error;
-            if (symbolic) {
-                fs::create_symlink(folder_ / "RECORD01.BIN", folder_ / report, error);
-            } else {
-                fs::create_hard_link(folder_ / "RECORD01.BIN", folder_ / report, error);
+    for (const char* run : {"RECORD01.BIN", "RECORD02.BIN"}) {
+        const std::string stem = fs::path(run).stem().string();
+        for (const char* extension : {".DAT", ".WPN", ".ZST"}) {
+            const fs::path report = folder_ / (stem + extension);
+            for (const bool isSymbolic : {true, false}) {
+                std::error_code error;
+                fs::remove(report);
+                if (isSymbolic) {
+                    fs::create_symlink(folder_ / "RECORD01.BIN", report, error);
+                } else {
+                    fs::create_hard_link(folder_ / "RECORD01.BIN", report, error);
+                }
+                if (error) continue;  // Windows programs built with MinGW make no symbolic links
+                ++linked;
+                // A hard link to the run's own record is that record: no reason of the system's.
+                const bool ownRecord = !isSymbolic && std::string_view(run) == "RECORD01.BIN";
+                EXPECT_EQ(WriteReports(PrepareFileNames(folder_ / run)),
+                          (Result{Outcome::kCannotCreate, ownRecord    ? std::error_code()
+                                                          : isSymbolic ? symbolic
+                                                                       : hard}))
+                    << run << " " << report << " " << isSymbolic;
+                EXPECT_EQ(ReadFile(folder_ / "RECORD01.BIN"), first) << report;
+                EXPECT_EQ(ReadFile(folder_ / "RECORD02.BIN"), second) << report;
+                fs::remove(report);
             }
-            if (error) continue;  // Windows programs built with MinGW make no symbolic links
-            ++linked;
-            // Refused by pomu, not by the system: no reason of the system's.
-            EXPECT_EQ(WriteReports(PrepareFileNames(folder_ / "RECORD01.BIN")),
-                      (Result{Outcome::kCannotCreate, {}}))
-                << report;
-            EXPECT_EQ(ReadFile(folder_ / "RECORD01.BIN"), bytes) << report;
-            fs::remove(folder_ / report);
         }
     }
-    EXPECT_GE(linked, 3);
+    EXPECT_GE(linked, 6);
 }
 
 // In a batch, each of a record's reports that leads to a report an earlier record wrote (here

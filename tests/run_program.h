@@ -14,7 +14,7 @@ struct ProgramRun {
     std::filesystem::path program;
     std::vector<std::filesystem::path> arguments;  // options or paths, each passed as it is
     std::filesystem::path input, output, errors;   // the standard streams' files
-    std::string asUser;  // POSIX: a command that runs the program as another user, or ""
+    std::string prefix;  // POSIX: a command before the program's (another user, an environment)
 };
 
 // The program's exit code; a run that has not ended after 30 seconds is ended and gives -1, so

@@ -13,7 +13,7 @@ std::string Quote(const std::filesystem::path& path) { return "'" + path.native(
 }  // namespace
 
 int RunProgram(const ProgramRun& run) {
-    std::string command = "timeout 30 " + run.asUser + Quote(run.program);
+    std::string command = "timeout 30 " + run.prefix + Quote(run.program);
     for (const std::filesystem::path& argument : run.arguments) command += " " + Quote(argument);
     command += " >" + Quote(run.output) + " 2>" + Quote(run.errors) + " <" + Quote(run.input);
     const int status = std::system(command.c_str());
