@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -153,9 +154,9 @@ int Diff(const Options& options, const Write& write) {
     return changes.empty() ? 0 : 1;
 }
 
-int RunReport(const std::vector<fs::path>& arguments, const Write& write,
-              std::istream& standardInput) {
-    const ParsedArguments parsed = ParseArguments(arguments);
+namespace {
+
+int RunParsed(const ParsedArguments& parsed, const Write& write, std::istream& standardInput) {
     const Options& options = parsed.options;
     switch (parsed.parse) {
         case Parse::kHelp:
@@ -176,6 +177,19 @@ int RunReport(const std::vector<fs::path>& arguments, const Write& write,
     for (const fs::path& name : options.files) batch.Name(name);
     const bool listRead = !options.filesFrom || batch.NamesFrom(standardInput);
     return batch.AllSucceeded() && listRead ? 0 : 1;
+}
+
+}  // namespace
+
+int RunReport(const std::vector<fs::path>& arguments, const Write& write,
+              std::istream& standardInput, const OutputFailure& outputFailure) {
+    const ParsedArguments parsed = ParseArguments(arguments);
+    const int exitCode = RunParsed(parsed, write, standardInput);
+    const std::error_code failure = outputFailure ? outputFailure() : std::error_code();
+    if (!failure) return exitCode;
+    // What was printed is not all there: a failure, never a success nor "the records differ".
+    Say(write, "standard output: " + failure.message());
+    return std::max(exitCode, parsed.options.mode == Mode::kDiff ? 2 : 1);
 }
 
 }  // namespace pomu::cli

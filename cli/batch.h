@@ -21,6 +21,9 @@ namespace pomu::cli {
 // Where the program's text goes: the console in the program, strings in the tests.
 using Write = std::function<void(Stream, std::string_view utf8)>;
 
+// Whether what was written to standard output failed to reach it, and the system's reason.
+using OutputFailure = std::function<std::error_code()>;
+
 // Says a message as "pomu-report: message" on standard error.
 void Say(const Write& write, std::string_view message);
 
@@ -57,8 +60,10 @@ class Batch {
 // are the same, 1 when they differ, 2 when one does not open.
 int Diff(const Options& options, const Write& write);
 
-// The whole program over its arguments: its exit status.
+// The whole program over its arguments: its exit status. When outputFailure, asked at the end,
+// gives a reason, it is said ("pomu-report: standard output: REASON") and the run fails (exit 1,
+// 2 for --diff), as the output is not whole.
 int RunReport(const std::vector<std::filesystem::path>& arguments, const Write& write,
-              std::istream& standardInput);
+              std::istream& standardInput, const OutputFailure& outputFailure = {});
 
 }  // namespace pomu::cli

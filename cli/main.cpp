@@ -8,5 +8,5 @@
 #include "support/program.h"
 
 int RunProgram(const std::vector<std::filesystem::path>& arguments) {
-    return pomu::cli::RunReport(arguments, pomu::WriteText, std::cin);
+    return pomu::cli::RunReport(arguments, pomu::WriteText, std::cin, pomu::StandardOutputFailure);
 }

@@ -2,10 +2,12 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
 #include "support/console.h"
+#include "support/console_failure.h"
 
 namespace pomu {
 
@@ -16,9 +18,9 @@ namespace {
 HANDLE ParentConsole() {
     static const HANDLE console = [] {
         if (!AttachConsole(ATTACH_PARENT_PROCESS)) return HANDLE{nullptr};
-        const HANDLE output = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                          OPEN_EXISTING, 0, nullptr);
+        const HANDLE output =
+            CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
         return output == INVALID_HANDLE_VALUE ? HANDLE{nullptr} : output;
     }();
     return console;
@@ -53,7 +55,10 @@ void WriteText(Stream stream, std::string_view utf8) {
     }
     // Redirected: the same bytes as elsewhere, no CR added before LF.
     _setmode(_fileno(file), _O_BINARY);
-    std::fwrite(utf8.data(), 1, utf8.size(), file);
+    errno = 0;
+    if (std::fwrite(utf8.data(), 1, utf8.size(), file) < utf8.size() && file == stdout) {
+        NoteStandardOutputFailure();
+    }
 }
 
 }  // namespace pomu

@@ -192,6 +192,30 @@ TEST_F(CommandLine, AFolderListsTheRecordsTheWindowLists) {
     EXPECT_EQ(files, (std::vector<std::string>{quoted("record0.bin"), quoted("RECORD_a.BIN"),
                                                quoted("RECORDB.BIN")}));
 }
+
+// Output that does not reach standard output (a full disk) is a failure, said with the reason:
+// never a success, nor "the records differ" for --diff.
+TEST_F(CommandLine, OutputThatCannotBeWrittenIsAFailure) {
+    RecordBuilder().OperationName("ONE").WriteTo(folder_ / "RECORD01.BIN");
+    RecordBuilder().OperationName("TWO").WriteTo(folder_ / "RECORD02.BIN");
+    const std::string full = "pomu-report: standard output: " +
+                             std::make_error_code(std::errc::no_space_on_device).message() + "\n";
+    struct Case {
+        std::vector<fs::path> arguments;
+        int exitCode;
+    };
+    for (const Case& run :
+         {Case{{"--json", folder_.Path()}, 1}, Case{{"--csv", folder_.Path()}, 1},
+          Case{{"--view", folder_ / "RECORD01.BIN"}, 1}, Case{{"--help"}, 1},
+          Case{{"--diff", folder_ / "RECORD01.BIN", folder_ / "RECORD02.BIN"}, 2}}) {
+        const fs::path in = folder_ / "stdin.txt", err = folder_ / "stderr.txt";
+        test::WriteFile(in, "");
+        const int exitCode =
+            test::RunProgram({fs::path(POMU_REPORT_EXE), run.arguments, in, "/dev/full", err, ""});
+        EXPECT_EQ(exitCode, run.exitCode) << Utf8(run.arguments.front());
+        EXPECT_EQ(ReadFile(err), full) << Utf8(run.arguments.front());
+    }
+}
 #endif
 
 #ifdef POMU_READ_FAULT_SHIM
