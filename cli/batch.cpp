@@ -1,14 +1,16 @@
 #include "cli/batch.h"
 
 #include <algorithm>
-#include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 
 #include "export/record_export.h"
 #include "export/view_utf8.h"
 #include "record/record_file.h"
+#include "record/system_file.h"
 #include "reports/record_diff.h"
 #include "reports/record_location.h"
 #include "reports/record_view.h"
@@ -48,19 +50,32 @@ void Batch::Name(const fs::path& name) {
     Process(name, itsOwnRecord);
 }
 
+namespace {
+
+// The list of records as read whole, or why it cannot be read.
+Expected<std::string> ReadList(const fs::path& list, std::istream& standardInput) {
+    if (Utf8(list) != "-") return ReadWholeFile(list);
+    std::string bytes{std::istreambuf_iterator<char>(standardInput), {}};
+    if (standardInput.bad()) return std::make_error_code(std::errc::io_error);
+    return bytes;
+}
+
+}  // namespace
+
 bool Batch::NamesFrom(std::istream& standardInput) {
-    std::ifstream file;
-    std::istream* in = &standardInput;
-    if (Utf8(*options_.filesFrom) != "-") {
-        file.open(*options_.filesFrom, std::ios::binary);
-        if (!file) {
-            Say(write_, Utf8(*options_.filesFrom) + ": cannot read the list of records");
-            return false;
-        }
-        in = &file;
+    const std::string list = Utf8(*options_.filesFrom);
+    const Expected<std::string> names = ReadList(*options_.filesFrom, standardInput);
+    if (!names) {
+        Say(write_, list + ": cannot read the list of records (" + names.error().message() + ")");
+        return false;
     }
     const char separator = options_.nulSeparated ? '\0' : '\n';
-    for (std::string name; std::getline(*in, name, separator);) {
+    if (!options_.nulSeparated && names->find('\0') != std::string::npos) {
+        Say(write_, list + ": a name holds a NUL byte; for names separated by NUL bytes, add -0");
+        return false;
+    }
+    std::istringstream in(*names);
+    for (std::string name; std::getline(in, name, separator);) {
         if (!options_.nulSeparated && name.ends_with('\r')) name.pop_back();
         if (name.empty()) continue;
         const std::u8string utf8(name.begin(), name.end());  // the list is UTF-8 on Windows too

@@ -21,6 +21,10 @@ namespace pomu::system_calls {
 // for writing, a symbolic link is refused with ELOOP.
 int Open(const std::filesystem::path& path, SystemFile::Access access);
 
+// A new descriptor for reading `path` whatever it is, waiting for it as any program would (a
+// FIFO until its writer comes), or -1 (errno says why): for a list of names.
+int OpenToRead(const std::filesystem::path& path);
+
 // What a descriptor is, when it is a regular file.
 struct RegularFileFacts {
     FileIdentity identity;

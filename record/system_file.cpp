@@ -40,6 +40,27 @@ bool WriteFully(int descriptor, std::string_view bytes, std::error_code& error) 
 
 }  // namespace system_calls
 
+Expected<std::string> ReadWholeFile(const std::filesystem::path& path) {
+    const int descriptor = system_calls::OpenToRead(path);
+    if (descriptor < 0) return LastError();
+    std::string bytes;
+    constexpr std::size_t kChunk = 8192;
+    for (;;) {
+        const std::size_t had = bytes.size();
+        bytes.resize(had + kChunk);
+        const Expected<std::size_t> got =
+            system_calls::ReadFully(descriptor, bytes.data() + had, kChunk);
+        if (!got) {
+            system_calls::Close(descriptor);
+            return got.error();
+        }
+        bytes.resize(had + *got);
+        if (*got < kChunk) break;
+    }
+    system_calls::Close(descriptor);
+    return bytes;
+}
+
 Expected<SystemFile> SystemFile::OpenRegular(const std::filesystem::path& path, Access access) {
     if (path.empty()) return std::error_code();
     const int descriptor = system_calls::Open(path, access);

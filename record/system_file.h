@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -17,6 +18,10 @@ struct FileIdentity {
     std::uint64_t file = 0;
     auto operator<=>(const FileIdentity&) const = default;
 };
+
+// A file read whole, whatever it is (a FIFO too, whose writer is waited for), or the system's
+// reason why it cannot be: for a list of names.
+Expected<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // A regular file opened through the system's own calls, closed with the object. Opening never
 // waits: a FIFO, a socket or a device (or a folder) is refused at once, its type checked on what

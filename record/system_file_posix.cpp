@@ -34,6 +34,10 @@ int Open(const std::filesystem::path& path, SystemFile::Access access) {
         [&] { return ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666); });
 }
 
+int OpenToRead(const std::filesystem::path& path) {
+    return Uninterrupted([&] { return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY); });
+}
+
 std::optional<RegularFileFacts> RegularFile(int descriptor) {
     struct stat status;
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;

@@ -25,6 +25,10 @@ int Open(const std::filesystem::path& path, SystemFile::Access access) {
     return _wopen(path.c_str(), flags | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
 }
 
+int OpenToRead(const std::filesystem::path& path) {
+    return _wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+
 // Regular files are disk files on Windows; consoles, pipes and devices are not.
 std::optional<RegularFileFacts> RegularFile(int descriptor) {
     const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));

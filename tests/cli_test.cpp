@@ -363,6 +363,41 @@ TEST_F(CommandLine, ListsOfRecordsOnStandardInput) {
     EXPECT_EQ(Run({"--view", "--files-from", folder_ / "missing.txt"}).exitCode, 1);
 }
 
+// A list that cannot be read, whole or in part, is said with the reason, never taken for a short
+// one; a list of names separated by NUL bytes, given without -0, is refused with the hint.
+TEST_F(CommandLine, AListThatCannotBeReadIsAFailure) {
+    const Finished folder = Run({"--view", "--files-from", folder_.Path()});
+    EXPECT_EQ(folder.exitCode, 1);
+    // The reason is the system's: "Is a directory" on POSIX, "Permission denied" on Windows.
+    EXPECT_EQ(
+        folder.err.rfind(
+            "pomu-report: " + Utf8(folder_.Path()) + ": cannot read the list of records (", 0),
+        0u)
+        << folder.err;
+    RecordBuilder().OperationName("ONE").WriteTo(folder_ / "RECORD01.BIN");
+    const std::string record = Utf8(folder_ / "RECORD01.BIN");
+    const Finished nul = Run({"--view", "--files-from", "-"}, record + '\0' + record + '\0');
+    EXPECT_EQ(nul.exitCode, 1);
+    EXPECT_EQ(nul.err,
+              "pomu-report: -: a name holds a NUL byte; for names separated by NUL "
+              "bytes, add -0\n");
+    EXPECT_EQ(nul.out, "");
+#ifdef POMU_READ_FAULT_SHIM
+    // A list longer than one read, whose reads fail: nothing of it is done.
+    std::string names;
+    while (names.size() < 3 * 8192) names += record + "\n";
+    const fs::path list = folder_ / "list.txt";
+    test::WriteFile(list, names);
+    prefix_ = "env LD_PRELOAD=" POMU_READ_FAULT_SHIM " POMU_FAIL_READS_OF=" + list.native() +
+              " ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0 ";
+    const Finished failing = Run({"--view", "--files-from", list});
+    EXPECT_EQ(failing.exitCode, 1);
+    EXPECT_EQ(failing.err, "pomu-report: " + Utf8(list) + ": cannot read the list of records (" +
+                               std::make_error_code(std::errc::io_error).message() + ")\n");
+    EXPECT_EQ(failing.out, "");
+#endif
+}
+
 TEST_F(CommandLine, ReportsIntoAnOutputFolder) {
     fs::create_directories(folder_ / "cd-rom");
     fs::create_directories(folder_ / "out");
