@@ -86,7 +86,12 @@ bool Batch::NamesFrom(std::istream& standardInput) {
 
 void Batch::Folder(const fs::path& folder) {
     const FolderFiles found = RecordsIn(folder);
-    if (!found.result.Succeeded()) Failed(folder, found.result);
+    if (!found.result.Succeeded()) {
+        Failed(folder, found.result);
+    } else if (found.names.empty()) {  // a folder given by mistake is no success
+        Say(write_, Utf8(folder) + ": no records (" + std::string(kRecordNameGlob) + ")");
+        allSucceeded_ = false;
+    }
     for (const fs::path& record : found.names) Process(folder / record, false);
 }
 

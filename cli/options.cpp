@@ -68,9 +68,10 @@ struct Option {
     bool (*handle)(Reading&);
 };
 
+// An empty value is none: "" names no folder and no file (it would be the current folder).
 bool TakeValue(Reading& reading, std::optional<fs::path>& into, std::string_view missing) {
     into = reading.Value();
-    return into || reading.Stop(Parse::kUsageError, std::string(missing));
+    return (into && !into->empty()) || reading.Stop(Parse::kUsageError, std::string(missing));
 }
 
 constexpr Option kOptions[] = {

@@ -189,7 +189,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, BatchRun, ::testing::Values(
               {"LOWER", "TWO"}, {}},
     BatchCase{"missing_and_going_on", {"@RECORD05.BIN", "@RECORD01.BIN"}, "", 1, {"ONE"},
               {"@RECORD05.BIN"}},
-    BatchCase{"a_folder_named_like_a_record", {"@RECORD04.BIN"}, "", 0, {}, {}},
     BatchCase{"list_on_standard_input", {"--files-from", "-"},
               "@RECORD02.BIN\r\n\n@RECORD06.BIN\n@RECORD01.BIN", 1, {"TWO", "ONE"},
               {"@RECORD06.BIN"}},
@@ -197,6 +196,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, BatchRun, ::testing::Values(
               std::string("@RECORD01.BIN\0@RECORD01.BIN\0", 28), 0, {"ONE"}, {}}),
     [](const ::testing::TestParamInfo<BatchCase>& info) { return std::string(info.param.name); });
 // clang-format on
+
+// A folder that holds no record (here one named like a record) is no success: it is said.
+TEST(Program, AFolderWithoutRecordsIsSaid) {
+    TempFolder folder;
+    fs::create_directory(folder / "RECORD04.BIN");
+    const Ran run = RunWith({"--view", folder / "RECORD04.BIN"}, "");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "pomu-report: " + Utf8Of(folder / "RECORD04.BIN") +
+                           ": no records (RECORD*.BIN)\n");
+    EXPECT_EQ(run.out, "");
+}
 
 TEST(Program, DiffExitsLikeDiff) {
     TempFolder folder;

@@ -78,6 +78,7 @@ TEST_F(CommandLine, UsageHelpAndVersion) {
                                             {"--diff", "a"},
                                             {"--diff", "a", "b", "c"},
                                             {"--output-dir"},
+                                            {"--output-dir", "", "x"},
                                             {"--files-from"},
                                             {"-0", "x"},
                                             {"--view", "--output-dir", "d", "x"}}) {
@@ -247,6 +248,21 @@ TEST_F(CommandLine, ARecordThatCannotBeReadIsNotFound) {
     EXPECT_EQ(waited.exitCode, 0) << waited.err;
     EXPECT_NE(waited.out.find("GOOD"), std::string::npos);
     EXPECT_EQ(ReadFile(record), bytes);
+}
+#endif
+
+#ifdef POMU_READ_FAULT_SHIM
+// A read of a folder's entries that a signal interrupted is made again: the folder is whole.
+TEST_F(CommandLine, AnInterruptedFolderReadGoesOn) {
+    for (const char* name : {"RECORD01.BIN", "RECORD02.BIN", "RECORD03.BIN"}) {
+        RecordBuilder().OperationName(name).WriteTo(folder_ / name);
+    }
+    prefix_ = "env LD_PRELOAD=" POMU_READ_FAULT_SHIM
+              " POMU_INTERRUPT_FOLDER_READS=1 ASAN_OPTIONS=$ASAN_OPTIONS:verify_asan_link_order=0 ";
+    const Finished result = Run({"--view", folder_.Path()});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 3 * 25 + 2);
 }
 #endif
 
