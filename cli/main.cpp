@@ -5,8 +5,10 @@
 #include <iostream>
 
 #include "cli/batch.h"
+#include "record/system_file.h"
 #include "support/program.h"
 
 int RunProgram(const std::vector<std::filesystem::path>& arguments) {
+    pomu::TellOfFileSizeLimits();
     return pomu::cli::RunReport(arguments, pomu::WriteText, std::cin, pomu::StandardOutputFailure);
 }

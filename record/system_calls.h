@@ -29,7 +29,6 @@ int OpenToRead(const std::filesystem::path& path);
 struct RegularFileFacts {
     FileIdentity identity;
     std::uint64_t links = 1;  // its names (hard links)
-    bool empty = false;       // it holds no bytes
 };
 std::optional<RegularFileFacts> RegularFile(int descriptor);
 // Makes the reads of a regular file opened without waiting wait for their bytes again, as a
@@ -40,7 +39,14 @@ void WaitForReads(int descriptor);
 // an interruption is neither the end nor an error.
 std::ptrdiff_t ReadSome(int descriptor, char* buffer, std::size_t size);
 std::ptrdiff_t WriteSome(int descriptor, const char* bytes, std::size_t size);
-bool Truncate(int descriptor);
+// Renames `from` to `to`, replacing whatever `to` is in one step: false when that fails (errno
+// says why).
+bool Replace(const std::filesystem::path& from, const std::filesystem::path& to);
+// Removes a file, if it can; nothing is said either way.
+void Remove(const std::filesystem::path& path);
+// Makes a write past the file size limit an error (EFBIG) rather than a signal that ends the
+// program, where the system has such a signal.
+void IgnoreFileSizeSignal();
 // Not made again after an interruption: the descriptor is gone either way.
 int Close(int descriptor);
 

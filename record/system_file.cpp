@@ -40,6 +40,15 @@ bool WriteFully(int descriptor, std::string_view bytes, std::error_code& error) 
 
 }  // namespace system_calls
 
+Expected<void> ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (system_calls::Replace(from, to)) return {};
+    return LastError();
+}
+
+void RemoveFile(const std::filesystem::path& path) { system_calls::Remove(path); }
+
+void TellOfFileSizeLimits() { system_calls::IgnoreFileSizeSignal(); }
+
 Expected<std::string> ReadWholeFile(const std::filesystem::path& path) {
     const int descriptor = system_calls::OpenToRead(path);
     if (descriptor < 0) return LastError();
@@ -72,14 +81,13 @@ Expected<SystemFile> SystemFile::OpenRegular(const std::filesystem::path& path, 
         return std::error_code();
     }
     system_calls::WaitForReads(descriptor);
-    return SystemFile(descriptor, regular->identity, regular->links, regular->empty);
+    return SystemFile(descriptor, regular->identity, regular->links);
 }
 
 SystemFile::SystemFile(SystemFile&& other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1)),
       identity_(other.identity_),
-      links_(other.links_),
-      empty_(other.empty_) {}
+      links_(other.links_) {}
 
 SystemFile& SystemFile::operator=(SystemFile&& other) noexcept {
     if (this != &other) {
@@ -87,7 +95,6 @@ SystemFile& SystemFile::operator=(SystemFile&& other) noexcept {
         descriptor_ = std::exchange(other.descriptor_, -1);
         identity_ = other.identity_;
         links_ = other.links_;
-        empty_ = other.empty_;
     }
     return *this;
 }
@@ -96,12 +103,6 @@ SystemFile::~SystemFile() { Close(); }
 
 Expected<std::size_t> SystemFile::Read(char* buffer, std::size_t size) {
     return system_calls::ReadFully(descriptor_, buffer, size);
-}
-
-bool SystemFile::Truncate() {
-    if (empty_ || system_calls::Truncate(descriptor_)) return true;
-    error_ = LastError();
-    return false;
 }
 
 bool SystemFile::WriteAll(std::string_view bytes) {

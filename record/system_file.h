@@ -19,6 +19,17 @@ struct FileIdentity {
     auto operator<=>(const FileIdentity&) const = default;
 };
 
+// Puts the file `from` in the place of `to` in one step, whatever `to` was (a link is replaced,
+// never followed): false with errno's reason when it cannot.
+Expected<void> ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// For a program's start: a write past the file size limit (ulimit -f) fails as an error (EFBIG)
+// that the program can tell of, instead of ending the program without a word (SIGXFSZ).
+void TellOfFileSizeLimits();
+
+// Removes a file, if it can; nothing is said either way.
+void RemoveFile(const std::filesystem::path& path);
+
 // A file read whole, whatever it is (a FIFO too, whose writer is waited for), or the system's
 // reason why it cannot be: for a list of names.
 Expected<std::string> ReadWholeFile(const std::filesystem::path& path);
@@ -30,8 +41,8 @@ class SystemFile {
   public:
     enum class Access {
         kRead,
-        kWrite,  // created when missing; an existing file keeps its bytes until Truncate; a
-                 // symbolic link is refused (ELOOP), never written through
+        kWrite,      // a file that exists, never created; a symbolic link is refused (ELOOP)
+        kCreateNew,  // a file made anew: a name that exists is refused (EEXIST), links too
     };
 
     // The system's reason when the file cannot be opened (none for an empty path or a file that
@@ -51,7 +62,6 @@ class SystemFile {
     // system's reason instead. A signal that interrupts the read (on NFS, FUSE) is neither: the
     // read goes on, and a file system that has no bytes yet is waited for.
     Expected<std::size_t> Read(char* buffer, std::size_t size);
-    bool Truncate();
     // False when not every byte reached the file; Error() then says why. Writes that a signal
     // interrupts go on.
     bool WriteAll(std::string_view bytes);
@@ -60,12 +70,11 @@ class SystemFile {
     std::error_code Error() const { return error_; }
 
   private:
-    SystemFile(int descriptor, FileIdentity identity, std::uint64_t links, bool empty)
-        : descriptor_(descriptor), identity_(identity), links_(links), empty_(empty) {}
+    SystemFile(int descriptor, FileIdentity identity, std::uint64_t links)
+        : descriptor_(descriptor), identity_(identity), links_(links) {}
     int descriptor_ = -1;
     FileIdentity identity_;
     std::uint64_t links_ = 1;
-    bool empty_ = false;  // when opened: a new file has nothing to truncate
     std::error_code error_;
 };
 

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 
 #include "record/system_calls.h"
 
@@ -28,8 +30,9 @@ auto Uninterrupted(Call call) {
 int Open(const std::filesystem::path& path, SystemFile::Access access) {
     // O_NONBLOCK: opening a FIFO without a writer (or without a reader) must not wait. Only
     // regular files are kept, and WaitForReads takes the flag off them again.
-    const int flags =
-        access == SystemFile::Access::kRead ? O_RDONLY : O_WRONLY | O_CREAT | O_NOFOLLOW;
+    const int flags = access == SystemFile::Access::kRead    ? O_RDONLY
+                      : access == SystemFile::Access::kWrite ? O_WRONLY | O_NOFOLLOW
+                                                             : O_WRONLY | O_CREAT | O_EXCL;
     return Uninterrupted(
         [&] { return ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666); });
 }
@@ -43,8 +46,7 @@ std::optional<RegularFileFacts> RegularFile(int descriptor) {
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     return RegularFileFacts{
         {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
-        static_cast<std::uint64_t>(status.st_nlink),
-        status.st_size == 0};
+        static_cast<std::uint64_t>(status.st_nlink)};
 }
 
 void WaitForReads(int descriptor) {
@@ -60,9 +62,13 @@ std::ptrdiff_t WriteSome(int descriptor, const char* bytes, std::size_t size) {
     return Uninterrupted([&] { return ::write(descriptor, bytes, size); });
 }
 
-bool Truncate(int descriptor) {
-    return Uninterrupted([&] { return ::ftruncate(descriptor, 0); }) == 0;
+bool Replace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
 }
+
+void Remove(const std::filesystem::path& path) { ::unlink(path.c_str()); }
+
+void IgnoreFileSizeSignal() { ::signal(SIGXFSZ, SIG_IGN); }
 
 int Close(int descriptor) { return ::close(descriptor); }
 

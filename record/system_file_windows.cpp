@@ -13,7 +13,7 @@
 namespace pomu::system_calls {
 
 int Open(const std::filesystem::path& path, SystemFile::Access access) {
-    if (access == SystemFile::Access::kWrite) {
+    if (access != SystemFile::Access::kRead) {
         const DWORD attributes = GetFileAttributesW(path.c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES &&
             (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
@@ -21,7 +21,9 @@ int Open(const std::filesystem::path& path, SystemFile::Access access) {
             return -1;
         }
     }
-    const int flags = access == SystemFile::Access::kRead ? _O_RDONLY : _O_WRONLY | _O_CREAT;
+    const int flags = access == SystemFile::Access::kRead    ? _O_RDONLY
+                      : access == SystemFile::Access::kWrite ? _O_WRONLY
+                                                             : _O_WRONLY | _O_CREAT | _O_EXCL;
     return _wopen(path.c_str(), flags | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
 }
 
@@ -39,8 +41,7 @@ std::optional<RegularFileFacts> RegularFile(int descriptor) {
     }
     return RegularFileFacts{{info.dwVolumeSerialNumber,
                              (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow},
-                            info.nNumberOfLinks,
-                            info.nFileSizeHigh == 0 && info.nFileSizeLow == 0};
+                            info.nNumberOfLinks};
 }
 
 // A disk file's reads wait for their bytes on Windows.
@@ -54,7 +55,28 @@ std::ptrdiff_t WriteSome(int descriptor, const char* bytes, std::size_t size) {
     return _write(descriptor, bytes, static_cast<unsigned>(size));
 }
 
-bool Truncate(int descriptor) { return _chsize_s(descriptor, 0) == 0; }
+// MoveFileEx as ReplaceFile's semantics ask: the new file takes the old one's place at once.
+bool Replace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+    switch (GetLastError()) {
+        case ERROR_ACCESS_DENIED:
+            errno = EACCES;
+            break;
+        case ERROR_SHARING_VIOLATION:
+            errno = EBUSY;
+            break;
+        case ERROR_DISK_FULL:
+            errno = ENOSPC;
+            break;
+        default:
+            errno = EIO;
+    }
+    return false;
+}
+
+void Remove(const std::filesystem::path& path) { _wunlink(path.c_str()); }
+
+void IgnoreFileSizeSignal() {}  // no such signal: the write fails
 
 int Close(int descriptor) { return _close(descriptor); }
 

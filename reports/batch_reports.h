@@ -19,10 +19,11 @@ class BatchReports {
   public:
     // A run begins: the reports it writes are those of `record`, opened at `path`.
     void Begin(const std::filesystem::path& path, const FileIdentity& record);
-    // Whether the run may write the report file `report`: yes, and the file becomes the
-    // record's, unless a run of the batch for another record wrote it; Kept() then names that
-    // record.
-    bool Take(const FileIdentity& report);
+    // Whether the run may replace the report file `report`: yes, unless a run of the batch for
+    // another record wrote it; Kept() then names that record.
+    bool MayReplace(const FileIdentity& report);
+    // The run wrote the report file `report` (the file now at the report's name).
+    void Wrote(const FileIdentity& report);
     const std::filesystem::path& Kept() const { return runs_.at(kept_).path; }
 
   private:

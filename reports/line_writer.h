@@ -41,8 +41,7 @@ constexpr Fields OfWidth(int width) {
     return fields;
 }
 
-inline constexpr std::array<Fields, 4> kByWidth = {OfWidth(0), OfWidth(1), OfWidth(2),
-                                                   OfWidth(3)};
+inline constexpr std::array<Fields, 4> kByWidth = {OfWidth(0), OfWidth(1), OfWidth(2), OfWidth(3)};
 
 }  // namespace number_fields
 

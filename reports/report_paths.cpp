@@ -49,7 +49,8 @@ fs::path FindRecordIgnoringCase(const fs::path& wanted, const fs::path& chosen, 
                                 std::error_code* unread) {
     std::error_code error;
     if (fs::exists(wanted, error)) return wanted;
-    if (EqualIgnoringAsciiCase<NativeChar>(chosen.filename().native(), wanted.filename().native()) &&
+    if (EqualIgnoringAsciiCase<NativeChar>(chosen.filename().native(),
+                                           wanted.filename().native()) &&
         IsFile(chosen)) {
         return chosen;
     }

@@ -61,8 +61,8 @@ class FolderNames {
 // that equals its name but for ASCII letter case (record07.bin for RECORD07.BIN, found on a
 // case-sensitive file system), else an empty path. `known` keeps what was read of the folder;
 // `unread` gets the folder's reason when it could not be read.
-std::filesystem::path FindIgnoringAsciiCase(const std::filesystem::path& wanted,
-                                            FolderNames& known, std::error_code* unread = nullptr);
+std::filesystem::path FindIgnoringAsciiCase(const std::filesystem::path& wanted, FolderNames& known,
+                                            std::error_code* unread = nullptr);
 
 // The path step: derives the four paths from the chosen file by
 // putting BIN, DAT, WPN and ZST in place of the first three characters of its extension.

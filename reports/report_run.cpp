@@ -88,8 +88,8 @@ Result WriteReports(SystemFile record, const ReportPaths& paths, BatchReports* b
     const FileIdentity identity = record.Identity();
     record.Close();  // its result is of no interest
     if (!read) {     // a record read in part is no record: nothing of it is written
-        ability.Close();
-        equipment.Close();
+        ability.Discard();
+        equipment.Discard();
         return {Outcome::kRecordNotFound, read.error()};
     }
     const RecordImage& image = *read;

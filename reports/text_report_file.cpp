@@ -1,7 +1,10 @@
 #include "reports/text_report_file.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <random>
 #include <string>
+#include <utility>
 
 namespace pomu {
 
@@ -18,25 +21,60 @@ std::string ToCrLf(std::string_view text) {
     return converted;
 }
 
+std::filesystem::path TemporaryReportPath(const std::filesystem::path& report, unsigned attempt) {
+    char unique[16];
+    std::snprintf(unique, sizeof unique, ".%08x.tmp", attempt);
+    std::filesystem::path hidden(".");
+    hidden += report.filename();
+    hidden += unique;
+    return report.parent_path() / hidden;
+}
+
+namespace {
+
+// Whether the report's name may be written anew: nothing there, or a report of this record.
+Result MayReplace(const std::filesystem::path& path, const FileIdentity& record,
+                  BatchReports* batch) {
+    const Expected<SystemFile> existing = SystemFile::OpenRegular(path, SystemFile::Access::kWrite);
+    if (!existing) {
+        if (existing.error() == std::errc::no_such_file_or_directory) return {};
+        return {Outcome::kCannotCreate, existing.error()};
+    }
+    if (existing->Identity() == record) return {Outcome::kCannotCreate, {}};
+    if (batch != nullptr && !batch->MayReplace(existing->Identity())) {
+        return {Outcome::kReplacesReports, {}};
+    }
+    if (existing->Links() > 1) {  // another name may be a record, or anything else
+        return {Outcome::kCannotCreate, std::make_error_code(std::errc::too_many_links)};
+    }
+    return {};
+}
+
+}  // namespace
+
+TextReportFile::~TextReportFile() { Discard(); }
+
 Result TextReportFile::Create(const std::filesystem::path& path, const FileIdentity& record,
                               BatchReports* batch) {
-    Expected<SystemFile> opened = SystemFile::OpenRegular(path, SystemFile::Access::kWrite);
-    if (!opened) return {Outcome::kCannotCreate, opened.error()};
-    file_.emplace(std::move(*opened));
-    // Opened without truncating, so that the record behind a link to it, and another record's
-    // report in a batch, stay whole.
-    Result created;
-    if (file_->Identity() == record) {
-        created.outcome = Outcome::kCannotCreate;
-    } else if (batch != nullptr && !batch->Take(file_->Identity())) {
-        created.outcome = Outcome::kReplacesReports;
-    } else if (file_->Links() > 1) {  // another name may be a record, or anything else
-        created = {Outcome::kCannotCreate, std::make_error_code(std::errc::too_many_links)};
-    } else if (!file_->Truncate()) {
-        created = {Outcome::kCannotCreate, file_->Error()};
+    if (const Result may = MayReplace(path, record, batch); !may.Succeeded()) return may;
+    // A name of its own among those that another run (another pomu) may be making beside it.
+    const unsigned start = std::random_device()();
+    constexpr unsigned kAttempts = 64;
+    for (unsigned attempt = 0; attempt < kAttempts && !file_; ++attempt) {
+        temporary_ = TemporaryReportPath(path, start + attempt);
+        Expected<SystemFile> made =
+            SystemFile::OpenRegular(temporary_, SystemFile::Access::kCreateNew);
+        if (made) {
+            file_.emplace(std::move(*made));
+        } else if (made.error() != std::errc::file_exists) {
+            return {Outcome::kCannotCreate, made.error()};
+        }
     }
-    if (!created.Succeeded()) file_.reset();
-    return created;
+    if (!file_) return {Outcome::kCannotCreate, std::make_error_code(std::errc::file_exists)};
+    path_ = path;
+    batch_ = batch;
+    written_ = true;
+    return {};
 }
 
 void TextReportFile::Write(std::string_view text) {
@@ -48,12 +86,30 @@ void TextReportFile::Write(std::string_view text) {
 
 Result TextReportFile::Close() {
     if (!file_) return {};
+    const FileIdentity identity = file_->Identity();  // the report's once in place
     const bool closed = file_->Close();
     const std::error_code closing = file_->Error();
     file_.reset();
-    if (!written_) return {Outcome::kCannotClose, unwritten_};
-    if (!closed) return {Outcome::kCannotClose, closing};
-    return {};
+    Result result;
+    if (!written_) {
+        result = {Outcome::kCannotClose, unwritten_};
+    } else if (!closed) {
+        result = {Outcome::kCannotClose, closing};
+    } else if (const Expected<void> replaced = ReplaceFile(temporary_, path_); !replaced) {
+        result = {Outcome::kCannotClose, replaced.error()};
+    }
+    if (!result.Succeeded()) {
+        RemoveFile(temporary_);
+    } else if (batch_ != nullptr) {
+        batch_->Wrote(identity);
+    }
+    return result;
+}
+
+void TextReportFile::Discard() {
+    if (!file_) return;
+    file_.reset();
+    RemoveFile(temporary_);
 }
 
 }  // namespace pomu

@@ -239,8 +239,21 @@ TEST_F(FileSystemFaults, ReportNamesTakenByFoldersDevicesOrFifos) {
 TEST_F(FileSystemFaults, ReportsThatCannotBeWrittenWholeFailOnClose) {
     const RecordState before(record_);
     EXPECT_EQ(RunReportsOnAFullDisk(record_), Outcome::kCannotClose);
-    EXPECT_EQ(ReadFile(folder_ / "RECORD01.DAT").size(), 1000u);  // as much as the disk took
-    EXPECT_FALSE(fs::exists(folder_ / "RECORD01.ZST"));           // the stock report not touched
+    // No report half-written: none where there was none, the old one kept whole where there was
+    // one, and no temporary left behind.
+    EXPECT_FALSE(fs::exists(folder_ / "RECORD01.DAT"));
+    EXPECT_FALSE(fs::exists(folder_ / "RECORD01.ZST"));  // the stock report not touched
+    test::WriteFile(folder_ / "RECORD01.DAT", "old ability report");
+    test::WriteFile(folder_ / "RECORD01.WPN", "old equipment report");
+    EXPECT_EQ(RunReportsOnAFullDisk(record_), Outcome::kCannotClose);
+    EXPECT_EQ(ReadFile(folder_ / "RECORD01.DAT"), "old ability report");
+    EXPECT_EQ(ReadFile(folder_ / "RECORD01.WPN"), "old equipment report");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder_.Path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"RECORD01.BIN", "RECORD01.DAT", "RECORD01.WPN"}));
     before.ExpectUnchanged();
 }
 

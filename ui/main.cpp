@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "record/system_file.h"
 #include "support/first_paint_stamp.h"
 #include "ui/Desktop.h"
 #include "ui/Unit1.h"
@@ -51,6 +52,7 @@ bool QuitAfterFirstPaint() {
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(ReportFatal);
+    pomu::TellOfFileSizeLimits();
     desktop::StartRequest start;
     if (const auto exitStatus = desktop::AnswerCommandLine(argc, argv, start)) return *exitStatus;
     vcl::TApplication application(argc, argv);
