@@ -4,10 +4,10 @@
 # reports of the run before in place. The two programs run in pairs, each pair in the other
 # order than the one before; the file system's own background work makes single runs on this
 # kind of machine vary by a third, so the figure is the median of the ratios within the pairs.
-# Usage: bench/batch.sh [BUILD_DIR] (default build/bench)
+# Usage: bench/batch.sh [BUILD_DIR [RECORDS]] (default build/bench, 10,000 records)
 set -euo pipefail
 build=${1:-build/bench}
-count=10000
+count=${2:-10000}
 runs=9
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -89,8 +89,8 @@ void ReportRun(benchmark::State& state) {
 }
 BENCHMARK(ReportRun)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// The plain file operations of a report run: open and read 9285 bytes, create and write three
-// files of the reports' sizes, close.
+// The plain file operations of a report run: open and read 9285 bytes, write three files of the
+// reports' sizes, each to a temporary renamed over the report, close.
 void ReportRun_floor(benchmark::State& state) {
     const pomu::RecordImage image = pomu::ImageFromBytes(Files().bytes[0]);
     const pomu::CharacterReports reports = pomu::BuildCharacterReports(image);
@@ -106,9 +106,11 @@ void ReportRun_floor(benchmark::State& state) {
         benchmark::DoNotOptimize(std::fread(buffer, 1, sizeof buffer, in));
         std::fclose(in);
         for (int f = 0; f < 3; ++f) {
-            std::FILE* out = std::fopen(outputs[f].c_str(), "wb");
+            const std::string temporary = outputs[f] + ".tmp";
+            std::FILE* out = std::fopen(temporary.c_str(), "wb");
             std::fwrite(contents[f].data(), 1, contents[f].size(), out);
             std::fclose(out);
+            std::rename(temporary.c_str(), outputs[f].c_str());
         }
     }
 }

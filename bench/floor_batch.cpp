@@ -1,6 +1,6 @@
 // The floor of a batch report run: for each file, the same file operations as pomu-report
-// done as plainly as possible: read 9285 bytes, create and write three files of the reports'
-// usual sizes beside it, close. Usage: pomu-floor-batch FILE...
+// done as plainly as possible: read 9285 bytes, write three files of the reports' usual sizes
+// beside it, each to a temporary renamed over the report, close. Usage: pomu-floor-batch FILE...
 
 #include <cstdio>
 #include <string>
@@ -22,13 +22,16 @@ int main(int argc, char** argv) {
         std::string path = argv[i];
         for (int f = 0; f < 3; ++f) {
             path.replace(path.size() - 3, 3, extensions[f]);
-            std::FILE* out = std::fopen(path.c_str(), "wb");
+            const std::string temporary = path + ".tmp";
+            std::FILE* out = std::fopen(temporary.c_str(), "wb");
             if (out == nullptr) {
                 ++failures;
                 continue;
             }
             std::fwrite(contents[f].data(), 1, contents[f].size(), out);
-            if (std::fclose(out) != 0) ++failures;
+            if (std::fclose(out) != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
+                ++failures;
+            }
         }
     }
     return failures == 0 ? 0 : 1;

@@ -80,7 +80,7 @@ Expected<SystemFile> SystemFile::OpenRegular(const std::filesystem::path& path, 
         system_calls::Close(descriptor);
         return std::error_code();
     }
-    system_calls::WaitForReads(descriptor);
+    if (access == Access::kRead) system_calls::WaitForReads(descriptor);
     return SystemFile(descriptor, regular->identity, regular->links);
 }
 
