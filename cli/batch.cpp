@@ -11,6 +11,7 @@
 #include "export/view_utf8.h"
 #include "record/record_file.h"
 #include "record/system_file.h"
+#include "reports/name_case.h"
 #include "reports/record_diff.h"
 #include "reports/record_location.h"
 #include "reports/record_view.h"
@@ -22,15 +23,45 @@ namespace pomu::cli {
 
 namespace fs = std::filesystem;
 
+std::string Shown(const fs::path& name) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : Utf8(name)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            shown += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 15]};
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 void Say(const Write& write, std::string_view message) {
     write(Stream::kErr, "pomu-report: " + std::string(message) + "\n");
 }
 
 namespace {
 
-// "pomu-report: FILE: message (reason)", the message in the window's words.
-void Fail(const Write& write, const fs::path& file, Result result) {
-    std::string message = Utf8(file) + ": " + Cp932ToUtf8(StatusText(result.outcome));
+// "pomu-report: FILE: message (reason)", the message in the window's words; when the record
+// looked for is another file than the one named (mysave stands for mysave.BIN; not merely
+// another letter case), "FILE: no record RECORD (reason)", so that the reason is not taken for
+// the named file's.
+void Fail(const Write& write, const fs::path& file, Result result, const fs::path& lookedFor = {}) {
+    std::string message = Shown(file) + ": ";
+    using Name = std::basic_string_view<fs::path::value_type>;
+    if (result.outcome == Outcome::kRecordNotFound && !lookedFor.empty() &&
+        !EqualIgnoringAsciiCase(Name(lookedFor.native()), Name(file.native()))) {
+        message += "no record " + Shown(lookedFor);
+    } else {
+        message += Cp932ToUtf8(StatusText(result.outcome));
+    }
     if (result.reason) message += " (" + result.reason.message() + ")";
     Say(write, message);
 }
@@ -63,7 +94,7 @@ Expected<std::string> ReadList(const fs::path& list, std::istream& standardInput
 }  // namespace
 
 bool Batch::NamesFrom(std::istream& standardInput) {
-    const std::string list = Utf8(*options_.filesFrom);
+    const std::string list = Shown(*options_.filesFrom);
     const Expected<std::string> names = ReadList(*options_.filesFrom, standardInput);
     if (!names) {
         Say(write_, list + ": cannot read the list of records (" + names.error().message() + ")");
@@ -89,7 +120,7 @@ void Batch::Folder(const fs::path& folder) {
     if (!found.result.Succeeded()) {
         Failed(folder, found.result);
     } else if (found.names.empty()) {  // a folder given by mistake is no success
-        Say(write_, Utf8(folder) + ": no records (" + std::string(kRecordNameGlob) + ")");
+        Say(write_, Shown(folder) + ": no records (" + std::string(kRecordNameGlob) + ")");
         allSucceeded_ = false;
     }
     for (const fs::path& record : found.names) Process(folder / record, false);
@@ -100,7 +131,7 @@ void Batch::Process(const fs::path& file, bool mayBeFolder) {
     if (chosen.file) return Run(file, std::move(*chosen.file), std::move(chosen.paths));
     std::error_code error;
     if (mayBeFolder && fs::is_directory(file, error)) return Folder(file);
-    Failed(file, chosen.result);
+    Failed(file, chosen.result, chosen.paths.input);
 }
 
 // Does the mode's work on the record opened, unless it was done before under any name (its
@@ -142,11 +173,11 @@ void Batch::Run(const fs::path& file, SystemFile record, ReportPaths paths) {
     printed_ = true;
 }
 
-void Batch::Failed(const fs::path& file, Result result) {
+void Batch::Failed(const fs::path& file, Result result, const fs::path& lookedFor) {
     if (result.outcome == Outcome::kReplacesReports) {
-        Say(write_, Utf8(file) + ": its reports would replace those of " + Utf8(reports_.Kept()));
+        Say(write_, Shown(file) + ": its reports would replace those of " + Shown(reports_.Kept()));
     } else {
-        Fail(write_, file, result);
+        Fail(write_, file, result, lookedFor);
     }
     allSucceeded_ = false;
 }
@@ -157,7 +188,7 @@ int Diff(const Options& options, const Write& write) {
         const fs::path& file = options.files[k];
         ChosenRecord chosen = OpenChosenRecord(file);
         if (!chosen.file) {
-            Fail(write, file, chosen.result);
+            Fail(write, file, chosen.result, chosen.paths.input);
             return 2;
         }
         Expected<RecordImage> read = ReadRecordImage(*chosen.file);

@@ -24,6 +24,10 @@ using Write = std::function<void(Stream, std::string_view utf8)>;
 // Whether what was written to standard output failed to reach it, and the system's reason.
 using OutputFailure = std::function<std::error_code()>;
 
+// A name as the messages show it: UTF-8, its control characters escaped (\n, \t, \r, \xNN) so
+// that a message stays one line; reports and JSON keep the name as given.
+std::string Shown(const std::filesystem::path& name);
+
 // Says a message as "pomu-report: message" on standard error.
 void Say(const Write& write, std::string_view message);
 
@@ -45,7 +49,9 @@ class Batch {
     void Folder(const std::filesystem::path& folder);
     void Process(const std::filesystem::path& file, bool mayBeFolder);
     void Run(const std::filesystem::path& file, SystemFile record, ReportPaths paths);
-    void Failed(const std::filesystem::path& file, Result result);
+    // `lookedFor`: the record that `file` stands for, when it was looked for.
+    void Failed(const std::filesystem::path& file, Result result,
+                const std::filesystem::path& lookedFor = {});
 
     const Options& options_;
     Write write_;

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/batch.h"
 #include "export/page_texts.h"
 #include "export/record_export.h"
 #include "record/character_sheet.h"
@@ -96,6 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool isRecord = pomu::IsRecordName(fileName);
     Check(isRecord == pomu::IsRecordName(std::filesystem::path(std::string(fileName))));
     Check(!isRecord || fileName.size() >= pomu::kRecordNameGlob.size() - 1);
+
+    // A name in pomu-report's messages keeps its message on one line.
+    const std::string shown = pomu::cli::Shown(std::filesystem::path(std::string(fileName)));
+    Check(std::none_of(shown.begin(), shown.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }));
 
     // What pomu-report --json, --csv and --diff print, the bytes also taken as a file's name.
     const std::string json = pomu::RecordJson(fileName, image);

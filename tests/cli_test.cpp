@@ -266,6 +266,40 @@ TEST_F(CommandLine, AnInterruptedFolderReadGoesOn) {
 }
 #endif
 
+// A name that stands for another file says which file was looked for, and a name with a control
+// character in it stays on its message's line.
+TEST_F(CommandLine, MessagesNameTheFileLookedFor) {
+    test::WriteFile(folder_ / "mysave", "not a record");
+    test::WriteFile(folder_ / "RECORD01.BIN.bak", "not a record");
+    const std::string missing =
+        " (" + std::make_error_code(std::errc::no_such_file_or_directory).message() + ")\n";
+    struct Case {
+        std::vector<fs::path> arguments;
+        fs::path named, lookedFor;
+        int exitCode;
+    };
+    const fs::path folder = folder_.Path();
+    for (const Case& run : {Case{{folder / "mysave"}, folder / "mysave", folder / "mysave.BIN", 1},
+                            Case{{"--view", folder / "RECORD01.BIN.bak"},
+                                 folder / "RECORD01.BIN.bak",
+                                 folder / "RECORD01.BIN.BIN",
+                                 1},
+                            Case{{"--diff", folder, folder / "mysave"},
+                                 folder,
+                                 fs::path(folder.native() + fs::path(".BIN").native()),
+                                 2}}) {
+        const Finished result = Run(run.arguments);
+        EXPECT_EQ(result.exitCode, run.exitCode) << Utf8(run.named);
+        EXPECT_EQ(result.err, "pomu-report: " + Utf8(run.named) + ": no record " +
+                                  Utf8(run.lookedFor) + missing);
+    }
+#ifndef _WIN32
+    const Finished newline = Run({folder / "two\nlines.BIN"});
+    EXPECT_EQ(newline.err,
+              "pomu-report: " + Utf8(folder) + "/two\\nlines.BIN: " + kRecordNotFound + missing);
+#endif
+}
+
 TEST_F(CommandLine, ViewOfAMissingRecordFails) {
     const Finished result = Run({"--view", folder_ / "RECORD09.BIN"});
     EXPECT_EQ(result.exitCode, 1);
