@@ -14,6 +14,7 @@
 #include <future>
 #include <memory>
 #include <system_error>
+#include <thread>
 
 #include "reports/report_paths.h"
 #include "support/console.h"
@@ -71,7 +72,11 @@ std::optional<Examined> ExamineInTime(const std::filesystem::path& given) {
     files.Post({"command line", paths::FromPath(given.parent_path()), path, {}},
                [answer, given] { answer->set_value(Examine(given)); });
     if (examined.wait_for(kPathPatience) != std::future_status::ready) return std::nullopt;
-    return examined.get();
+    Examined result = examined.get();
+    // The lane's thread has handed the answer over and is ending its work: once it has, the
+    // file system joins it as it goes (there is no event queue yet to let go of it later).
+    while (files.Working()) std::this_thread::yield();
+    return result;
 }
 
 // The options every Qt program takes (QApplication reads them from the command line itself),

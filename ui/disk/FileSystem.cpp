@@ -131,8 +131,11 @@ void FileSystem::Start(const std::shared_ptr<Shared>& shared, const Request& req
     thread->setObjectName(QStringLiteral("pomu ") + QString::fromLatin1(request.kind));
     // Let go of by the window's thread, whichever thread asked for the work: a thread that ends
     // deletes what it still had to let go of, which would be this one while it runs.
-    thread->moveToThread(QCoreApplication::instance()->thread());
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // Before the application exists (the command line's look at PATH), the owner joins it.
+    if (const QCoreApplication* application = QCoreApplication::instance()) {
+        thread->moveToThread(application->thread());
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    }
     shared->lanes[name] = Lane{thread, true, {}};
     thread->start();
 }
