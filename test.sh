@@ -16,8 +16,18 @@ jobs=$(nproc)
 web/build.sh build/web-page
 npm ci --prefix web --no-audit --no-fund --loglevel=error
 
+# The window for Windows needs Qt for Windows, built from Debian's source once per machine (the
+# first time takes half an hour or more; the progress shows here) and then found in its cache
+# outside the clone.
+qt_windows=$(scripts/build-qt-windows.sh | tee /dev/stderr | tail -n 1)
+# The compilers' cache beside it: a run after the first compiles again only what changed, in
+# whatever folder the clone is.
+export CCACHE_DIR=$(dirname "$qt_windows")/ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+export CCACHE_MAXSIZE=4G
+cached=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DPOMU_FUZZ=ON >/dev/null
+    -DPOMU_FUZZ=ON "$cached" >/dev/null
 cmake --build build/sanitize -j"$jobs"
 
 # Windows: Wine gets a prefix of the build's own, ended with the run.
@@ -26,12 +36,9 @@ export WINEPREFIX=$windows/wine WINEDEBUG=-all
 wine=$(command -v /usr/lib/wine/wine64 || command -v wine64)
 wineserver=$(command -v /usr/lib/wine/wineserver64 || command -v wineserver)
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
-# The window for Windows needs Qt for Windows, built from Debian's source once per machine (the
-# first time takes half an hour or more; the progress shows here) and then found in its cache
-# outside the clone.
-qt_windows=$(scripts/build-qt-windows.sh | tee /dev/stderr | tail -n 1)
 cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE="$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
+    "$cached" >/dev/null
 "$wine" wineboot --init  # the prefix, made once before the tests start Wine side by side
 "$wineserver" -w
 # A Japanese font in the prefix, as a Japanese Windows has one.
@@ -41,7 +48,7 @@ cmake --build build/windows -j"$jobs"
 
 # The full preset (build/test), with the Windows build and the browser page to test against.
 cmake --preset full -DPOMU_WINDOWS_BUILD="$windows" -DPOMU_WINEPREFIX="$WINEPREFIX" \
-    -DPOMU_WEB_PAGE="$PWD/build/web-page" >/dev/null
+    -DPOMU_WEB_PAGE="$PWD/build/web-page" "$cached" >/dev/null
 cmake --build build/test -j"$jobs"
 
 export QT_QPA_PLATFORM=offscreen

@@ -10,6 +10,7 @@ TEST_PACKAGES=(
     python3 python3-jsonschema      # the Shift-JIS table's and the JSON schemas' checks
     clang libclang-rt-14-dev        # the sanitizer build and the fuzzer (libFuzzer, ASan, UBSan)
     clang-tidy                      # the limits on functions' size and complexity (.clang-tidy)
+    ccache                          # the compilers' cache, beside Qt for Windows's
     libbenchmark-dev                # the benchmarks, built and smoke-run by the tests
     xauth xvfb                      # screenshots under a virtual display
     python3-pyatspi python3-dbus at-spi2-core  # what a screen reader hears (AT-SPI)
