@@ -12,6 +12,7 @@
 #include "reports/record_view.h"
 #include "reports/stock_report.h"
 #include "text/cp932.h"
+#include "text/utf8.h"
 
 namespace pomu {
 
@@ -91,6 +92,14 @@ class JsonWriter {
             .Key("bytes")
             .Utf8(Hex(shiftJis))
             .Close('}');
+    }
+    // A file's name as given: a name that is not UTF-8 (a Shift-JIS name on a POSIX disk) shows
+    // U+FFFD in its text, so its bytes follow in hex under `key` + "Bytes".
+    JsonWriter& FileName(std::string_view key, std::string_view name) {
+        Key(key).String(name);
+        if (IsUtf8(name)) return *this;
+        Key(std::string(key) + "Bytes");
+        return Utf8(Hex(name));
     }
     // A text already written as JSON.
     JsonWriter& Raw(std::string_view json) {
@@ -173,7 +182,7 @@ std::string RecordJson(std::string_view file, const RecordImage& image) {
     std::string out;
     out.reserve(16384);
     JsonWriter json(out);
-    json.Open('{').Key("file").String(file);
+    json.Open('{').FileName("file", file);
     json.Key("operation").Text(OperationName(image));
     const std::optional<std::int32_t> turn = ShownTurn(image);
     json.Key("stage").Utf8(turn ? "battle" : "formation");
@@ -431,7 +440,7 @@ std::string DiffJson(std::string_view older, std::string_view newer,
                      const std::vector<RecordChange>& changes) {
     std::string out;
     JsonWriter json(out);
-    json.Open('{').Key("old").String(older).Key("new").String(newer);
+    json.Open('{').FileName("old", older).FileName("new", newer);
     json.Key("same").Bool(changes.empty());
     json.Key("changes").Open('[');
     for (const RecordChange& change : changes) ChangeJson(json, change);

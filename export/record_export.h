@@ -13,8 +13,9 @@
 
 namespace pomu {
 
-// One record as one line of JSON (ended by "\n"); `file` is the name as given, in UTF-8. The
-// format is described by cli/schema/record.schema.json.
+// One record as one line of JSON (ended by "\n"); `file` is the name as given, in UTF-8, with
+// its bytes in hex beside it when it is not UTF-8. The format is described by
+// cli/schema/record.schema.json.
 std::string RecordJson(std::string_view file, const RecordImage& image);
 
 // The byte-order mark and the header row of the CSV output.

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Checks pomu-report's JSON output against the schemas in cli/schema: --json over sample,
-short, empty and random records, and --diff --json of records that differ and that are the same.
+short, empty and random records and one whose name is not UTF-8, and --diff --json of records
+that differ and that are the same.
 Usage: check_json_schema.py POMU_REPORT POMU_MAKE_EXAMPLES SCHEMA_DIR"""
 
 import json
+import os
 import pathlib
 import random
 import subprocess
@@ -40,17 +42,23 @@ def main():
         (folder / "RECORD05.BIN").write_bytes(b"")
         rng = random.Random(7)
         (folder / "RECORD06.BIN").write_bytes(bytes(rng.randrange(256) for _ in range(9285)))
+        # A name that is not UTF-8 (Shift-JIS), whose bytes the JSON gives in hex.
+        with open(os.path.join(os.fsencode(work), b"RECORD\x8b\x4c.BIN"), "wb") as named:
+            named.write(sample)
 
         out = subprocess.run([report, "--json", str(folder)], check=True, capture_output=True).stdout
         lines = out.decode("utf-8").splitlines()
-        if len(lines) != 6:
-            print(f"expected 6 lines of JSON, got {len(lines)}")
+        if len(lines) != 7:
+            print(f"expected 7 lines of JSON, got {len(lines)}")
             failures += 1
         for line in lines:
             document = json.loads(line)
             failures += check(records, document, document["file"])
             checked += 1
 
+        if not any(json.loads(line).get("fileBytes", "").endswith("8b4c2e42494e") for line in lines):
+            print("no fileBytes for the name that is not UTF-8")
+            failures += 1
         for older, newer in [("RECORD01.BIN", "RECORD02.BIN"), ("RECORD05.BIN", "RECORD06.BIN"),
                              ("RECORD03.BIN", "RECORD03.BIN")]:
             run = subprocess.run([report, "--diff", str(folder / older), str(folder / newer),

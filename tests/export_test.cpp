@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "export/record_export.h"
@@ -45,6 +46,36 @@ TEST(Export, JsonTextsOfIndexesNoRecordByteGives) {
             << c.index;
         EXPECT_NE(json.find(index + R"(,"count":0,"name":)" + c.weapon + "}]"), std::string::npos)
             << c.index;
+    }
+}
+
+// A file's name is given as it is; one that is not UTF-8 (Shift-JIS on a POSIX disk) shows
+// U+FFFD, so its bytes come beside it in hex, in the record's JSON and in the diff's.
+TEST(Export, JsonGivesTheBytesOfANameThatIsNotUtf8) {
+    struct Case {
+        std::string name;
+        const char* bytes;  // nullptr: no bytes field
+    };
+    const Case cases[] = {
+        {"RECORD01.BIN", nullptr},
+        {"\xe8\xa8\x98\xe9\x8c\xb2/RECORD01.BIN", nullptr},  // 記録/, UTF-8
+        {"\x8b\x4c\x98\x5e/RECORD01.BIN", "8b4c985e2f5245434f524430312e42494e"},  // in Shift-JIS
+        {"RECORD\xff.BIN", "5245434f5244ff2e42494e"},
+    };
+    const RecordImage image = RecordBuilder().Image();
+    for (const Case& c : cases) {
+        const auto record = nlohmann::json::parse(RecordJson(c.name, image));
+        const auto diff = nlohmann::json::parse(DiffJson("RECORD02.BIN", c.name, {}));
+        if (c.bytes == nullptr) {
+            EXPECT_EQ(record["file"], c.name);
+            EXPECT_FALSE(record.contains("fileBytes")) << c.name;
+            EXPECT_FALSE(diff.contains("newBytes")) << c.name;
+        } else {
+            EXPECT_NE(record["file"].get<std::string>().find("\xef\xbf\xbd"), std::string::npos);
+            EXPECT_EQ(record["fileBytes"], c.bytes);
+            EXPECT_EQ(diff["newBytes"], c.bytes);
+        }
+        EXPECT_FALSE(diff.contains("oldBytes"));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "text/cp932.h"
 #include "text/path_text.h"
+#include "text/utf8.h"
 
 namespace pomu {
 
@@ -9,33 +10,6 @@ constexpr char16_t kEscapedByte = 0xDC00;  // + the byte, 0x80..0xFF
 
 unsigned char Byte(std::string_view bytes, std::size_t at) {
     return static_cast<unsigned char>(bytes[at]);
-}
-
-// The code point of the well-formed UTF-8 sequence at `at` and its length, or a length of 0
-// when none starts there (a stray byte, an overlong form, a surrogate, beyond U+10FFFF).
-struct Decoded {
-    char32_t codePoint = 0;
-    std::size_t length = 0;
-};
-
-Decoded DecodeUtf8(std::string_view bytes, std::size_t at) {
-    const unsigned char lead = Byte(bytes, at);
-    if (lead < 0x80) return {lead, 1};
-    const std::size_t length = lead >= 0xC2 && lead < 0xE0   ? 2
-                               : lead >= 0xE0 && lead < 0xF0 ? 3
-                               : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                             : 0;
-    if (length == 0 || at + length > bytes.size()) return {};
-    char32_t codePoint = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const unsigned char next = Byte(bytes, at + k);
-        if ((next & 0xC0) != 0x80) return {};
-        codePoint = (codePoint << 6) | (next & 0x3F);
-    }
-    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (codePoint < kLeast[length] || codePoint > 0x10FFFF) return {};
-    if (codePoint >= 0xD800 && codePoint <= 0xDFFF) return {};
-    return {codePoint, length};
 }
 
 void AppendUtf16(std::u16string& text, char32_t codePoint) {
@@ -66,15 +40,6 @@ void AppendUtf8(std::string& bytes, char32_t codePoint) {
     }
 }
 
-bool IsUtf8(std::string_view bytes) {
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t length = DecodeUtf8(bytes, at).length;
-        if (length == 0) return false;
-        at += length;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::u16string PathText(const std::filesystem::path& path) {
@@ -82,7 +47,7 @@ std::u16string PathText(const std::filesystem::path& path) {
     std::u16string text;
     text.reserve(bytes.size());
     for (std::size_t at = 0; at < bytes.size();) {
-        if (const Decoded one = DecodeUtf8(bytes, at); one.length > 0) {
+        if (const DecodedUtf8 one = DecodeUtf8(bytes, at); one.length > 0) {
             AppendUtf16(text, one.codePoint);
             at += one.length;
         } else {
