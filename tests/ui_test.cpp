@@ -854,12 +854,18 @@ class WindowTest : public QObject {
     void openingARecordShowsItAsIfClicked_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("filter");
-        QTest::newRow("a record") << QStringLiteral("RECORD05.BIN") << 0;
-        QTest::newRow("any other name: every file listed") << QStringLiteral("save 5.dat") << 1;
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("a record") << QStringLiteral("RECORD05.BIN") << 0 << QStringLiteral("RECORD05.BIN");
+        QTest::newRow("any other name: every file listed")
+            << QStringLiteral("save 5.dat") << 1 << QStringLiteral("save 5.dat");
+        // As the path step takes it (Windows says the name exists as given).
+        QTest::newRow("another letter case")
+            << QStringLiteral("record05.bin") << 0 << QStringLiteral("RECORD05.BIN");
     }
     void openingARecordShowsItAsIfClicked() {
         QFETCH(QString, name);
         QFETCH(int, filter);
+        QFETCH(QString, selected);
         const auto elsewhere = *folder_ / "elsewhere";
         std::filesystem::create_directories(elsewhere);
         RecordBuilder().OperationName("FIVE").WriteTo(elsewhere / "RECORD05.BIN");
@@ -870,7 +876,7 @@ class WindowTest : public QObject {
         WaitForTheLists();
         QCOMPARE(Form1->DirectoryListBox1->Directory(), Folder(elsewhere));
         QCOMPARE(Form1->FilterComboBox1->currentIndex(), filter);
-        QCOMPARE(Form1->FileListBox1->FileName(), elsewhere / paths::ToPath(name));
+        QCOMPARE(Form1->FileListBox1->FileName(), elsewhere / paths::ToPath(selected));
         QCOMPARE(Form1->Edit2->text(), U("FIVE"));
         QCOMPARE(Status(), QString());
     }
@@ -940,6 +946,33 @@ class WindowTest : public QObject {
         } else {
             QCOMPARE(focused, static_cast<QWidget*>(opened.BitBtn1));
         }
+    }
+
+    // A path given on a mount that does not answer (until the test lets it): the window shows
+    // the start folder meanwhile and says that the path does not answer; once it does, the
+    // record is shown and selected, and nothing more is said.
+    void aPathGivenThatDoesNotAnswerIsSaidToUntilItDoes() {
+        const auto mount = *folder_ / "stuck mount";
+        std::filesystem::create_directories(mount);
+        RecordBuilder().OperationName("HELD").WriteTo(mount / "RECORD03.BIN");
+        std::mutex gate;
+        std::unique_lock closed(gate);
+        TForm1 opened;  // as the program starts: the window made, given the path, then shown
+        opened.FileSystem().SetReadingHook([&gate](const QString& path) {
+            if (path.contains(QStringLiteral("stuck mount"))) const std::lock_guard wait(gate);
+        });
+        opened.FileSystem().SetPatience(std::chrono::milliseconds(40));
+        opened.Open(Q(mount / "RECORD03.BIN"));
+        opened.show();
+        QTRY_COMPARE(opened.Edit1->text(), U("フォルダが応答しません: ") +
+                                               QDir::toNativeSeparators(Q(mount / "RECORD03.BIN")));
+        QTRY_COMPARE(opened.FileListBox1->Directory(), Folder(folder_->Path()));
+        opened.FileSystem().SetPatience(std::chrono::seconds(5));
+        closed.unlock();
+        QTRY_COMPARE(opened.FileListBox1->FileName(), mount / "RECORD03.BIN");
+        QTRY_COMPARE(opened.Edit2->text(), U("HELD"));
+        QCOMPARE(opened.Edit1->text(), QString());
+        opened.FileSystem().SetReadingHook({});
     }
 
     void aStartFolderThatIsGoneGivesWayToTheHomeFolder() {

@@ -12,6 +12,7 @@
 #include "record/record_file.h"
 #include "reports/record_compare.h"
 #include "reports/record_location.h"
+#include "reports/name_case.h"
 #include "reports/record_view.h"
 #include "reports/report_run.h"
 #include "ui/Unit2.h"
@@ -144,12 +145,8 @@ TForm1::TForm1() {
     // The start folder as the file system names it: a name that is not UTF-8 is kept as it is.
     std::error_code gone;
     const std::filesystem::path start = std::filesystem::current_path(gone);
-    const QString current = gone ? QString() : paths::FromPath(start);
-    DriveComboBox1->SelectDriveOf(current);
-    // The window paints first; the lists fill when the folder has been read. A start folder that
-    // does not answer is not said to: the window shows nothing before it.
-    DirectoryListBox1->SetDirectory(current, std::chrono::milliseconds(0),
-                                    [this](const std::string& why) { StartInHomeFolder(why); });
+    startFolder_ = gone ? QString() : paths::FromPath(start);
+    ListStartFolder();
 
     vcl::SetAccessibleTexts(this, kAccessible);
 
@@ -214,6 +211,16 @@ struct ListedNames {
 };
 
 namespace {
+
+// Whether a listed name is the record asked for by another letter case, as the path step
+// takes it.
+bool SameRecordName(const QString& listed, const QString& asked) {
+    const auto units = [](const QString& text) {
+        return std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                   static_cast<std::size_t>(text.size()));
+    };
+    return pomu::EqualIgnoringAsciiCase(units(listed), units(asked));
+}
 
 // A record read for the view, off the window's thread.
 struct RecordRead {
@@ -342,6 +349,10 @@ void TForm1::Open(const QString& path) {
     std::error_code error;
     const std::filesystem::path given = std::filesystem::absolute(paths::ToPath(path), error);
     opening_ = true;
+    // The path's folder is listed in place of the start folder, which is not listed as well: a
+    // listing of the same folder arriving after the path's would undo its selection.
+    const bool startShown = !DirectoryListBox1->Reading();
+    DirectoryListBox1->DropReading();
     files_->Run<bool>(
         this, OnRecord("open", given, opens_.Take()),
         [given] {
@@ -350,7 +361,13 @@ void TForm1::Open(const QString& path) {
         },
         [this, given](bool isFolder) {
             opening_ = false;
+            SayAnsweringAgain();
             OpenExamined(given, isFolder);
+        },
+        // A path on a mount that does not answer: said so, the start folder shown meanwhile.
+        [this, given, startShown] {
+            SayNotAnswering(paths::FromPath(given));
+            if (!startShown) ListStartFolder();
         });
 }
 
@@ -361,7 +378,9 @@ void TForm1::OpenExamined(const std::filesystem::path& given, bool isFolder) {
             FilterComboBox1->setCurrentIndex(1);  // every file
             FileListBox1->SetMask(FilterComboBox1->Mask());
         }
-        FileListBox1->ChooseWhenListed(folder, paths::FromPath(given.filename()));
+        // The name as the path step takes it: another letter case will do (record07.bin for
+        // RECORD07.BIN, which Windows says exists as given).
+        FileListBox1->ChooseWhenListed(folder, paths::FromPath(given.filename()), SameRecordName);
         // Enter then saves the record, where on 終了します it would end the program.
         FileListBox1->setFocus();
     }
@@ -376,8 +395,10 @@ bool TForm1::Busy() const {
 }
 
 void TForm1::SayNotAnswering(const QString& folder) {
-    // The selectors agree with the lists, which show the folder before.
-    DriveComboBox1->SelectDriveOf(DirectoryListBox1->Directory());
+    // The selectors agree with the lists, which show the folder before (if any).
+    if (const QString shown = DirectoryListBox1->Directory(); !shown.isEmpty()) {
+        DriveComboBox1->SelectDriveOf(shown);
+    }
     if (!beforeNotAnswering_) beforeNotAnswering_ = Edit1->text();
     SetStatusLineText(QStringLiteral("フォルダが応答しません: ") +
                       QDir::toNativeSeparators(folder));
@@ -389,7 +410,17 @@ void TForm1::SayAnsweringAgain() {
     if (before && Edit1->text().startsWith(QStringLiteral("フォルダが応答しません"))) {
         SetStatusLineText(*before);
     }
-    DriveComboBox1->SelectDriveOf(DirectoryListBox1->Directory());
+    if (const QString shown = DirectoryListBox1->Directory(); !shown.isEmpty()) {
+        DriveComboBox1->SelectDriveOf(shown);
+    }
+}
+
+void TForm1::ListStartFolder() {
+    DriveComboBox1->SelectDriveOf(startFolder_);
+    // The window paints first; the lists fill when the folder has been read. A start folder that
+    // does not answer is not said to: the window shows nothing before it.
+    DirectoryListBox1->SetDirectory(startFolder_, std::chrono::milliseconds(0),
+                                    [this](const std::string& why) { StartInHomeFolder(why); });
 }
 
 void TForm1::StartInHomeFolder(const std::string& why) {

@@ -111,6 +111,8 @@ class TForm1 : public vcl::TForm {
     // Shows the record on show again as the disk now holds it, saying nothing, when it could be
     // read; a click's view on its way reads it anyway.
     void ReadRecordOnShowAgain();
+    // Lists the folder the program was started in.
+    void ListStartFolder();
     // Where the window starts when its start folder cannot be read.
     void StartInHomeFolder(const std::string& why);
     // Opens what Open was given, once it is known whether it is a folder.
@@ -138,6 +140,7 @@ class TForm1 : public vcl::TForm {
     // again.
     disk::FileWatch recordOnShow_{files_, this, [this] { ReadRecordOnShowAgain(); }};
     QString shownBefore_;  // the record on show before the one on show now, to compare with
+    QString startFolder_;  // the folder the program was started in; empty when it is gone
 };
 
 extern TForm1* Form1;

@@ -139,6 +139,7 @@ void TFileListBox::FollowFolder() { StartReading(true); }
 
 void TFileListBox::StartReading(bool keepSelection) {
     const Ticket ticket = readings_.Take();
+    if (choice_ && choice_->folder == directory_) choice_->listing = ticket;
     reading_ = true;
     setCursor(Qt::BusyCursor);
     if (directory_.isEmpty()) {
@@ -169,17 +170,24 @@ void TFileListBox::Show(const QString& folder, TFolderSource::Listing listing, b
     updating_ = false;
     reading_ = false;
     unsetCursor();
-    const QString chosen = folder == chosenFolder_ ? std::exchange(chosen_, QString()) : QString();
-    const auto named = [this, &chosen](int row) { return names_.Entry(row).name == chosen; };
-    if (const int row = chosen.isEmpty() ? -1 : FirstRow(named); row >= 0) {
+    // Only the latest listing is shown: the choice's, when its ticket is still current.
+    if (!choice_ || !choice_->listing || !choice_->listing->Current()) return;
+    const Choice choice = *std::exchange(choice_, std::nullopt);
+    if (const int row = ChosenRow(choice); row >= 0) {
         setCurrentIndex(names_.index(row));  // runs the click event, as a click would
         scrollTo(names_.index(row));
     }
 }
 
-void TFileListBox::ChooseWhenListed(const QString& folder, const QString& name) {
-    chosenFolder_ = CleanFolder(folder);
-    chosen_ = name;
+void TFileListBox::ChooseWhenListed(const QString& folder, const QString& name,
+                                    TSameName sameName) {
+    choice_ = Choice{CleanFolder(folder), name, std::move(sameName), std::nullopt};
+}
+
+int TFileListBox::ChosenRow(const Choice& choice) const {
+    const int exact = FirstRow([&](int row) { return names_.Entry(row).name == choice.name; });
+    if (exact >= 0 || !choice.sameName) return exact;
+    return FirstRow([&](int row) { return choice.sameName(names_.Entry(row).name, choice.name); });
 }
 
 int TFileListBox::Row(const QString& name) const {
@@ -270,6 +278,12 @@ void TDirectoryListBox::SetDirectory(const QString& directory,
         notAnswering_ = true;
         if (OnNotAnswering) OnNotAnswering(folder);
     });
+}
+
+void TDirectoryListBox::DropReading() {
+    readings_.Take();
+    reading_ = false;
+    unsetCursor();
 }
 
 void TDirectoryListBox::Shown(const TFolderRead& read,

@@ -72,9 +72,13 @@ class TFileListBox : public QListView {
     QRect ItemRect(int row) const { return visualRect(names_.index(row)); }
     // The selected row; -1 when nothing is selected.
     int SelectedRow() const;
+    // Whether a listed name stands for a name asked for (see ChooseWhenListed).
+    using TSameName = std::function<bool(const QString& listed, const QString& asked)>;
     // Selects the item of that name (as a path takes it, see FromPath) as the user would, once
-    // that folder has been listed (a listing of another folder on its way leaves it waiting).
-    void ChooseWhenListed(const QString& folder, const QString& name);
+    // that folder has been listed by a listing asked for after this call (one on its way, of
+    // that folder or another, leaves it waiting): the item of that very name, else the first
+    // that `sameName` takes for it.
+    void ChooseWhenListed(const QString& folder, const QString& name, TSameName sameName = {});
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -104,8 +108,14 @@ class TFileListBox : public QListView {
     bool updating_ = false;
     bool reading_ = false;
     bool pressedOnSelected_ = false;  // a click there selects nothing new, yet is a click
-    QString chosen_;
-    QString chosenFolder_;
+    // The item to select once its folder is listed, and the listing that is to show it.
+    struct Choice {
+        QString folder, name;
+        TSameName sameName;
+        std::optional<Ticket> listing;
+    };
+    std::optional<Choice> choice_;
+    int ChosenRow(const Choice& choice) const;
 };
 
 // The folders from the root down to the current one, then the current folder's subfolders.
@@ -126,6 +136,8 @@ class TDirectoryListBox : public QListWidget {
                       std::function<void(const std::string& why)> failed = {});
     QString Directory() const { return directory_; }
     bool Reading() const { return reading_; }
+    // Drops the folder asked for and not yet shown: the lists stay as they are.
+    void DropReading();
     TFileListBox* FileList = nullptr;
     // A folder asked for did not answer in time: the lists still show Directory().
     std::function<void(const QString& folder)> OnNotAnswering;
