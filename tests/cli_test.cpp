@@ -22,9 +22,7 @@
 #include "tests/test_files.h"
 #include "text/path_text.h"
 
-#ifdef POMU_TEST_JSON
 #include <nlohmann/json.hpp>
-#endif
 
 namespace pomu {
 namespace {
@@ -509,7 +507,6 @@ TEST_F(CommandLine, ReportsOfOneRunNeverReplaceEachOther) {
 
 // --- JSON, CSV and differences --------------------------------------------------------------
 
-#ifdef POMU_TEST_JSON
 TEST_F(CommandLine, JsonGivesEveryFieldDecodedAndAsBytes) {
     RecordBuilder()
         .EmptyEquipment()
@@ -553,7 +550,6 @@ TEST_F(CommandLine, JsonGivesEveryFieldDecodedAndAsBytes) {
     EXPECT_EQ(empty["characters"][20]["loader"]["index"], -1);
     EXPECT_EQ(empty["stock"]["aircraft"][3]["count"], -1);
 }
-#endif
 
 TEST_F(CommandLine, CsvIsOneQuotedRowPerCharacterForSpreadsheets) {
 #ifdef _WIN32
@@ -608,7 +604,6 @@ TEST_F(CommandLine, DiffSaysWhatChangedAndExitsLikeDiff) {
               "3\xE3\x80\x80\xE3\x82\xBF\xE3\x83\xBC\xE3\x83\xB3\n" +
                   name + " AP level: 5 -> 6 (+1)\n" + name + " AP points: 10 -> 25 (+15)\n" + name +
                   " WP2: ------- x0 -> AIM9C x4\n" + "stock DSG10: 0 -> 3 (+3)\n");
-#ifdef POMU_TEST_JSON
     const Finished json =
         Run({"--diff", folder_ / "RECORD01.BIN", folder_ / "RECORD02.BIN", "--json"});
     EXPECT_EQ(json.exitCode, 1);
@@ -620,13 +615,11 @@ TEST_F(CommandLine, DiffSaysWhatChangedAndExitsLikeDiff) {
         nlohmann::json::parse(
             R"({"kind":"points","character":{"index":3,"name":{"text":")" + name +
             R"(  ","bytes":"c3dea8c8d72020"}},"ability":"AP","old":10,"new":25,"difference":15})"));
-#endif
     const Finished missing = Run({"--diff", folder_ / "RECORD01.BIN", folder_ / "RECORD09.BIN"});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("RECORD09.BIN: "), std::string::npos);
 }
 
-#ifdef POMU_TEST_JSON
 // The compare view (window and page) marks exactly what pomu-report --diff lists, on pairs made
 // by changing random bytes of a record, the stock counters most.
 TEST_F(CommandLine, DiffListsWhatTheCompareViewMarks) {
@@ -689,7 +682,6 @@ TEST_F(CommandLine, DiffListsWhatTheCompareViewMarks) {
         EXPECT_EQ(compare.changedItems, static_cast<int>(marked.size()));
     }
 }
-#endif
 
 }  // namespace
 }  // namespace pomu

@@ -931,7 +931,7 @@ class WindowTest : public QObject {
         opened.Open(Q(elsewhere / paths::ToPath(name)));
         opened.show();
         QVERIFY(QTest::qWaitForWindowActive(&opened));
-        QTRY_VERIFY(!opened.DirectoryListBox1->Reading() && !opened.FileListBox1->Reading());
+        QTRY_VERIFY(!opened.Busy());
         QWidget* focused = QApplication::focusWidget();
         if (onFileList) {
             QCOMPARE(focused, static_cast<QWidget*>(opened.FileListBox1));
