@@ -8,7 +8,7 @@
 set -euo pipefail
 build=${1:-build/bench}
 count=${2:-10000}
-runs=9
+runs=${POMU_BENCH_PAIRS:-9}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$build/bench/pomu-make-batch" "$work" "$count"

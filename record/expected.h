@@ -17,6 +17,8 @@ class Expected {
   public:
     Expected(T value) : held_(std::move(value)) {}       // NOLINT: a value is a success
     Expected(std::error_code reason) : held_(reason) {}  // NOLINT: a reason is a failure
+    // A value made in place, for a value too large to copy by the way (a record's image).
+    explicit Expected(std::in_place_t) : held_(std::in_place_index<0>) {}
 
     bool has_value() const { return held_.index() == 0; }
     explicit operator bool() const { return has_value(); }

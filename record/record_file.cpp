@@ -13,8 +13,10 @@ Expected<RecordImage> ReadRecordImage(SystemFile& record) {
     // to the end of the file, then -1.
     char buffer[kRecordSize];
     const Expected<std::size_t> got = record.Read(buffer, kRecordSize);
-    if (!got) return got.error();
-    return ImageFromBytes(std::string_view(buffer, *got));
+    // Made where it is returned (one object, returned by name), as it is 37 KB.
+    Expected<RecordImage> image = got ? Expected<RecordImage>(std::in_place) : got.error();
+    if (image) FillImage(*image, std::string_view(buffer, *got));
+    return image;
 }
 
 Expected<RecordImage> LoadRecord(const std::filesystem::path& path) {

@@ -6,12 +6,16 @@ namespace pomu {
 
 RecordImage ImageFromBytes(std::string_view bytes) {
     RecordImage image;
+    FillImage(image, bytes);
+    return image;
+}
+
+void FillImage(RecordImage& image, std::string_view bytes) {
     const std::size_t present = std::min<std::size_t>(bytes.size(), kRecordSize);
     for (std::size_t k = 0; k < present; ++k) {
         image[k] = static_cast<unsigned char>(bytes[k]);
     }
     std::fill(image.begin() + present, image.end(), kPastEnd);
-    return image;
 }
 
 std::string TextField(const RecordImage& image, int offset, int size) {

@@ -18,6 +18,8 @@ inline constexpr std::int32_t kMaxByte = 255;
 
 // Builds an image from a record's bytes: the first 9285 of them, then -1 where they end.
 RecordImage ImageFromBytes(std::string_view bytes);
+// The same, into an image that exists already.
+void FillImage(RecordImage& image, std::string_view bytes);
 
 // The readings of an image element: the whole value, or one of its two nibbles.
 inline std::int32_t ByteValue(const RecordImage& image, int offset) { return image[offset]; }

@@ -19,18 +19,19 @@ using NativeChar = fs::path::value_type;
 NativeString Native(std::string_view ascii) { return NativeString(ascii.begin(), ascii.end()); }
 
 fs::path WithExtension(const fs::path& chosen, std::string_view extension) {
-    NativeString name = chosen.filename().native();
-    const auto dot = name.rfind(NativeChar('.'));
-    if (dot == NativeString::npos) {
-        name += NativeChar('.');
-        name += Native(extension);
+    // In the whole path's text, which is taken apart once only: a batch does this for every
+    // report of thousands of records.
+    NativeString whole = chosen.native();
+    const std::size_t nameStart = whole.size() - chosen.filename().native().size();
+    const auto dot = whole.rfind(NativeChar('.'));
+    if (dot == NativeString::npos || dot < nameStart) {
+        whole += NativeChar('.');
+        whole += Native(extension);
     } else {
         const auto after = dot + 1;
-        name.replace(after, std::min<std::size_t>(3, name.size() - after), Native(extension));
+        whole.replace(after, std::min<std::size_t>(3, whole.size() - after), Native(extension));
     }
-    fs::path result = chosen;
-    result.replace_filename(name);
-    return result;
+    return fs::path(std::move(whole));
 }
 
 bool IsFile(const fs::path& path) {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -57,8 +58,13 @@ TextReportFile::~TextReportFile() { Discard(); }
 Result TextReportFile::Create(const std::filesystem::path& path, const FileIdentity& record,
                               BatchReports* batch) {
     if (const Result may = MayReplace(path, record, batch); !may.Succeeded()) return may;
-    // A name of its own among those that another run (another pomu) may be making beside it.
-    const unsigned start = std::random_device()();
+    // A name of its own among those that another run (another pomu) may be making beside it:
+    // the attempts start where the clock and the name say, and go on past names taken. (Not
+    // from std::random_device: opening it for every report took a tenth of a batch run.)
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    const auto start = static_cast<unsigned>(
+        std::hash<std::filesystem::path::string_type>()(path.native()) ^
+        static_cast<std::size_t>(now) ^ static_cast<std::size_t>(now >> 32));
     constexpr unsigned kAttempts = 64;
     for (unsigned attempt = 0; attempt < kAttempts && !file_; ++attempt) {
         temporary_ = TemporaryReportPath(path, start + attempt);
