@@ -18,11 +18,11 @@ using NativeChar = fs::path::value_type;
 
 NativeString Native(std::string_view ascii) { return NativeString(ascii.begin(), ascii.end()); }
 
-fs::path WithExtension(const fs::path& chosen, std::string_view extension) {
-    // In the whole path's text, which is taken apart once only: a batch does this for every
-    // report of thousands of records.
+// `chosen` with its extension's first three characters replaced, its file name starting at
+// `nameStart` of its text: worked on the text, as a batch does this for every report of
+// thousands of records, and a path is taken apart anew whenever it is made or changed.
+fs::path WithExtension(const fs::path& chosen, std::size_t nameStart, std::string_view extension) {
     NativeString whole = chosen.native();
-    const std::size_t nameStart = whole.size() - chosen.filename().native().size();
     const auto dot = whole.rfind(NativeChar('.'));
     if (dot == NativeString::npos || dot < nameStart) {
         whole += NativeChar('.');
@@ -129,11 +129,12 @@ fs::path FindIgnoringAsciiCase(const fs::path& wanted, FolderNames& known,
 
 ReportPaths DerivePaths(const fs::path& chosen) {
     if (chosen.empty()) return {};
+    const std::size_t nameStart = chosen.native().size() - chosen.filename().native().size();
     return {
-        WithExtension(chosen, "BIN"),
-        WithExtension(chosen, "DAT"),
-        WithExtension(chosen, "WPN"),
-        WithExtension(chosen, "ZST"),
+        WithExtension(chosen, nameStart, "BIN"),
+        WithExtension(chosen, nameStart, "DAT"),
+        WithExtension(chosen, nameStart, "WPN"),
+        WithExtension(chosen, nameStart, "ZST"),
     };
 }
 

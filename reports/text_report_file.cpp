@@ -1,7 +1,6 @@
 #include "reports/text_report_file.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -23,12 +22,17 @@ std::string ToCrLf(std::string_view text) {
 }
 
 std::filesystem::path TemporaryReportPath(const std::filesystem::path& report, unsigned attempt) {
-    char unique[16];
-    std::snprintf(unique, sizeof unique, ".%08x.tmp", attempt);
-    std::filesystem::path hidden(".");
-    hidden += report.filename();
-    hidden += unique;
-    return report.parent_path() / hidden;
+    // Made as text: a path is taken apart anew whenever it is made or changed.
+    using Native = std::filesystem::path::string_type;
+    using Char = Native::value_type;
+    Native text = report.native();
+    text.insert(text.size() - report.filename().native().size(), 1, Char('.'));
+    text += Char('.');
+    for (int shift = 28; shift >= 0; shift -= 4) {
+        text += static_cast<Char>("0123456789abcdef"[(attempt >> shift) & 15]);
+    }
+    for (const char c : std::string_view(".tmp")) text += static_cast<Char>(c);
+    return std::filesystem::path(std::move(text));
 }
 
 namespace {

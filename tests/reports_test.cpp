@@ -9,6 +9,7 @@
 #include "record/tables.h"
 #include "reports/character_lines.h"
 #include "reports/line_writer.h"
+#include "reports/record_location.h"
 #include "reports/report_paths.h"
 #include "reports/report_run.h"
 #include "reports/stock_report.h"
@@ -258,6 +259,26 @@ TEST(PathStep, LongPathsAreNeverCut) {
     const std::string folder = "/s/" + std::string(300, 'f');
     const ReportPaths paths = PrepareFileNames(folder + "/RECORD01.BIN");
     EXPECT_EQ(paths.ability, fs::path(folder + "/RECORD01.DAT"));
+}
+
+// A report's temporary lies beside it, hidden, and is never taken for a record or a report.
+TEST(ReportTemporary, IsHiddenBesideTheReportUnderANameOfItsOwn) {
+    const struct {
+        const char* report;
+        unsigned attempt;
+        const char* temporary;
+    } cases[] = {
+        {"/s/RECORD01.DAT", 0x1a2b3c4du, "/s/.RECORD01.DAT.1a2b3c4d.tmp"},
+        {"/s/dir.v2/RECORD01.WPN", 0u, "/s/dir.v2/.RECORD01.WPN.00000000.tmp"},
+        {"RECORD01.ZST", 0xffffffffu, ".RECORD01.ZST.ffffffff.tmp"},
+    };
+    for (const auto& c : cases) {
+        const fs::path temporary = TemporaryReportPath(c.report, c.attempt);
+        EXPECT_EQ(temporary, fs::path(c.temporary));
+        EXPECT_EQ(temporary.parent_path(), fs::path(c.report).parent_path());
+        EXPECT_FALSE(IsRecordName(temporary.filename())) << temporary;
+        EXPECT_EQ(temporary.extension(), ".tmp");
+    }
 }
 
 TEST(PathStep, FindsTheRecordWhoseNameDiffersInLetterCase) {
