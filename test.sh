@@ -20,6 +20,8 @@ npm ci --prefix web --no-audit --no-fund --loglevel=error
 # first time takes half an hour or more; the progress shows here) and then found in its cache
 # outside the clone.
 qt_windows=$(scripts/build-qt-windows.sh | tee /dev/stderr | tail -n 1)
+# SQLite for Windows (the history of records), from Debian's source in the same way.
+sqlite_windows=$(scripts/build-sqlite-windows.sh | tail -n 1)
 # The compilers' cache beside it: a run after the first compiles again only what changed, in
 # whatever folder the clone is.
 export CCACHE_DIR=$(dirname "$qt_windows")/ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
@@ -38,7 +40,8 @@ wineserver=$(command -v /usr/lib/wine/wineserver64 || command -v wineserver)
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
 cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE="$qt_windows/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
-    "$cached" >/dev/null
+    -DSQLite3_INCLUDE_DIR="$sqlite_windows/include" \
+    -DSQLite3_LIBRARY="$sqlite_windows/lib/libsqlite3.a" "$cached" >/dev/null
 "$wine" wineboot --init  # the prefix, made once before the tests start Wine side by side
 "$wineserver" -w
 # A Japanese font in the prefix, as a Japanese Windows has one.

@@ -11,7 +11,8 @@ set(rules
     # The core: no Qt at all.
     "text|<Q|\"ui/|\"record/|\"reports/|\"export/"
     "record|<Q|\"ui/|\"reports/|\"export/"
-    "reports|<Q|\"ui/|\"export/"
+    "reports|<Q|\"ui/|\"export/|\"history/"
+    "history|<Q|\"ui/|\"export/"
     "export|<Q|\"ui/")
 # What the file controls ask of the disk, and the tickets of their requests: the interface that
 # the disk work serves, which knows neither widgets nor disk.

@@ -4,6 +4,7 @@ BUILD_PACKAGES=(
     qt6-base-dev libgl-dev          # the window (Qt 6 Widgets)
     fonts-ipafont-gothic            # a Japanese font for the window
     nlohmann-json3-dev              # pomu-report --json
+    libsqlite3-dev                  # the history of records
 )
 TEST_PACKAGES=(
     libgtest-dev                    # core tests
@@ -16,6 +17,7 @@ TEST_PACKAGES=(
     python3-pyatspi python3-dbus at-spi2-core  # what a screen reader hears (AT-SPI)
     g++-mingw-w64-x86-64-posix      # the Windows build
     ninja-build                     # Qt for Windows, built from Debian's source
+    tcl                             # SQLite for Windows: its single-file form, from Debian's source
     qt6-translations-l10n           # Qt's Japanese texts, built into pomu.exe
     wine wine64 xdotool             # runs the Windows tests; drags files onto pomu.exe
     emscripten                      # the browser page's core in WebAssembly

@@ -1,0 +1,298 @@
+#include "history/history_store.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstring>
+#include <utility>
+
+#include "record/record_image.h"
+#include "reports/record_view.h"
+
+namespace pomu {
+
+namespace {
+
+// Marks a file as pomu's store ("pomu"), so that another program's database is never taken
+// for one.
+constexpr int kApplicationId = 0x706F6D75;
+// How long a write waits for another process's to end.
+constexpr int kBusyMilliseconds = 5000;
+
+class SqliteCategory : public std::error_category {
+  public:
+    const char* name() const noexcept override { return "sqlite"; }
+    std::string message(int code) const override { return sqlite3_errstr(code); }
+};
+
+std::error_code SqliteError(int code) {
+    static const SqliteCategory category;
+    return {code, category};
+}
+
+// A file's name as the store keeps it: the file system's own bytes (UTF-16 units on Windows).
+std::string_view NativeBytes(const std::filesystem::path& path) {
+    const auto& native = path.native();
+    return {reinterpret_cast<const char*>(native.data()),
+            native.size() * sizeof(std::filesystem::path::value_type)};
+}
+
+// A statement with its values bound; finalized when it goes.
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) { status_ = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); }
+    ~Statement() { sqlite3_finalize(s_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int at, std::string_view bytes) {
+        Keep(sqlite3_bind_blob64(s_, at, bytes.data(), bytes.size(), SQLITE_STATIC));
+        return *this;
+    }
+    Statement& Bind(int at, std::int64_t value) {
+        Keep(sqlite3_bind_int64(s_, at, value));
+        return *this;
+    }
+    // The next row: true while there is one; a failure ends the rows and stays in Status().
+    bool Step() {
+        if (status_ != SQLITE_OK && status_ != SQLITE_ROW) return false;
+        status_ = sqlite3_step(s_);
+        if (status_ == SQLITE_DONE) {
+            status_ = SQLITE_OK;
+            return false;
+        }
+        return status_ == SQLITE_ROW;
+    }
+    std::int64_t Int(int column) const { return sqlite3_column_int64(s_, column); }
+    std::string Blob(int column) const {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(s_, column));
+        return data == nullptr ? std::string()
+                               : std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(s_, column)));
+    }
+    Expected<void> Status() const {
+        if (status_ == SQLITE_OK || status_ == SQLITE_ROW) return {};
+        return SqliteError(status_);
+    }
+
+  private:
+    void Keep(int status) {
+        if (status_ == SQLITE_OK && status != SQLITE_OK) status_ = status;
+    }
+    sqlite3_stmt* s_ = nullptr;
+    int status_ = SQLITE_OK;
+};
+
+Expected<void> Execute(sqlite3* db, const char* sql) {
+    const int status = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (status != SQLITE_OK) return SqliteError(status);
+    return {};
+}
+
+Expected<std::int64_t> Number(sqlite3* db, const char* sql) {
+    Statement pragma(db, sql);
+    const std::int64_t value = pragma.Step() ? pragma.Int(0) : 0;
+    if (const auto status = pragma.Status(); !status) return status.error();
+    return value;
+}
+
+// A version's view texts and the bytes' digest: the index that finds the same bytes in a slot
+// without keeping them twice (equal digests are then compared byte for byte).
+std::int64_t Digest(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return static_cast<std::int64_t>(hash);
+}
+
+// Each step brings a store from the schema version before it to its own.
+constexpr const char* kMigrations[] = {
+    // 1: slots and their versions.
+    "CREATE TABLE slots(id INTEGER PRIMARY KEY, folder BLOB NOT NULL, name BLOB NOT NULL,"
+    "                   UNIQUE(folder, name));"
+    "CREATE TABLE versions(id INTEGER PRIMARY KEY,"
+    "                      slot INTEGER NOT NULL REFERENCES slots(id) ON DELETE CASCADE,"
+    "                      first_seen INTEGER NOT NULL, digest INTEGER NOT NULL,"
+    "                      turn BLOB NOT NULL, operation BLOB NOT NULL, bytes BLOB NOT NULL);"
+    "CREATE INDEX versions_of_slot ON versions(slot, digest);",
+};
+static_assert(std::size(kMigrations) == HistoryStore::kSchemaVersion);
+
+// Brings the store to kSchemaVersion, all in one transaction; a store of a later schema (a
+// newer pomu's) is left as it is and refused.
+Expected<void> Migrate(sqlite3* db) {
+    if (auto begun = Execute(db, "BEGIN IMMEDIATE"); !begun) return begun;
+    const Expected<std::int64_t> version = Number(db, "PRAGMA user_version");
+    Expected<void> done = version ? Expected<void>() : Expected<void>(version.error());
+    if (done && *version > HistoryStore::kSchemaVersion) {  // made newer meanwhile
+        done = std::make_error_code(std::errc::not_supported);
+    }
+    for (std::int64_t step = done ? *version : HistoryStore::kSchemaVersion;
+         done && step < HistoryStore::kSchemaVersion; ++step) {
+        done = Execute(db, kMigrations[step]);
+    }
+    if (done && *version < HistoryStore::kSchemaVersion) {
+        const std::string mark = "PRAGMA user_version = " +
+                                 std::to_string(HistoryStore::kSchemaVersion) +
+                                 "; PRAGMA application_id = " + std::to_string(kApplicationId);
+        done = Execute(db, mark.c_str());
+    }
+    if (!done) {
+        Execute(db, "ROLLBACK");
+        return done;
+    }
+    return Execute(db, "COMMIT");
+}
+
+// Whether the file at the path is pomu's store, or nothing yet: an empty database, or one
+// marked as ours. Anything else (damaged, or another program's) is no store of ours.
+bool IsOursOrEmpty(sqlite3* db) {
+    const Expected<std::int64_t> id = Number(db, "PRAGMA application_id");
+    const Expected<std::int64_t> tables = Number(db, "SELECT count(*) FROM sqlite_schema");
+    if (!id || !tables) return false;
+    if (*tables == 0) return true;
+    if (*id != kApplicationId) return false;
+    const Expected<std::int64_t> whole = Number(db, "SELECT quick_check = 'ok' FROM pragma_quick_check");
+    return whole && *whole == 1;
+}
+
+Expected<sqlite3*> OpenDatabase(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    const std::string name = reinterpret_cast<const char*>(file.u8string().c_str());
+    const int status = sqlite3_open_v2(name.c_str(), &db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
+                                           SQLITE_OPEN_FULLMUTEX,
+                                       nullptr);
+    if (status != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return SqliteError(status);
+    }
+    sqlite3_busy_timeout(db, kBusyMilliseconds);
+    return db;
+}
+
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    std::filesystem::path aside = file;
+    aside += ".damaged-" + std::to_string(HistoryNow());
+    return aside;
+}
+
+}  // namespace
+
+void HistoryStore::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+std::int64_t HistoryNow() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+Expected<HistoryStore> HistoryStore::Open(const std::filesystem::path& file,
+                                          std::filesystem::path* movedAside) {
+    std::error_code error;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
+    if (error) return error;
+    Expected<sqlite3*> opened = OpenDatabase(file);
+    if (!opened) return opened.error();
+    HistoryStore store(*opened);
+    if (!IsOursOrEmpty(store.db_.get())) {
+        store.db_.reset();
+        const std::filesystem::path aside = AsideName(file);
+        std::filesystem::rename(file, aside, error);
+        if (error) return error;
+        for (const char* journal : {"-wal", "-shm"}) {
+            std::filesystem::path part = file;
+            part += journal;
+            std::filesystem::path partAside = aside;
+            partAside += journal;
+            std::error_code none;
+            std::filesystem::rename(part, partAside, none);
+        }
+        if (movedAside != nullptr) *movedAside = aside;
+        opened = OpenDatabase(file);
+        if (!opened) return opened.error();
+        store = HistoryStore(*opened);
+    }
+    sqlite3* db = store.db_.get();
+    // A newer pomu's store is left as it is, its journal too.
+    const Expected<std::int64_t> schema = Number(db, "PRAGMA user_version");
+    if (!schema) return schema.error();
+    if (*schema > kSchemaVersion) return std::make_error_code(std::errc::not_supported);
+    if (auto wal = Execute(db, "PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON"); !wal) {
+        return wal.error();
+    }
+    if (auto migrated = Migrate(db); !migrated) return migrated.error();
+    return store;
+}
+
+Expected<bool> HistoryStore::Remember(const HistorySlot& slot, std::string_view bytes,
+                                      std::int64_t seenAt) {
+    sqlite3* db = db_.get();
+    if (auto begun = Execute(db, "BEGIN IMMEDIATE"); !begun) return begun.error();
+    const auto remembered = [&]() -> Expected<bool> {
+        Statement addSlot(db, "INSERT OR IGNORE INTO slots(folder, name) VALUES(?, ?)");
+        addSlot.Bind(1, NativeBytes(slot.folder)).Bind(2, NativeBytes(slot.name)).Step();
+        if (auto added = addSlot.Status(); !added) return added.error();
+        const std::int64_t digest = Digest(bytes);
+        Statement same(db,
+                       "SELECT v.bytes FROM versions v JOIN slots s ON v.slot = s.id "
+                       "WHERE s.folder = ? AND s.name = ? AND v.digest = ?");
+        same.Bind(1, NativeBytes(slot.folder)).Bind(2, NativeBytes(slot.name)).Bind(3, digest);
+        while (same.Step()) {
+            if (same.Blob(0) == bytes) return false;
+        }
+        if (auto looked = same.Status(); !looked) return looked.error();
+        const RecordImage image = ImageFromBytes(bytes);
+        const std::string turn = TurnOrFormation(image);
+        const std::string operation = OperationName(image);
+        Statement add(db,
+                      "INSERT INTO versions(slot, first_seen, digest, turn, operation, bytes) "
+                      "SELECT id, ?, ?, ?, ?, ? FROM slots WHERE folder = ? AND name = ?");
+        add.Bind(1, seenAt).Bind(2, digest).Bind(3, std::string_view(turn));
+        add.Bind(4, std::string_view(operation)).Bind(5, bytes);
+        add.Bind(6, NativeBytes(slot.folder)).Bind(7, NativeBytes(slot.name)).Step();
+        if (auto added = add.Status(); !added) return added.error();
+        return true;
+    }();
+    if (!remembered) {
+        Execute(db, "ROLLBACK");
+        return remembered;
+    }
+    if (auto committed = Execute(db, "COMMIT"); !committed) {
+        Execute(db, "ROLLBACK");
+        return committed.error();
+    }
+    return remembered;
+}
+
+Expected<std::vector<HistoryVersion>> HistoryStore::Versions(const HistorySlot& slot) {
+    Statement rows(db_.get(),
+                   "SELECT v.id, v.first_seen, v.turn, v.operation, length(v.bytes) "
+                   "FROM versions v JOIN slots s ON v.slot = s.id "
+                   "WHERE s.folder = ? AND s.name = ? ORDER BY v.first_seen, v.id");
+    rows.Bind(1, NativeBytes(slot.folder)).Bind(2, NativeBytes(slot.name));
+    std::vector<HistoryVersion> versions;
+    while (rows.Step()) {
+        versions.push_back({rows.Int(0), rows.Int(1), rows.Blob(2), rows.Blob(3), rows.Int(4)});
+    }
+    if (auto read = rows.Status(); !read) return read.error();
+    return versions;
+}
+
+Expected<std::string> HistoryStore::Bytes(std::int64_t version) {
+    Statement row(db_.get(), "SELECT bytes FROM versions WHERE id = ?");
+    row.Bind(1, version);
+    if (row.Step()) return row.Blob(0);
+    if (auto read = row.Status(); !read) return read.error();
+    return std::make_error_code(std::errc::no_such_file_or_directory);
+}
+
+Expected<void> HistoryStore::Forget(const HistorySlot& slot) {
+    Statement forget(db_.get(), "DELETE FROM slots WHERE folder = ? AND name = ?");
+    forget.Bind(1, NativeBytes(slot.folder)).Bind(2, NativeBytes(slot.name)).Step();
+    return forget.Status();
+}
+
+Expected<void> HistoryStore::ForgetAll() {
+    return Execute(db_.get(), "DELETE FROM slots");
+}
+
+}  // namespace pomu
