@@ -1,5 +1,7 @@
 #include "cli/batch.h"
 
+#include "cli/history.h"
+
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -70,6 +72,7 @@ void Fail(const Write& write, const fs::path& file, Result result, const fs::pat
 
 Batch::Batch(const Options& options, Write write) : options_(options), write_(std::move(write)) {
     if (options.mode == Mode::kCsv) write_(Stream::kOut, CsvHeader());
+    if (options.mode == Mode::kRemember) history_ = OpenHistory(write_);
 }
 
 void Batch::Name(const fs::path& name) {
@@ -148,6 +151,7 @@ void Batch::Run(const fs::path& file, SystemFile record, ReportPaths paths) {
         if (!written.Succeeded()) Failed(file, written);
         return;
     }
+    if (options_.mode == Mode::kRemember) return Remember(file, record, paths.input);
     const Expected<RecordImage> read = ReadRecordImage(record);
     if (!read) {
         Failed(file, {Outcome::kRecordNotFound, read.error()});
@@ -171,6 +175,16 @@ void Batch::Run(const fs::path& file, SystemFile record, ReportPaths paths) {
     }
     write_(Stream::kOut, out);
     printed_ = true;
+}
+
+void Batch::Remember(const fs::path& file, SystemFile& record, const fs::path& recordPath) {
+    const Expected<std::string> bytes = ReadRecordBytes(record);
+    if (!bytes) return Failed(file, {Outcome::kRecordNotFound, bytes.error()});
+    const Expected<bool> kept = history_->Remember(SlotOf(recordPath), *bytes, HistoryNow());
+    if (!kept) {
+        Say(write_, Shown(file) + ": not kept in the history (" + kept.error().message() + ")");
+        allSucceeded_ = false;
+    }
 }
 
 void Batch::Failed(const fs::path& file, Result result, const fs::path& lookedFor) {
@@ -224,7 +238,10 @@ int RunParsed(const ParsedArguments& parsed, const Write& write, std::istream& s
             break;
     }
     if (options.mode == Mode::kDiff) return Diff(options, write);
+    if (options.mode == Mode::kHistory) return ListHistory(options, write);
+    if (options.mode == Mode::kHistoryExport) return ExportVersion(options, write);
     Batch batch(options, write);
+    if (!batch.Ready()) return 1;
     for (const fs::path& name : options.files) batch.Name(name);
     const bool listRead = !options.filesFrom || batch.NamesFrom(standardInput);
     return batch.AllSucceeded() && listRead ? 0 : 1;

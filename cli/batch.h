@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <istream>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <system_error>
@@ -14,6 +15,7 @@
 #include "reports/batch_reports.h"
 #include "reports/outcome.h"
 #include "reports/report_paths.h"
+#include "history/history_store.h"
 #include "support/console.h"
 
 namespace pomu::cli {
@@ -44,11 +46,15 @@ class Batch {
     bool NamesFrom(std::istream& standardInput);
 
     bool AllSucceeded() const { return allSucceeded_; }
+    // With --remember: false when the history cannot be opened (said so), and nothing is done.
+    bool Ready() const { return options_.mode != Mode::kRemember || history_.has_value(); }
 
   private:
     void Folder(const std::filesystem::path& folder);
     void Process(const std::filesystem::path& file, bool mayBeFolder);
     void Run(const std::filesystem::path& file, SystemFile record, ReportPaths paths);
+    void Remember(const std::filesystem::path& file, SystemFile& record,
+                  const std::filesystem::path& recordPath);
     // `lookedFor`: the record that `file` stands for, when it was looked for.
     void Failed(const std::filesystem::path& file, Result result,
                 const std::filesystem::path& lookedFor = {});
@@ -58,6 +64,7 @@ class Batch {
     FolderNames known_;  // each folder is read at most once for the letter-case lookup
     std::set<FileIdentity> done_;
     BatchReports reports_;  // so that no record's reports replace another's
+    std::optional<HistoryStore> history_;  // with --remember
     bool printed_ = false;
     bool allSucceeded_ = true;
 };

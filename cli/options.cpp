@@ -11,6 +11,9 @@ const std::string_view kUsage =
     "Usage: pomu-report [--view | --json | --csv] [--output-dir DIR] [--files-from FILE [-0]]\n"
     "                   [FILE | FOLDER]...\n"
     "       pomu-report --diff OLD NEW [--json]\n"
+    "       pomu-report --remember [FILE | FOLDER]...\n"
+    "       pomu-report --history RECORD [--json | --csv]\n"
+    "       pomu-report --history-export RECORD N OUT [--force]\n"
     "\n"
     "Writes the ability (.DAT), equipment (.WPN) and stock (.ZST) reports of each save record\n"
     "FILE beside it. FILE may be any file of the record's name: RECORD01.BIN is read for\n"
@@ -24,15 +27,28 @@ const std::string_view kUsage =
     "                     (UTF-8 with a byte-order mark, for spreadsheet programs)\n"
     "  --diff OLD NEW     print what changed from record OLD to record NEW (with --json, as\n"
     "                     JSON); exit status 0 when they are the same, 1 when they differ\n"
+    "  --remember         write no reports; keep each record as it is now in the history of\n"
+    "                     records, as the window does (a version once, however often seen)\n"
+    "  --history RECORD   list the versions of RECORD kept, numbered from 1 for the oldest: the\n"
+    "                     time first seen (UTC), turn or formation, operation name and size\n"
+    "  --history-export RECORD N OUT\n"
+    "                     write version N of RECORD as it was to the file OUT (an existing\n"
+    "                     file is replaced only with --force)\n"
     "  --output-dir DIR   write the reports into the folder DIR instead of beside the record\n"
     "  --files-from FILE  also take the records named in FILE, one a line ('-': standard input)\n"
     "  -0                 the names in the --files-from FILE are separated by NUL bytes\n"
     "  --help             show this help\n"
     "  --version          show the version\n"
     "\n"
+    "The history of records is the file POMU_HISTORY names, else history.sqlite in the user's\n"
+    "data folder (~/.local/share/pomu on Linux, %LOCALAPPDATA%\\pomu on Windows).\n"
+    "\n"
     "Exit status: 0 when every file succeeded, 1 when any failed, 2 on a usage error.\n";
 
 namespace {
+
+constexpr std::string_view kChooseOne =
+    "choose one of --view, --json, --csv, --diff, --remember, --history and --history-export";
 
 // The state of the reading, which each option's handler changes.
 struct Reading {
@@ -41,8 +57,9 @@ struct Reading {
     const std::vector<fs::path>& arguments;
     std::size_t next = 0;  // the argument after the one being read
     ParsedArguments parsed;
-    std::optional<Mode> mode;  // as chosen by --view, --csv or --diff
+    std::optional<Mode> mode;  // as chosen by --view, --diff, --remember, --history...
     bool json = false;
+    bool csv = false;
     bool onlyFiles = false;  // after --
 
     std::optional<fs::path> Value() {
@@ -58,7 +75,7 @@ struct Reading {
     bool Choose(Mode chosen) {
         const bool clash = mode && *mode != chosen;
         mode = chosen;
-        return !clash || Stop(Parse::kUsageError, "choose one of --view, --json, --csv and --diff");
+        return !clash || Stop(Parse::kUsageError, std::string(kChooseOne));
     }
 };
 
@@ -80,9 +97,17 @@ constexpr Option kOptions[] = {
     {"-h", [](Reading& r) { return r.Stop(Parse::kHelp); }},
     {"--version", [](Reading& r) { return r.Stop(Parse::kVersion); }},
     {"--view", [](Reading& r) { return r.Choose(Mode::kView); }},
-    {"--csv", [](Reading& r) { return r.Choose(Mode::kCsv); }},
+    {"--csv",  // a format of --history, else a mode of its own
+     [](Reading& r) {
+         if (r.mode && *r.mode != Mode::kHistory) return r.Choose(Mode::kCsv);
+         return r.csv = true;
+     }},
     {"--diff", [](Reading& r) { return r.Choose(Mode::kDiff); }},
-    {"--json", [](Reading& r) { return r.json = true; }},  // its mode depends on --diff
+    {"--json", [](Reading& r) { return r.json = true; }},  // and on --diff
+    {"--remember", [](Reading& r) { return r.Choose(Mode::kRemember); }},
+    {"--history", [](Reading& r) { return r.Choose(Mode::kHistory); }},
+    {"--history-export", [](Reading& r) { return r.Choose(Mode::kHistoryExport); }},
+    {"--force", [](Reading& r) { return r.parsed.options.force = true; }},
     {"--output-dir",
      [](Reading& r) {
          return TakeValue(r, r.parsed.options.outputDir, "--output-dir needs a folder");
@@ -98,11 +123,20 @@ constexpr Option kOptions[] = {
 // options go together.
 std::string Conflict(const Options& options) {
     if (options.nulSeparated && !options.filesFrom) return "-0 goes with --files-from";
+    if (options.force && options.mode != Mode::kHistoryExport) {
+        return "--force goes with --history-export";
+    }
     if (options.mode == Mode::kDiff) {
         if (options.files.size() != 2 || options.filesFrom) {
             return "--diff takes two records, OLD and NEW";
         }
         if (options.outputDir) return "--output-dir goes with writing reports";
+    } else if (options.mode == Mode::kHistory) {
+        if (options.files.size() != 1 || options.filesFrom) return "--history takes one RECORD";
+    } else if (options.mode == Mode::kHistoryExport) {
+        if (options.files.size() != 3 || options.filesFrom) {
+            return "--history-export takes RECORD, N and OUT";
+        }
     } else if (options.files.empty() && !options.filesFrom) {
         return "no record given";
     }
@@ -131,11 +165,16 @@ ParsedArguments ParseArguments(const std::vector<fs::path>& arguments) {
         if (option == nullptr || !option->handle(r)) return std::move(r.parsed);
     }
     Options& options = r.parsed.options;
-    if (r.json && r.mode == Mode::kDiff) {
-        options.json = true;
-    } else if (r.json && !r.Choose(Mode::kJson)) {
+    // --json and --csv are a format of --diff (--json) and --history, else a mode of their own.
+    const bool formats = r.mode == Mode::kHistory || (r.mode == Mode::kDiff && !r.csv);
+    if (formats) {
+        options.json = r.json;
+        options.csv = r.csv;
+        if (r.json && r.csv) r.Stop(Parse::kUsageError, "choose one of --json and --csv");
+    } else if ((r.json && !r.Choose(Mode::kJson)) || (r.csv && !r.Choose(Mode::kCsv))) {
         return std::move(r.parsed);
     }
+    if (r.parsed.parse != Parse::kRun) return std::move(r.parsed);
     options.mode = r.mode.value_or(Mode::kReports);
     if (std::string conflict = Conflict(options); !conflict.empty()) {
         r.Stop(Parse::kUsageError, std::move(conflict));

@@ -12,11 +12,13 @@ namespace pomu::cli {
 
 extern const std::string_view kUsage;
 
-enum class Mode { kReports, kView, kJson, kCsv, kDiff };
+enum class Mode { kReports, kView, kJson, kCsv, kDiff, kRemember, kHistory, kHistoryExport };
 
 struct Options {
     Mode mode = Mode::kReports;
-    bool json = false;  // with --diff
+    bool json = false;  // with --diff and --history
+    bool csv = false;   // with --history
+    bool force = false;  // with --history-export: replace the file OUT
     std::optional<std::filesystem::path> outputDir;
     std::optional<std::filesystem::path> filesFrom;
     bool nulSeparated = false;

@@ -1,6 +1,7 @@
 #include "export/record_export.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -429,6 +430,70 @@ void ChangeJson(JsonWriter& json, const RecordChange& change) {
 }
 
 }  // namespace
+
+// --- The history's versions ------------------------------------------------------------------
+
+std::string UtcTime(std::int64_t milliseconds) {
+    // The civil date of a day count (Howard Hinnant's days_from_civil, inverted).
+    // Divisions rounded down, without passing the range of the type at either end.
+    std::int64_t ms = milliseconds % 1000, seconds = milliseconds / 1000;
+    if (ms < 0) ms += 1000, --seconds;
+    std::int64_t daySeconds = seconds % 86400, days = seconds / 86400;
+    if (daySeconds < 0) daySeconds += 86400, --days;
+    const std::int64_t z = days + 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const std::int64_t dayOfEra = z - era * 146097;
+    const std::int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t mp = (5 * dayOfYear + 2) / 153;
+    const std::int64_t day = dayOfYear - (153 * mp + 2) / 5 + 1;
+    const std::int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    const std::int64_t year = yearOfEra + era * 400 + (month <= 2);
+    char text[80];
+    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lldT%02lld:%02lld:%02lld.%03lldZ",
+                  static_cast<long long>(year), static_cast<long long>(month),
+                  static_cast<long long>(day), static_cast<long long>(daySeconds / 3600),
+                  static_cast<long long>(daySeconds / 60 % 60),
+                  static_cast<long long>(daySeconds % 60), static_cast<long long>(ms));
+    return text;
+}
+
+std::string VersionText(const VersionLine& version) {
+    return std::to_string(version.number) + '\t' + UtcTime(version.firstSeen) + '\t' +
+           Cp932ToUtf8(version.turnOrFormation) + '\t' + Cp932ToUtf8(version.operationName) + '\t' +
+           std::to_string(version.size) + " bytes\n";
+}
+
+std::string VersionJson(const VersionLine& version) {
+    std::string out;
+    JsonWriter json(out);
+    json.Open('{').Key("version").Number(version.number);
+    json.Key("firstSeen").Utf8(UtcTime(version.firstSeen));
+    json.Key("turn").Text(version.turnOrFormation).Key("operation").Text(version.operationName);
+    json.Key("size").Raw(std::to_string(version.size)).Close('}');
+    out += '\n';
+    return out;
+}
+
+std::string VersionCsvHeader() {
+    std::string header = "\xEF\xBB\xBF";
+    AppendField(header, "version", true);
+    for (const char* field : {"first seen", "turn", "operation", "size"}) AppendField(header, field);
+    header += "\r\n";
+    return header;
+}
+
+std::string VersionCsv(const VersionLine& version) {
+    std::string row;
+    AppendField(row, std::to_string(version.number), true);
+    AppendField(row, UtcTime(version.firstSeen));
+    AppendText(row, Cp932ToUtf8(version.turnOrFormation));
+    AppendText(row, Cp932ToUtf8(version.operationName));
+    AppendField(row, std::to_string(version.size));
+    row += "\r\n";
+    return row;
+}
 
 std::string DiffText(const std::vector<RecordChange>& changes) {
     std::string text;

@@ -4,6 +4,7 @@
 // text and JSON of --diff. Texts are decoded from Shift-JIS for display (bytes that are not
 // valid Shift-JIS become U+FFFD); JSON also gives every text's bytes in hex.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,24 @@ std::string RecordJson(std::string_view file, const RecordImage& image);
 std::string CsvHeader();
 // One row per character of a record, per RFC 4180 (CR LF line ends, quoted where needed).
 std::string RecordCsv(std::string_view file, const RecordImage& image);
+
+// One version of a record's history, as pomu-report --history lists them: numbered from 1 for
+// the oldest, the time it was first seen (milliseconds since 1970, given as UTC), and its view's
+// texts (Shift-JIS bytes).
+struct VersionLine {
+    int number = 0;
+    std::int64_t firstSeen = 0;
+    std::string_view turnOrFormation, operationName;
+    std::int64_t size = 0;
+};
+// A time as ISO 8601 in UTC, to the millisecond: 2026-12-18T02:50:27.123Z.
+std::string UtcTime(std::int64_t millisecondsSince1970);
+// The version as a line of text (fields separated by TAB), of JSON, or of CSV (after
+// VersionCsvHeader), each ended by its line end.
+std::string VersionText(const VersionLine& version);
+std::string VersionJson(const VersionLine& version);
+std::string VersionCsvHeader();
+std::string VersionCsv(const VersionLine& version);
 
 // What changed, one line each, as readable UTF-8 text.
 std::string DiffText(const std::vector<RecordChange>& changes);

@@ -124,6 +124,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             pomu::RecordJson(fileName, changed).find(pomu::Cp932ToUtf8(pomu::LoaderText(value))) !=
             std::string::npos);
     }
+    // A version of the history, its texts from the bytes, as --history prints it: one line each,
+    // its time from the bytes too (any time since 1970 and before it).
+    std::int64_t firstSeen = 0;
+    std::memcpy(&firstSeen, data, std::min<std::size_t>(size, sizeof firstSeen));
+    const std::string_view texts(reinterpret_cast<const char*>(data), size);
+    const pomu::VersionLine version{1, firstSeen, texts.substr(0, size / 2), texts.substr(size / 2),
+                                    static_cast<std::int64_t>(size)};
+    Check(pomu::UtcTime(firstSeen).ends_with("Z"));
+    const std::string versionJson = pomu::VersionJson(version);
+    Check(std::count(versionJson.begin(), versionJson.end(), '\n') == 1);
+    Check(pomu::VersionCsv(version).ends_with("\r\n"));
+    Check(!pomu::VersionText(version).empty());
+
     // A diff against the same record with one byte changed, where the bytes say: one record's
     // worth of changes, as between two saves, and not hundreds, which would slow the run down.
     Check(pomu::DiffRecords(image, image).empty());

@@ -19,6 +19,14 @@ Expected<RecordImage> ReadRecordImage(SystemFile& record) {
     return image;
 }
 
+Expected<std::string> ReadRecordBytes(SystemFile& record) {
+    std::string bytes(kRecordSize, '\0');
+    const Expected<std::size_t> got = record.Read(bytes.data(), kRecordSize);
+    if (!got) return got.error();
+    bytes.resize(*got);
+    return bytes;
+}
+
 Expected<RecordImage> LoadRecord(const std::filesystem::path& path) {
     auto record = OpenRecord(path);
     if (!record) return record.error();

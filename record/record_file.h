@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "record/expected.h"
 #include "record/record_image.h"
@@ -17,6 +18,10 @@ Expected<SystemFile> OpenRecord(const std::filesystem::path& path);
 // file leaves -1 from there on; a read that fails gives the system's reason, never a record
 // that looks whole.
 Expected<RecordImage> ReadRecordImage(SystemFile& record);
+
+// The same bytes as they are (at most 9285: a short file's are fewer), as the history keeps a
+// version of a record.
+Expected<std::string> ReadRecordBytes(SystemFile& record);
 
 // OpenRecord and ReadRecordImage in one call; the file is closed again before it returns.
 Expected<RecordImage> LoadRecord(const std::filesystem::path& path);

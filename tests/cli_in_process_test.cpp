@@ -43,7 +43,8 @@ TEST_P(Arguments, AreReadInOrderUntilTheFirstThatEndsTheReading) {
     EXPECT_EQ(parsed.options.files, c.files);
 }
 
-const std::string kChooseOne = "choose one of --view, --json, --csv and --diff";
+const std::string kChooseOne =
+    "choose one of --view, --json, --csv, --diff, --remember, --history and --history-export";
 const std::string kOutputDirAlone = "--output-dir goes with writing reports";
 
 // clang-format off

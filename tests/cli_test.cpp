@@ -79,7 +79,12 @@ TEST_F(CommandLine, UsageHelpAndVersion) {
                                             {"--output-dir", "", "x"},
                                             {"--files-from"},
                                             {"-0", "x"},
-                                            {"--view", "--output-dir", "d", "x"}}) {
+                                            {"--view", "--output-dir", "d", "x"},
+                                            {"--history", "a", "b"},
+                                            {"--history", "a", "--json", "--csv"},
+                                            {"--history-export", "a", "1"},
+                                            {"--force", "x"},
+                                            {"--remember", "--view", "x"}}) {
         const Finished result = Run(wrong);
         EXPECT_EQ(result.exitCode, 2) << Utf8(wrong.front());
         EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 2) << result.err;
@@ -90,6 +95,54 @@ TEST_F(CommandLine, UsageHelpAndVersion) {
     const Finished version = Run({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("pomu-report ", 0), 0u);
+}
+
+// The history of records: --remember keeps each version of a slot once, --history lists them
+// oldest first, and --history-export gives one back byte for byte, replacing a file only when
+// told to. The records themselves are only ever read.
+TEST_F(CommandLine, TheHistoryKeepsEachVersionAndGivesItBack) {
+    test::SetEnvironment("POMU_HISTORY", folder_ / "data" / "history.sqlite");
+    const fs::path record = folder_ / "saves" / "RECORD01.BIN";
+    fs::create_directories(record.parent_path());
+    const std::string first = RecordBuilder().OperationName("ONE").Battle(2).Bytes();
+    const std::string second = RecordBuilder().OperationName("TWO").Formation().Bytes();
+    test::WriteFile(record, first);
+    EXPECT_EQ(Run({"--remember", record.parent_path()}).exitCode, 0);
+    EXPECT_EQ(Run({"--remember", record}).exitCode, 0);  // the same bytes: no new version
+    test::WriteFile(record, second);
+    EXPECT_EQ(Run({"--remember", folder_ / "saves" / "RECORD01.DAT"}).exitCode, 0);
+    EXPECT_EQ(ReadFile(record), second);
+
+    const Finished listed = Run({"--history", record});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    ASSERT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 2) << listed.out;
+    EXPECT_EQ(listed.out.rfind("1\t", 0), 0u);
+    EXPECT_NE(listed.out.find("Z\t3\xE3\x80\x80\xE3\x82\xBF\xE3\x83\xBC\xE3\x83\xB3\tONE\t9285 bytes\n2\t"),
+              std::string::npos)
+        << listed.out;  // 3　ターン
+    const Finished json = Run({"--history", record, "--json"});
+    const auto last = nlohmann::json::parse(json.out.substr(json.out.find('\n') + 1));
+    EXPECT_EQ(last["version"], 2);
+    EXPECT_EQ(last["operation"]["text"], "TWO");
+    EXPECT_EQ(last["size"], 9285);
+    const Finished csv = Run({"--history", record, "--csv"});
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 3) << csv.out;
+
+    const fs::path out = folder_ / "out.BIN";
+    EXPECT_EQ(Run({"--history-export", record, "1", out}).exitCode, 0);
+    EXPECT_TRUE(ReadFile(out) == first);
+    const Finished refused = Run({"--history-export", record, "2", out});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("--force"), std::string::npos) << refused.err;
+    EXPECT_TRUE(ReadFile(out) == first);
+    EXPECT_EQ(Run({"--history-export", record, "2", out, "--force"}).exitCode, 0);
+    EXPECT_TRUE(ReadFile(out) == second);
+    const Finished missing = Run({"--history-export", record, "3", out});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_NE(missing.err.find("no version 3 (2 kept)"), std::string::npos) << missing.err;
+    EXPECT_EQ(Run({"--history-export", record, "x", out}).exitCode, 2);
+    EXPECT_EQ(Run({"--history", folder_ / "saves" / "RECORD02.BIN"}).out, "");
+    EXPECT_EQ(ReadFile(record), second);
 }
 
 TEST_F(CommandLine, WritesReportsAndGoesOnAfterAFailure) {

@@ -79,6 +79,22 @@ TEST(Export, JsonGivesTheBytesOfANameThatIsNotUtf8) {
     }
 }
 
+// Times of the history as UTC, to the millisecond, on both sides of 1970 and at the ends of the
+// range a time can have.
+TEST(Export, UtcTimesOfTheHistory) {
+    const struct {
+        std::int64_t milliseconds;
+        const char* text;
+    } cases[] = {
+        {0, "1970-01-01T00:00:00.000Z"},
+        {1797562227123, "2026-12-18T02:50:27.123Z"},
+        {951782400000, "2000-02-29T00:00:00.000Z"},
+        {-1, "1969-12-31T23:59:59.999Z"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UtcTime(c.milliseconds), c.text) << c.milliseconds;
+    for (const std::int64_t end : {INT64_MIN, INT64_MAX}) EXPECT_TRUE(UtcTime(end).ends_with("Z"));
+}
+
 // Text cells that a spreadsheet would run as formulas get a ' before them, inside the quotes
 // where the cell needs them; the rest of the cell, other texts and numbers stay as they are.
 TEST(Export, CsvGuardsTextCellsThatSpreadsheetsRunAsFormulas) {

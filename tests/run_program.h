@@ -21,4 +21,7 @@ struct ProgramRun {
 // that a run that waits for good fails instead of holding up the tests.
 int RunProgram(const ProgramRun& run);
 
+// Sets an environment variable of this process, which the programs it runs inherit.
+void SetEnvironment(const char* name, const std::filesystem::path& value);
+
 }  // namespace pomu::test

@@ -20,4 +20,8 @@ int RunProgram(const ProgramRun& run) {
     return WIFEXITED(status) && WEXITSTATUS(status) != 124 ? WEXITSTATUS(status) : -1;
 }
 
+void SetEnvironment(const char* name, const std::filesystem::path& value) {
+    ::setenv(name, value.c_str(), 1);
+}
+
 }  // namespace pomu::test

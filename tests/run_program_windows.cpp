@@ -56,4 +56,9 @@ int RunProgram(const ProgramRun& run) {
     return static_cast<int>(exitCode);
 }
 
+void SetEnvironment(const char* name, const std::filesystem::path& value) {
+    const std::string ascii(name);
+    SetEnvironmentVariableW(std::wstring(ascii.begin(), ascii.end()).c_str(), value.c_str());
+}
+
 }  // namespace pomu::test

@@ -1,0 +1,124 @@
+#include "cli/history.h"
+
+#include <charconv>
+#include <string>
+
+#include "export/record_export.h"
+#include "record/system_file.h"
+#include "reports/report_paths.h"
+#include "reports/text_report_file.h"
+#include "history/history_location.h"
+#include "text/path_text.h"
+
+namespace pomu::cli {
+
+namespace fs = std::filesystem;
+
+HistorySlot SlotOf(const fs::path& record) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(record, error).lexically_normal();
+    return HistorySlot::Of(error ? record : absolute);
+}
+
+std::optional<HistoryStore> OpenHistory(const Write& write) {
+    const fs::path file = HistoryFile();
+    if (file.empty()) {
+        Say(write, "history: no folder for it (set POMU_HISTORY or HOME)");
+        return std::nullopt;
+    }
+    fs::path aside;
+    Expected<HistoryStore> store = HistoryStore::Open(file, &aside);
+    if (!aside.empty()) {
+        Say(write, "history: " + Shown(file) + " was no history of records; kept as " +
+                       Shown(aside) + ", and a new one begun");
+    }
+    if (!store) {
+        Say(write, "history: " + Shown(file) + ": " + store.error().message());
+        return std::nullopt;
+    }
+    return std::move(*store);
+}
+
+namespace {
+
+// The versions of the record named, or nothing when they cannot be read (said so).
+struct NamedVersions {
+    std::optional<HistoryStore> store;
+    std::vector<HistoryVersion> versions;
+};
+
+std::optional<NamedVersions> VersionsOf(const fs::path& named, const Write& write) {
+    NamedVersions found{OpenHistory(write), {}};
+    if (!found.store) return std::nullopt;
+    // The record the name stands for, as the path step finds it (RECORD01.DAT: RECORD01.BIN).
+    const fs::path record = PrepareFileNames(named).input;
+    Expected<std::vector<HistoryVersion>> versions = found.store->Versions(SlotOf(record));
+    if (!versions) {
+        Say(write, "history: " + versions.error().message());
+        return std::nullopt;
+    }
+    found.versions = std::move(*versions);
+    return found;
+}
+
+// Writes a version's bytes to `out`: as a new file, or, with `replace`, through a temporary
+// beside it that takes its place when whole. A failure leaves nothing of the new bytes.
+Expected<void> WriteVersion(const fs::path& out, std::string_view bytes, bool replace) {
+    const fs::path made =
+        replace ? TemporaryReportPath(out, static_cast<unsigned>(HistoryNow())) : out;
+    Expected<SystemFile> file = SystemFile::OpenRegular(made, SystemFile::Access::kCreateNew);
+    if (!file) return file.error();
+    const bool whole = file->WriteAll(bytes);
+    const bool closed = file->Close();
+    Expected<void> written;
+    if (!whole || !closed) written = file->Error();
+    if (written && replace) written = ReplaceFile(made, out);
+    if (!written) RemoveFile(made);
+    return written;
+}
+
+}  // namespace
+
+int ListHistory(const Options& options, const Write& write) {
+    const std::optional<NamedVersions> found = VersionsOf(options.files[0], write);
+    if (!found) return 1;
+    std::string out = options.csv ? VersionCsvHeader() : std::string();
+    int number = 0;
+    for (const HistoryVersion& version : found->versions) {
+        const VersionLine line{++number, version.firstSeen, version.turnOrFormation,
+                               version.operationName, version.size};
+        out += options.json ? VersionJson(line) : options.csv ? VersionCsv(line) : VersionText(line);
+    }
+    write(Stream::kOut, out);
+    return 0;
+}
+
+int ExportVersion(const Options& options, const Write& write) {
+    const std::string numberText = Utf8(options.files[1]);
+    std::size_t number = 0;
+    const auto [end, error] =
+        std::from_chars(numberText.data(), numberText.data() + numberText.size(), number);
+    if (error != std::errc() || end != numberText.data() + numberText.size() || number == 0) {
+        Say(write, "--history-export: N is a version's number, from 1: " + Shown(options.files[1]));
+        return 2;
+    }
+    std::optional<NamedVersions> found = VersionsOf(options.files[0], write);
+    if (!found) return 1;
+    if (number > found->versions.size()) {
+        Say(write, Shown(options.files[0]) + ": no version " + numberText + " (" +
+                       std::to_string(found->versions.size()) + " kept)");
+        return 1;
+    }
+    const Expected<std::string> bytes = found->store->Bytes(found->versions[number - 1].id);
+    const fs::path& out = options.files[2];
+    const Expected<void> written =
+        bytes ? WriteVersion(out, *bytes, options.force) : Expected<void>(bytes.error());
+    if (!written) {
+        Say(write, Shown(out) + ": " + written.error().message() +
+                       (written.error() == std::errc::file_exists ? " (replace it with --force)" : ""));
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace pomu::cli

@@ -1,0 +1,27 @@
+#pragma once
+
+// pomu-report and the history of records: --remember keeps versions as the window does,
+// --history lists a slot's versions, --history-export writes one of them out.
+
+#include <filesystem>
+#include <optional>
+
+#include "cli/batch.h"
+#include "history/history_store.h"
+
+namespace pomu::cli {
+
+// The slot of a record as the window and pomu-report name it: its folder made absolute, and
+// its name.
+HistorySlot SlotOf(const std::filesystem::path& record);
+
+// Opens the history of records, saying why when it cannot be.
+std::optional<HistoryStore> OpenHistory(const Write& write);
+
+// --history RECORD: exit status 0, or 1 when the history cannot be read.
+int ListHistory(const Options& options, const Write& write);
+// --history-export RECORD N OUT: exit status 0, 1 when it cannot be done, 2 for an N that is
+// no number.
+int ExportVersion(const Options& options, const Write& write);
+
+}  // namespace pomu::cli
