@@ -12,24 +12,60 @@
 
 namespace pomu::system_calls {
 
-int Open(const std::filesystem::path& path, SystemFile::Access access) {
-    if (access != SystemFile::Access::kRead) {
-        const DWORD attributes = GetFileAttributesW(path.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES &&
-            (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
-            errno = ELOOP;  // a symbolic link or a junction: never written through
-            return -1;
-        }
+namespace {
+
+// The C runtime's error for the system's last error.
+void SetErrnoFromLastError() {
+    switch (GetLastError()) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+            errno = ENOENT;
+            break;
+        case ERROR_ACCESS_DENIED:
+            errno = EACCES;
+            break;
+        case ERROR_SHARING_VIOLATION:
+            errno = EBUSY;
+            break;
+        case ERROR_DISK_FULL:
+            errno = ENOSPC;
+            break;
+        default:
+            errno = EIO;
     }
-    const int flags = access == SystemFile::Access::kRead    ? _O_RDONLY
-                      : access == SystemFile::Access::kWrite ? _O_WRONLY
-                                                             : _O_WRONLY | _O_CREAT | _O_EXCL;
+}
+
+// A file opened to read, sharing it whole: the game may write, rename or remove the record
+// while pomu reads it, as it may on POSIX systems (the C runtime's open keeps it from being
+// removed or renamed over meanwhile, and the game's save would fail).
+int OpenSharedToRead(const std::filesystem::path& path) {
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        SetErrnoFromLastError();
+        return -1;
+    }
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY);
+    if (descriptor < 0) CloseHandle(handle);
+    return descriptor;
+}
+
+}  // namespace
+
+int Open(const std::filesystem::path& path, SystemFile::Access access) {
+    if (access == SystemFile::Access::kRead) return OpenSharedToRead(path);
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
+        errno = ELOOP;  // a symbolic link or a junction: never written through
+        return -1;
+    }
+    const int flags = access == SystemFile::Access::kWrite ? _O_WRONLY
+                                                           : _O_WRONLY | _O_CREAT | _O_EXCL;
     return _wopen(path.c_str(), flags | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
 }
 
-int OpenToRead(const std::filesystem::path& path) {
-    return _wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
-}
+int OpenToRead(const std::filesystem::path& path) { return OpenSharedToRead(path); }
 
 // Regular files are disk files on Windows; consoles, pipes and devices are not.
 std::optional<RegularFileFacts> RegularFile(int descriptor) {
@@ -58,19 +94,7 @@ std::ptrdiff_t WriteSome(int descriptor, const char* bytes, std::size_t size) {
 // MoveFileEx as ReplaceFile's semantics ask: the new file takes the old one's place at once.
 bool Replace(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
-    switch (GetLastError()) {
-        case ERROR_ACCESS_DENIED:
-            errno = EACCES;
-            break;
-        case ERROR_SHARING_VIOLATION:
-            errno = EBUSY;
-            break;
-        case ERROR_DISK_FULL:
-            errno = ENOSPC;
-            break;
-        default:
-            errno = EIO;
-    }
+    SetErrnoFromLastError();
     return false;
 }
 

@@ -60,6 +60,26 @@ TEST(Record, LoadingIsNeverAWrite) {
     EXPECT_EQ(test::ReadFile(path), RecordBuilder().Text(4, "OP").Bytes());
 }
 
+// While pomu reads a record, the game may write over it in place or remove it, on Windows too:
+// the record is never held against the game's own work. (Renaming a file over one that is open
+// is refused on Windows whatever the reader allows; the reads there are over at once.)
+TEST(Record, ARecordBeingReadCanBeWrittenOverOrRemoved) {
+    TempFolder folder;
+    const auto path = folder / "RECORD01.BIN";
+    RecordBuilder().OperationName("OLD").WriteTo(path);
+    Expected<SystemFile> reading = OpenRecord(path);
+    ASSERT_TRUE(reading);
+    EXPECT_TRUE(RecordBuilder().OperationName("NEW").WriteTo(path));
+    const Expected<RecordImage> read = ReadRecordImage(*reading);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(OperationName(*read), "NEW");
+    Expected<SystemFile> again = OpenRecord(path);
+    ASSERT_TRUE(again);
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    EXPECT_FALSE(error) << error.message();
+}
+
 // --- Readings ------------------------------------------------------------------------------
 
 TEST(Readings, NibblesOfBytesAndOfMinusOne) {
