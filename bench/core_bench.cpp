@@ -281,6 +281,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // The window keeps the records it reads in a history of the scratch folder's own, never in
+    // the user's.
+    qputenv("POMU_HISTORY", QByteArray::fromStdString((Files().folder / "history.sqlite").string()));
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

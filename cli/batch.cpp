@@ -178,9 +178,7 @@ void Batch::Run(const fs::path& file, SystemFile record, ReportPaths paths) {
 }
 
 void Batch::Remember(const fs::path& file, SystemFile& record, const fs::path& recordPath) {
-    const Expected<std::string> bytes = ReadRecordBytes(record);
-    if (!bytes) return Failed(file, {Outcome::kRecordNotFound, bytes.error()});
-    const Expected<bool> kept = history_->Remember(SlotOf(recordPath), *bytes, HistoryNow());
+    const Expected<bool> kept = KeepRecord(*history_, recordPath, record);
     if (!kept) {
         Say(write_, Shown(file) + ": not kept in the history (" + kept.error().message() + ")");
         allSucceeded_ = false;

@@ -14,12 +14,6 @@ namespace pomu::cli {
 
 namespace fs = std::filesystem;
 
-HistorySlot SlotOf(const fs::path& record) {
-    std::error_code error;
-    const fs::path absolute = fs::absolute(record, error).lexically_normal();
-    return HistorySlot::Of(error ? record : absolute);
-}
-
 std::optional<HistoryStore> OpenHistory(const Write& write) {
     const fs::path file = HistoryFile();
     if (file.empty()) {
@@ -52,7 +46,7 @@ std::optional<NamedVersions> VersionsOf(const fs::path& named, const Write& writ
     if (!found.store) return std::nullopt;
     // The record the name stands for, as the path step finds it (RECORD01.DAT: RECORD01.BIN).
     const fs::path record = PrepareFileNames(named).input;
-    Expected<std::vector<HistoryVersion>> versions = found.store->Versions(SlotOf(record));
+    Expected<std::vector<HistoryVersion>> versions = found.store->Versions(HistorySlot::Of(record));
     if (!versions) {
         Say(write, "history: " + versions.error().message());
         return std::nullopt;

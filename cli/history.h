@@ -11,10 +11,6 @@
 
 namespace pomu::cli {
 
-// The slot of a record as the window and pomu-report name it: its folder made absolute, and
-// its name.
-HistorySlot SlotOf(const std::filesystem::path& record);
-
 // Opens the history of records, saying why when it cannot be.
 std::optional<HistoryStore> OpenHistory(const Write& write);
 

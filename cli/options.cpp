@@ -146,6 +146,15 @@ std::string Conflict(const Options& options) {
     return {};
 }
 
+// --json and --csv: a format of --diff (--json) and of --history, else a mode of their own.
+bool TakeFormats(Reading& r) {
+    const bool formats = r.mode == Mode::kHistory || (r.mode == Mode::kDiff && !r.csv);
+    if (!formats) return (!r.json || r.Choose(Mode::kJson)) && (!r.csv || r.Choose(Mode::kCsv));
+    r.parsed.options.json = r.json;
+    r.parsed.options.csv = r.csv;
+    return !(r.json && r.csv) || r.Stop(Parse::kUsageError, "choose one of --json and --csv");
+}
+
 }  // namespace
 
 ParsedArguments ParseArguments(const std::vector<fs::path>& arguments) {
@@ -165,16 +174,7 @@ ParsedArguments ParseArguments(const std::vector<fs::path>& arguments) {
         if (option == nullptr || !option->handle(r)) return std::move(r.parsed);
     }
     Options& options = r.parsed.options;
-    // --json and --csv are a format of --diff (--json) and --history, else a mode of their own.
-    const bool formats = r.mode == Mode::kHistory || (r.mode == Mode::kDiff && !r.csv);
-    if (formats) {
-        options.json = r.json;
-        options.csv = r.csv;
-        if (r.json && r.csv) r.Stop(Parse::kUsageError, "choose one of --json and --csv");
-    } else if ((r.json && !r.Choose(Mode::kJson)) || (r.csv && !r.Choose(Mode::kCsv))) {
-        return std::move(r.parsed);
-    }
-    if (r.parsed.parse != Parse::kRun) return std::move(r.parsed);
+    if (!TakeFormats(r)) return std::move(r.parsed);
     options.mode = r.mode.value_or(Mode::kReports);
     if (std::string conflict = Conflict(options); !conflict.empty()) {
         r.Stop(Parse::kUsageError, std::move(conflict));

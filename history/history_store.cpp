@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "record/record_file.h"
 #include "record/record_image.h"
 #include "reports/record_view.h"
 
@@ -177,6 +178,13 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
 
 }  // namespace
 
+HistorySlot HistorySlot::Of(const std::filesystem::path& record) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(record, error);
+    const std::filesystem::path whole = (error ? record : absolute).lexically_normal();
+    return {whole.parent_path(), whole.filename()};
+}
+
 void HistoryStore::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 std::int64_t HistoryNow() {
@@ -293,6 +301,19 @@ Expected<void> HistoryStore::Forget(const HistorySlot& slot) {
 
 Expected<void> HistoryStore::ForgetAll() {
     return Execute(db_.get(), "DELETE FROM slots");
+}
+
+Expected<bool> KeepRecord(HistoryStore& store, const std::filesystem::path& path,
+                          SystemFile& record) {
+    const Expected<std::string> bytes = ReadRecordBytes(record);
+    if (!bytes) return bytes.error();
+    return store.Remember(HistorySlot::Of(path), *bytes, HistoryNow());
+}
+
+Expected<bool> KeepRecord(HistoryStore& store, const std::filesystem::path& path) {
+    Expected<SystemFile> record = OpenRecord(path);
+    if (!record) return record.error();
+    return KeepRecord(store, path, *record);
 }
 
 }  // namespace pomu

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "record/expected.h"
+#include "record/system_file.h"
 
 struct sqlite3;
 
@@ -26,9 +27,8 @@ struct HistorySlot {
     std::filesystem::path folder;
     std::filesystem::path name;
 
-    static HistorySlot Of(const std::filesystem::path& record) {
-        return {record.parent_path(), record.filename()};
-    }
+    // The slot of a record as the window and pomu-report name it: its folder made absolute.
+    static HistorySlot Of(const std::filesystem::path& record);
 };
 
 struct HistoryVersion {
@@ -71,5 +71,11 @@ class HistoryStore {
 
 // The current time as the store counts it: milliseconds since 1970-01-01 UTC.
 std::int64_t HistoryNow();
+
+// Keeps the record at `path`, as it is now, read from `record` (open) or opened there: true
+// when it is a new version of its slot.
+Expected<bool> KeepRecord(HistoryStore& store, const std::filesystem::path& path,
+                          SystemFile& record);
+Expected<bool> KeepRecord(HistoryStore& store, const std::filesystem::path& path);
 
 }  // namespace pomu

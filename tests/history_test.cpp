@@ -96,7 +96,8 @@ TEST_F(History, StoresOnOneFileShareIt) {
 // Makes an SQLite file as another program (or a newer pomu) would.
 void MakeDatabase(const fs::path& file, const char* sql) {
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+    const std::u8string name = file.u8string();
+    ASSERT_EQ(sqlite3_open(reinterpret_cast<const char*>(name.c_str()), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 }

@@ -14,12 +14,15 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <sqlite3.h>
 #include <mutex>
 
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
 
+#include "history/history_location.h"
+#include "history/history_store.h"
 #include "support/record_builder.h"
 #include "tests/main_window_fixture.h"
 #include "tests/test_files.h"
@@ -847,6 +850,49 @@ class WindowTest : public QObject {
         QTRY_VERIFY(Form1->FileListBox1->ItemRect(4999).isValid());
         ClickItem("RECORD14999.BIN");
         QCOMPARE(Form1->FileListBox1->FileName(), large / "RECORD14999.BIN");
+    }
+
+    // --- The history of records --------------------------------------------------------------
+
+    // The versions of a record of the test's folder kept in the history so far.
+    std::size_t VersionsKept(const char* name) {
+        pomu::Expected<pomu::HistoryStore> store = pomu::HistoryStore::Open(pomu::HistoryFile());
+        if (!store) return 0;
+        const auto versions = store->Versions(pomu::HistorySlot::Of(*folder_ / name));
+        return versions ? versions->size() : 0;
+    }
+
+    // Each record the window reads is kept: a click, a save (the same bytes: no new version),
+    // and the record on show saved over by the game.
+    void theRecordsTheWindowReadsAreKept() {
+        ClickItem("RECORD01.BIN");
+        QCOMPARE(VersionsKept("RECORD01.BIN"), std::size_t(1));
+        Form1->BitBtn2Click();
+        Settle();
+        QCOMPARE(Status(), U("ファイル作成完了"));
+        QCOMPARE(VersionsKept("RECORD01.BIN"), std::size_t(1));
+        RecordBuilder().OperationName("LATER").WriteTo(*folder_ / "RECORD01.BIN");
+        QTRY_COMPARE(Form1->Edit2->text(), U("LATER"));
+        Settle();
+        QCOMPARE(VersionsKept("RECORD01.BIN"), std::size_t(2));
+        QVERIFY(Form1->History().Unavailable().isEmpty());
+    }
+
+    // A store that another program holds locked holds up nothing of the window: the record is
+    // shown while it waits to be kept, and kept once the store is let go.
+    void aLockedHistoryHoldsUpNothing() {
+        ClickItem("RECORD01.BIN");  // the store made
+        sqlite3* other = nullptr;
+        const std::u8string file = pomu::HistoryFile().u8string();
+        QCOMPARE(sqlite3_open(reinterpret_cast<const char*>(file.c_str()), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        ClickItemWithoutWaiting("RECORD02.BIN");
+        QTRY_COMPARE(Form1->Edit2->text(), U("SECOND"));
+        QVERIFY(Form1->History().Pending() > 0);
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        Settle();
+        QCOMPARE(VersionsKept("RECORD02.BIN"), std::size_t(1));
     }
 
     // --- A desktop application ------------------------------------------------------------

@@ -266,6 +266,7 @@ void TForm1::FileListBox1Click() {
                 const QString record = paths::FromPath(read.record);
                 if (record != recordOnShow_.File()) shownBefore_ = recordOnShow_.File();
                 recordOnShow_.Watch(record);
+                history_.Keep(record);
             }
         },
         // Not read within the patience: the view still shows the record before, marked as such.
@@ -314,7 +315,9 @@ void TForm1::ReadRecordOnShowAgain() {
             return RecordRead{record, pomu::LoadRecord(record)};
         },
         [this](const RecordRead& read) {
-            if (read.image) ShowRecord(read.image);
+            if (!read.image) return;
+            ShowRecord(read.image);
+            history_.Keep(paths::FromPath(read.record));
         });
 }
 
@@ -330,11 +333,20 @@ void TForm1::WriteReportsFor(const std::filesystem::path& chosen, bool sayDone) 
     // asked for meanwhile does not count: the save's outcome is still news.
     const disk::FileSystem::Ticket save = saves_.Take();
     ++saving_;
-    files_->Run<pomu::Result>(
+    struct Saved {
+        pomu::Result written;
+        std::filesystem::path record;
+    };
+    files_->Run<Saved>(
         this, OnRecord("save", chosen, {}),
-        [pathStep = PathStepFor(chosen)] { return pomu::WriteReports(pathStep()); },
-        [this, save, sayDone](pomu::Result written) {
+        [pathStep = PathStepFor(chosen)] {
+            const pomu::ReportPaths paths = pathStep();
+            return Saved{pomu::WriteReports(paths), paths.input};
+        },
+        [this, save, sayDone](const Saved& saved) {
             --saving_;
+            const pomu::Result& written = saved.written;
+            if (written.Succeeded()) history_.Keep(paths::FromPath(saved.record));
             if (!save.Current()) return;
             if (!written.Succeeded()) {
                 SetStatusLine(pomu::StatusText(written.outcome));
@@ -390,8 +402,8 @@ void TForm1::OpenExamined(const std::filesystem::path& given, bool isFolder) {
 }
 
 bool TForm1::Busy() const {
-    return opening_ || viewing_ || saving_ > 0 || DirectoryListBox1->Reading() ||
-           FileListBox1->Reading();
+    return opening_ || viewing_ || saving_ > 0 || history_.Pending() > 0 ||
+           DirectoryListBox1->Reading() || FileListBox1->Reading();
 }
 
 void TForm1::SayNotAnswering(const QString& folder) {

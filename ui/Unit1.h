@@ -18,6 +18,7 @@
 #include "ui/disk/FileSystem.h"
 #include "ui/disk/FileWatch.h"
 #include "ui/disk/FolderService.h"
+#include "ui/disk/RecordHistory.h"
 #include "ui/vcl/FileCtrl.h"
 #include "ui/vcl/Forms.h"
 #include "ui/vcl/Grids.h"
@@ -82,12 +83,15 @@ class TForm1 : public vcl::TForm {
     // (every file listed when its name is not that of a record) and the focus on the file list.
     void Open(const QString& path);
     // While the path given to Open is examined, the lists are being read, the record chosen is
-    // being read for the view, or reports are being written.
+    // being read for the view, reports are being written, or records kept in the history.
     bool Busy() const;
     // All the window's work with the file system (see disk::FileSystem).
     disk::FileSystem& FileSystem() { return *files_; }
     // What the file controls ask of the disk, served by it.
     const std::shared_ptr<disk::FolderService>& Folders() const { return folders_; }
+    // Every record the window reads (a click, a save, a drop, the record on show changed on
+    // the disk) kept in the history of records.
+    disk::RecordHistory& History() { return history_; }
 
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -98,6 +102,7 @@ class TForm1 : public vcl::TForm {
     // The file system's work, and what the file controls ask of it: made before them.
     std::shared_ptr<disk::FileSystem> files_ = std::make_shared<disk::FileSystem>();
     std::shared_ptr<disk::FolderService> folders_ = std::make_shared<disk::FolderService>(files_);
+    disk::RecordHistory history_{files_, this};
 
     // Answers a drag or a drop that the window takes as a copy, or else as ignored.
     bool TakeAsCopy(QDropEvent* event) const;
