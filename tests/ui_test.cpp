@@ -11,6 +11,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -893,6 +894,52 @@ class WindowTest : public QObject {
         sqlite3_close(other);
         Settle();
         QCOMPARE(VersionsKept("RECORD02.BIN"), std::size_t(1));
+    }
+
+    // Recording can be turned off, which is kept between runs; nothing is kept meanwhile.
+    void recordingCanBeTurnedOff() {
+        Form1->History().SetRecording(false);
+        const auto restore = qScopeGuard([] { Form1->History().SetRecording(true); });
+        QCOMPARE(QSettings(QStringLiteral("pomu"), QStringLiteral("pomu"))
+                     .value(QStringLiteral("history/record"))
+                     .toBool(),
+                 false);
+        ClickItem("RECORD01.BIN");
+        QCOMPARE(VersionsKept("RECORD01.BIN"), std::size_t(0));
+        Form1->History().SetRecording(true);
+        ClickItem("RECORD02.BIN");
+        QCOMPARE(VersionsKept("RECORD02.BIN"), std::size_t(1));
+    }
+
+    // "履歴を消す…" asks once: this record's history, all of it, or nothing.
+    void theHistoryIsForgottenAsAnswered_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("first");  // versions of RECORD01 and RECORD02 left
+        QTest::addColumn<int>("second");
+        QTest::newRow("cancel") << U("キャンセル") << 1 << 1;
+        QTest::newRow("this record") << U("この記録の履歴を消す") << 0 << 1;
+        QTest::newRow("all") << U("すべての履歴を消す") << 0 << 0;
+    }
+    void theHistoryIsForgottenAsAnswered() {
+        QFETCH(QString, answer);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        ClickItem("RECORD01.BIN");
+        ClickItem("RECORD02.BIN");
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&poll, answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || box->objectName() != QStringLiteral("ForgetHistory")) return;
+            poll.stop();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == answer) button->click();
+            }
+        });
+        poll.start(10);
+        Form1->ForgetHistoryOf(Q(*folder_ / "RECORD01.BIN"));
+        Settle();
+        QCOMPARE(VersionsKept("RECORD01.BIN"), std::size_t(first));
+        QCOMPARE(VersionsKept("RECORD02.BIN"), std::size_t(second));
     }
 
     // --- A desktop application ------------------------------------------------------------

@@ -4,11 +4,14 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMimeData>
 #include <algorithm>
 #include <mutex>
 #include <type_traits>
 
+#include "history/history_texts.h"
 #include "record/record_file.h"
 #include "reports/record_compare.h"
 #include "reports/record_location.h"
@@ -284,11 +287,34 @@ void TForm1::FileListBox1ContextMenu(int row, QPoint at) {
     QMenu menu(this);
     QAction* compare = menu.addAction(vcl::FromShiftJis(pomu::compare_text::kCompareWith));
     compare->setEnabled(!other.isEmpty() && !same(other, item));
-    if (menu.exec(at) != compare) return;
+    menu.addSeparator();
+    QAction* keep = menu.addAction(vcl::FromShiftJis(pomu::history_text::kKeepHistory));
+    keep->setCheckable(true);
+    keep->setChecked(history_.Recording());
+    QAction* forget = menu.addAction(vcl::FromShiftJis(pomu::history_text::kForgetHistory));
+    const QAction* chosen = menu.exec(at);
+    if (chosen == keep) history_.SetRecording(keep->isChecked());
+    if (chosen == forget) ForgetHistoryOf(item);
+    if (chosen != compare) return;
     auto* window = new TForm3(this, files_);
     connect(window, &QDialog::finished, window, &QObject::deleteLater);
     window->Compare(other, item);
     window->show();
+}
+
+void TForm1::ForgetHistoryOf(const QString& record) {
+    namespace text = pomu::history_text;
+    QMessageBox box(QMessageBox::Question, vcl::FromShiftJis(text::kForgetTitle),
+                    vcl::FromShiftJis(text::kForgetQuestion), QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("ForgetHistory"));
+    const QAbstractButton* thisRecord =
+        box.addButton(vcl::FromShiftJis(text::kForgetThisRecord), QMessageBox::AcceptRole);
+    const QAbstractButton* all =
+        box.addButton(vcl::FromShiftJis(text::kForgetAll), QMessageBox::DestructiveRole);
+    box.setDefaultButton(box.addButton(vcl::FromShiftJis(text::kCancel), QMessageBox::RejectRole));
+    box.exec();
+    if (box.clickedButton() == thisRecord) history_.Forget(record);
+    if (box.clickedButton() == all) history_.ForgetAll();
 }
 
 void TForm1::MarkReading(bool reading) {

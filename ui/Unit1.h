@@ -67,8 +67,11 @@ class TForm1 : public vcl::TForm {
     void FileListBox1Click();
     void BitBtn2Click();
     // The file list's context menu for a row: "この記録と比べる" opens a compare window of the
-    // record on show (or, on that record itself, the one shown before it) and the row's record.
+    // record on show (or, on that record itself, the one shown before it) and the row's record;
+    // "履歴を記録する" turns the history on or off, "履歴を消す…" forgets.
     void FileListBox1ContextMenu(int row, QPoint at);
+    // "履歴を消す…" for a record: asks once whether to forget its history or all of it.
+    void ForgetHistoryOf(const QString& record);
     // Items dropped onto the window: exactly one local file runs the report run for it.
     void WMDropFiles(const QList<QUrl>& items);
 

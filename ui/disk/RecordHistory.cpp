@@ -1,5 +1,6 @@
 #include "ui/disk/RecordHistory.h"
 
+#include <QSettings>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,8 +16,9 @@ struct RecordHistory::Store {
     std::mutex mutex;
     std::optional<pomu::HistoryStore> opened;
 
-    // Keeps the record: an empty text, else why it was not kept.
-    std::string Keep(const std::filesystem::path& record) {
+    // Runs `work` on the store, opened the first time: an empty text, else why it failed.
+    template <typename Work>
+    std::string With(Work&& work) {
         const std::lock_guard lock(mutex);
         if (!opened) {
             const std::filesystem::path file = pomu::HistoryFile();
@@ -25,25 +27,67 @@ struct RecordHistory::Store {
             if (!store) return store.error().message();
             opened.emplace(std::move(*store));
         }
-        const pomu::Expected<bool> kept = pomu::KeepRecord(*opened, record);
-        return kept ? std::string() : kept.error().message();
+        const auto done = work(*opened);
+        return done ? std::string() : done.error().message();
     }
 };
 
-RecordHistory::RecordHistory(std::shared_ptr<FileSystem> files, QObject* owner)
-    : files_(std::move(files)), owner_(owner), store_(std::make_shared<Store>()) {}
+namespace {
 
-void RecordHistory::Keep(const QString& record) {
-    if (owner_.isNull() || record.isEmpty()) return;
-    const std::filesystem::path path = paths::ToPath(record);
+// The user's choice of recording, kept between runs in pomu's settings.
+constexpr const char* kRecordingKey = "history/record";
+
+bool RecordingChosen() {
+    return QSettings(QStringLiteral("pomu"), QStringLiteral("pomu")).value(kRecordingKey, true).toBool();
+}
+
+}  // namespace
+
+RecordHistory::RecordHistory(std::shared_ptr<FileSystem> files, QObject* owner)
+    : files_(std::move(files)),
+      owner_(owner),
+      store_(std::make_shared<Store>()),
+      recording_(RecordingChosen()) {}
+
+void RecordHistory::SetRecording(bool recording) {
+    recording_ = recording;
+    QSettings(QStringLiteral("pomu"), QStringLiteral("pomu")).setValue(kRecordingKey, recording);
+}
+
+void RecordHistory::OnStore(const QString& folder, const QString& path,
+                            std::function<std::string(Store& store)> work) {
+    if (owner_.isNull()) return;
     ++pending_;
     files_->Run<std::string>(
-        owner_, {"history", paths::FromPath(path.parent_path()), record, {}},
-        [store = store_, path] { return store->Keep(path); },
+        owner_, {"history", folder, path, {}},
+        [store = store_, work = std::move(work)] { return work(*store); },
         [this](const std::string& why) {
             --pending_;
             unavailable_ = QString::fromStdString(why);
         });
+}
+
+void RecordHistory::Keep(const QString& record) {
+    if (!recording_ || record.isEmpty()) return;
+    const std::filesystem::path path = paths::ToPath(record);
+    OnStore(paths::FromPath(path.parent_path()), record, [path](Store& store) {
+        return store.With([&path](pomu::HistoryStore& opened) { return pomu::KeepRecord(opened, path); });
+    });
+}
+
+void RecordHistory::Forget(const QString& record) {
+    const std::filesystem::path path = paths::ToPath(record);
+    OnStore(paths::FromPath(path.parent_path()), record, [path](Store& store) {
+        return store.With([&path](pomu::HistoryStore& opened) {
+            return opened.Forget(pomu::HistorySlot::Of(path));
+        });
+    });
+}
+
+void RecordHistory::ForgetAll() {
+    OnStore({}, {}, [](Store& store) {
+        return store.With([](pomu::HistoryStore& opened) { return opened.ForgetAll(); });
+    });
 }
 
 }  // namespace disk

@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "ui/disk/FileSystem.h"
 
@@ -18,8 +20,14 @@ class RecordHistory {
   public:
     RecordHistory(std::shared_ptr<FileSystem> files, QObject* owner);
 
-    // Keeps the record as the disk now holds it.
+    // Keeps the record as the disk now holds it, while recording.
     void Keep(const QString& record);
+    // Whether records are kept: the user's choice, kept between runs (on by default).
+    bool Recording() const { return recording_; }
+    void SetRecording(bool recording);
+    // Forgets every version of the record's slot, or of every slot.
+    void Forget(const QString& record);
+    void ForgetAll();
     // Why the latest record could not be kept; empty when it was.
     QString Unavailable() const { return unavailable_; }
     // For the tests: records asked to be kept and not yet kept (or failed).
@@ -27,11 +35,16 @@ class RecordHistory {
 
   private:
     struct Store;
+    // Runs `work` on the store, on the history's lane for `folder`; `done` is told why it
+    // failed (empty when it did not).
+    void OnStore(const QString& folder, const QString& path,
+                 std::function<std::string(Store& store)> work);
     std::shared_ptr<FileSystem> files_;
     QPointer<QObject> owner_;
     std::shared_ptr<Store> store_;  // opened on the first record kept
     QString unavailable_;
     int pending_ = 0;
+    bool recording_ = true;
 };
 
 }  // namespace disk
