@@ -224,6 +224,11 @@ Expected<HistoryStore> HistoryStore::Open(const std::filesystem::path& file,
     const Expected<std::int64_t> schema = Number(db, "PRAGMA user_version");
     if (!schema) return schema.error();
     if (*schema > kSchemaVersion) return std::make_error_code(std::errc::not_supported);
+    // Pages of 8 KiB: a version's bytes then fill one overflow page, and the rest of seven
+    // versions a page of the table, so that a version costs little more than its bytes (with
+    // pages of 4 KiB, the rest of only three fits, and a third of that page is lost). Only a
+    // store without tables yet takes it.
+    if (auto sized = Execute(db, "PRAGMA page_size = 8192"); !sized) return sized.error();
     if (auto wal = Execute(db, "PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON"); !wal) {
         return wal.error();
     }

@@ -93,6 +93,25 @@ TEST_F(History, StoresOnOneFileShareIt) {
     EXPECT_EQ(again.Versions(slot)->front().firstSeen, 1);
 }
 
+// A version costs at most its record's bytes and 200 more in the store: the store's growth over
+// a few hundred versions, beyond what it takes to begin.
+TEST_F(History, AVersionCostsLittleMoreThanItsBytes) {
+    const auto sizeAfter = [this](int from, int to) {
+        {
+            HistoryStore store = Open();
+            for (int n = from; n < to; ++n) {
+                RecordBuilder record;
+                record.Battle(n).Byte(9000, n % 256).Byte(9001, n / 256);
+                EXPECT_TRUE(*store.Remember({folder_.Path(), "RECORD01.BIN"}, record.Bytes(), n));
+            }
+        }  // closed: what the journal held is in the file
+        return fs::file_size(file_);
+    };
+    const std::uintmax_t begun = sizeAfter(0, 100);
+    const std::uintmax_t grown = sizeAfter(100, 400) - begun;
+    EXPECT_LE(grown / 300, std::uintmax_t{kRecordSize + 200}) << grown / 300 << " bytes a version";
+}
+
 // Makes an SQLite file as another program (or a newer pomu) would.
 void MakeDatabase(const fs::path& file, const char* sql) {
     sqlite3* db = nullptr;
