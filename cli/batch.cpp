@@ -72,7 +72,26 @@ void Fail(const Write& write, const fs::path& file, Result result, const fs::pat
 
 Batch::Batch(const Options& options, Write write) : options_(options), write_(std::move(write)) {
     if (options.mode == Mode::kCsv) write_(Stream::kOut, CsvHeader());
-    if (options.mode == Mode::kRemember) history_ = OpenHistory(write_);
+    if (options.mode == Mode::kRemember) {
+        history_ = OpenHistory(write_);
+        if (history_ && !history_->BeginBatch()) history_.reset();
+    }
+}
+
+namespace {
+
+// Records kept in one transaction of the history: a run over a folder writes the store a few
+// times, not once a record, and a run that is stopped loses at most this many.
+constexpr int kRecordsInABatch = 200;
+
+}  // namespace
+
+void Batch::Finish() {
+    if (!history_) return;
+    if (const Expected<void> written = history_->EndBatch(); !written) {
+        Say(write_, "history: " + written.error().message());
+        allSucceeded_ = false;
+    }
 }
 
 void Batch::Name(const fs::path& name) {
@@ -183,6 +202,10 @@ void Batch::Remember(const fs::path& file, SystemFile& record, const fs::path& r
         Say(write_, Shown(file) + ": not kept in the history (" + kept.error().message() + ")");
         allSucceeded_ = false;
     }
+    if (++keptInBatch_ < kRecordsInABatch) return;
+    keptInBatch_ = 0;
+    Finish();
+    if (!history_->BeginBatch()) allSucceeded_ = false;
 }
 
 void Batch::Failed(const fs::path& file, Result result, const fs::path& lookedFor) {
@@ -242,6 +265,7 @@ int RunParsed(const ParsedArguments& parsed, const Write& write, std::istream& s
     if (!batch.Ready()) return 1;
     for (const fs::path& name : options.files) batch.Name(name);
     const bool listRead = !options.filesFrom || batch.NamesFrom(standardInput);
+    batch.Finish();
     return batch.AllSucceeded() && listRead ? 0 : 1;
 }
 

@@ -45,6 +45,8 @@ class Batch {
     // file, or from `standardInput` for "-": false when the list cannot be read.
     bool NamesFrom(std::istream& standardInput);
 
+    // Ends the run: with --remember, what is kept is written for good.
+    void Finish();
     bool AllSucceeded() const { return allSucceeded_; }
     // With --remember: false when the history cannot be opened (said so), and nothing is done.
     bool Ready() const { return options_.mode != Mode::kRemember || history_.has_value(); }
@@ -65,6 +67,7 @@ class Batch {
     std::set<FileIdentity> done_;
     BatchReports reports_;  // so that no record's reports replace another's
     std::optional<HistoryStore> history_;  // with --remember
+    int keptInBatch_ = 0;                  // records kept since the store's batch began
     bool printed_ = false;
     bool allSucceeded_ = true;
 };

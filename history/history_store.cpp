@@ -104,6 +104,24 @@ std::int64_t Digest(std::string_view bytes) {
     return static_cast<std::int64_t>(hash);
 }
 
+// Runs `work` (giving an Expected) as one transaction, or, inside a batch (a transaction begun
+// already), as one savepoint of it: all of it is done, or none.
+template <typename Work>
+auto Transact(sqlite3* db, Work&& work) -> decltype(work()) {
+    const bool inBatch = sqlite3_get_autocommit(db) == 0;
+    if (auto begun = Execute(db, inBatch ? "SAVEPOINT keep" : "BEGIN IMMEDIATE"); !begun) {
+        return begun.error();
+    }
+    auto done = work();
+    if (done) {
+        if (auto ended = Execute(db, inBatch ? "RELEASE keep" : "COMMIT"); !ended) {
+            done = ended.error();
+        }
+    }
+    if (!done) Execute(db, inBatch ? "ROLLBACK TO keep; RELEASE keep" : "ROLLBACK");
+    return done;
+}
+
 // Each step brings a store from the schema version before it to its own.
 constexpr const char* kMigrations[] = {
     // 1: slots and their versions.
@@ -120,27 +138,21 @@ static_assert(std::size(kMigrations) == HistoryStore::kSchemaVersion);
 // Brings the store to kSchemaVersion, all in one transaction; a store of a later schema (a
 // newer pomu's) is left as it is and refused.
 Expected<void> Migrate(sqlite3* db) {
-    if (auto begun = Execute(db, "BEGIN IMMEDIATE"); !begun) return begun;
-    const Expected<std::int64_t> version = Number(db, "PRAGMA user_version");
-    Expected<void> done = version ? Expected<void>() : Expected<void>(version.error());
-    if (done && *version > HistoryStore::kSchemaVersion) {  // made newer meanwhile
-        done = std::make_error_code(std::errc::not_supported);
-    }
-    for (std::int64_t step = done ? *version : HistoryStore::kSchemaVersion;
-         done && step < HistoryStore::kSchemaVersion; ++step) {
-        done = Execute(db, kMigrations[step]);
-    }
-    if (done && *version < HistoryStore::kSchemaVersion) {
+    return Transact(db, [db]() -> Expected<void> {
+        const Expected<std::int64_t> version = Number(db, "PRAGMA user_version");
+        if (!version) return version.error();
+        if (*version > HistoryStore::kSchemaVersion) {  // made newer meanwhile
+            return std::make_error_code(std::errc::not_supported);
+        }
+        if (*version == HistoryStore::kSchemaVersion) return {};
+        for (std::int64_t step = *version; step < HistoryStore::kSchemaVersion; ++step) {
+            if (auto stepped = Execute(db, kMigrations[step]); !stepped) return stepped;
+        }
         const std::string mark = "PRAGMA user_version = " +
                                  std::to_string(HistoryStore::kSchemaVersion) +
                                  "; PRAGMA application_id = " + std::to_string(kApplicationId);
-        done = Execute(db, mark.c_str());
-    }
-    if (!done) {
-        Execute(db, "ROLLBACK");
-        return done;
-    }
-    return Execute(db, "COMMIT");
+        return Execute(db, mark.c_str());
+    });
 }
 
 // Whether the file at the path is pomu's store, or nothing yet: an empty database, or one
@@ -229,7 +241,11 @@ Expected<HistoryStore> HistoryStore::Open(const std::filesystem::path& file,
     // pages of 4 KiB, the rest of only three fits, and a third of that page is lost). Only a
     // store without tables yet takes it.
     if (auto sized = Execute(db, "PRAGMA page_size = 8192"); !sized) return sized.error();
-    if (auto wal = Execute(db, "PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON"); !wal) {
+    // With the WAL journal, NORMAL keeps every transaction done when the program is killed; only
+    // the last ones may be lost when the system itself goes down.
+    if (auto wal = Execute(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+                               "PRAGMA foreign_keys = ON");
+        !wal) {
         return wal.error();
     }
     if (auto migrated = Migrate(db); !migrated) return migrated.error();
@@ -239,8 +255,7 @@ Expected<HistoryStore> HistoryStore::Open(const std::filesystem::path& file,
 Expected<bool> HistoryStore::Remember(const HistorySlot& slot, std::string_view bytes,
                                       std::int64_t seenAt) {
     sqlite3* db = db_.get();
-    if (auto begun = Execute(db, "BEGIN IMMEDIATE"); !begun) return begun.error();
-    const auto remembered = [&]() -> Expected<bool> {
+    return Transact(db, [&]() -> Expected<bool> {
         Statement addSlot(db, "INSERT OR IGNORE INTO slots(folder, name) VALUES(?, ?)");
         addSlot.Bind(1, NativeBytes(slot.folder)).Bind(2, NativeBytes(slot.name)).Step();
         if (auto added = addSlot.Status(); !added) return added.error();
@@ -264,16 +279,14 @@ Expected<bool> HistoryStore::Remember(const HistorySlot& slot, std::string_view 
         add.Bind(6, NativeBytes(slot.folder)).Bind(7, NativeBytes(slot.name)).Step();
         if (auto added = add.Status(); !added) return added.error();
         return true;
-    }();
-    if (!remembered) {
-        Execute(db, "ROLLBACK");
-        return remembered;
-    }
-    if (auto committed = Execute(db, "COMMIT"); !committed) {
-        Execute(db, "ROLLBACK");
-        return committed.error();
-    }
-    return remembered;
+    });
+}
+
+Expected<void> HistoryStore::BeginBatch() { return Execute(db_.get(), "BEGIN IMMEDIATE"); }
+
+Expected<void> HistoryStore::EndBatch() {
+    if (sqlite3_get_autocommit(db_.get()) != 0) return {};
+    return Execute(db_.get(), "COMMIT");
 }
 
 Expected<std::vector<HistoryVersion>> HistoryStore::Versions(const HistorySlot& slot) {

@@ -53,6 +53,11 @@ class HistoryStore {
     // Keeps `bytes` as a version of the slot, first seen at `seenAt` (milliseconds since 1970):
     // true when it is a new version, false when the slot had those bytes already.
     Expected<bool> Remember(const HistorySlot& slot, std::string_view bytes, std::int64_t seenAt);
+    // A batch: the versions kept from BeginBatch to EndBatch are written as one transaction,
+    // for many records at once (each still kept whole or not at all); other processes' writes
+    // wait meanwhile.
+    Expected<void> BeginBatch();
+    Expected<void> EndBatch();
     // The slot's versions, oldest first.
     Expected<std::vector<HistoryVersion>> Versions(const HistorySlot& slot);
     // A version's bytes.
