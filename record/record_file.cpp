@@ -8,14 +8,20 @@ Expected<SystemFile> OpenRecord(const std::filesystem::path& path) {
     return SystemFile::OpenRegular(path, SystemFile::Access::kRead);
 }
 
-Expected<RecordImage> ReadRecordImage(SystemFile& record) {
+Expected<void> ReadRecordImageInto(SystemFile& record, RecordImage& image) {
     // One read of at most 9285 bytes gives what 9285 single-byte reads would give: the bytes up
     // to the end of the file, then -1.
     char buffer[kRecordSize];
     const Expected<std::size_t> got = record.Read(buffer, kRecordSize);
+    if (!got) return got.error();
+    FillImage(image, std::string_view(buffer, *got));
+    return {};
+}
+
+Expected<RecordImage> ReadRecordImage(SystemFile& record) {
     // Made where it is returned (one object, returned by name), as it is 37 KB.
-    Expected<RecordImage> image = got ? Expected<RecordImage>(std::in_place) : got.error();
-    if (image) FillImage(*image, std::string_view(buffer, *got));
+    Expected<RecordImage> image(std::in_place);
+    if (const Expected<void> read = ReadRecordImageInto(record, *image); !read) image = read.error();
     return image;
 }
 

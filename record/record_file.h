@@ -19,6 +19,9 @@ Expected<SystemFile> OpenRecord(const std::filesystem::path& path);
 // that looks whole.
 Expected<RecordImage> ReadRecordImage(SystemFile& record);
 
+// The same into an image that exists already (a batch's, made once): nothing when read.
+Expected<void> ReadRecordImageInto(SystemFile& record, RecordImage& image);
+
 // The same bytes as they are (at most 9285: a short file's are fewer), as the history keeps a
 // version of a record.
 Expected<std::string> ReadRecordBytes(SystemFile& record);

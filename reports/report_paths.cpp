@@ -34,6 +34,11 @@ fs::path WithExtension(const fs::path& chosen, std::size_t nameStart, std::strin
     return fs::path(std::move(whole));
 }
 
+// Where the path's file name starts in its text.
+std::size_t NameStart(const fs::path& path) {
+    return path.native().size() - path.filename().native().size();
+}
+
 bool IsFile(const fs::path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
@@ -127,9 +132,13 @@ fs::path FindIgnoringAsciiCase(const fs::path& wanted, FolderNames& known,
     return wanted.has_parent_path() ? wanted.parent_path() / found : fs::path(found);
 }
 
+fs::path DeriveRecordPath(const fs::path& chosen) {
+    return chosen.empty() ? fs::path() : WithExtension(chosen, NameStart(chosen), "BIN");
+}
+
 ReportPaths DerivePaths(const fs::path& chosen) {
     if (chosen.empty()) return {};
-    const std::size_t nameStart = chosen.native().size() - chosen.filename().native().size();
+    const std::size_t nameStart = NameStart(chosen);
     return {
         WithExtension(chosen, nameStart, "BIN"),
         WithExtension(chosen, nameStart, "DAT"),

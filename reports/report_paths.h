@@ -22,6 +22,8 @@ struct ReportPaths {
 // The four paths from the chosen file's name alone, without looking at the disk: BIN, DAT, WPN
 // and ZST in place of the first three characters of its extension, as below.
 ReportPaths DerivePaths(const std::filesystem::path& chosen);
+// The first of them only: the record's path.
+std::filesystem::path DeriveRecordPath(const std::filesystem::path& chosen);
 
 // The names of the folders that the letter-case lookup has read, so that a batch of records
 // reads each folder at most once, and the window can hand over what its listing knows.

@@ -84,7 +84,8 @@ Result WriteReports(SystemFile record, const ReportPaths& paths, BatchReports* b
         ability.Close();
         return created;
     }
-    const Expected<RecordImage> read = ReadRecordImage(record);
+    RecordImage image;  // filled whole by the read (not zeroed first: it is 37 KB)
+    const Expected<void> read = ReadRecordImageInto(record, image);
     const FileIdentity identity = record.Identity();
     record.Close();  // its result is of no interest
     if (!read) {     // a record read in part is no record: nothing of it is written
@@ -92,7 +93,6 @@ Result WriteReports(SystemFile record, const ReportPaths& paths, BatchReports* b
         equipment.Discard();
         return {Outcome::kRecordNotFound, read.error()};
     }
-    const RecordImage& image = *read;
     const CharacterReports reports = BuildCharacterReports(image);
     ability.Write(reports.ability);
     equipment.Write(reports.equipment);
