@@ -911,6 +911,22 @@ class WindowTest : public QObject {
         QCOMPARE(VersionsKept("RECORD02.BIN"), std::size_t(1));
     }
 
+    // A file at the history's path that is no history is kept aside, never written over, and
+    // the user is told where it went.
+    void aDamagedHistoryIsSetAsideAndSaid() {
+        const QByteArray before = qgetenv("POMU_HISTORY");
+        const auto restore = qScopeGuard([before] { qputenv("POMU_HISTORY", before); });
+        const auto damaged = folder_->Path() / "damaged.sqlite";
+        pomu::test::WriteFile(damaged, "not a history\n");
+        qputenv("POMU_HISTORY", paths::FromPath(damaged).toUtf8());
+        ClickItem("RECORD01.BIN");
+        QVERIFY2(Status().startsWith(U("履歴のファイルが読めないので")), qPrintable(Status()));
+        const QString aside = Status().section(QStringLiteral(": "), 1);
+        QCOMPARE(pomu::test::ReadFile(paths::ToPath(QDir::fromNativeSeparators(aside))),
+                 std::string("not a history\n"));
+        QCOMPARE(VersionsKept("RECORD01.BIN"), std::size_t(1));
+    }
+
     // "履歴を消す…" asks once: this record's history, all of it, or nothing.
     void theHistoryIsForgottenAsAnswered_data() {
         QTest::addColumn<QString>("answer");

@@ -153,6 +153,10 @@ TForm1::TForm1() {
 
     vcl::SetAccessibleTexts(this, kAccessible);
 
+    history_.OnMovedAside = [this](const QString& aside) {
+        SetStatusLineText(vcl::FromShiftJis(pomu::history_text::kMovedAside) +
+                          QDir::toNativeSeparators(aside));
+    };
     DirectoryListBox1->OnNotAnswering = [this](const QString& folder) { SayNotAnswering(folder); };
     DirectoryListBox1->OnAnsweringAgain = [this] { SayAnsweringAgain(); };
     FileListBox1->OnClick = [this] { FileListBox1Click(); };

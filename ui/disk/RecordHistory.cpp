@@ -16,19 +16,21 @@ struct RecordHistory::Store {
     std::mutex mutex;
     std::optional<pomu::HistoryStore> opened;
 
-    // Runs `work` on the store, opened the first time: an empty text, else why it failed.
+    // Runs `work` on the store, opened the first time.
     template <typename Work>
-    std::string With(Work&& work) {
+    Done With(Work&& work) {
         const std::lock_guard lock(mutex);
+        Done result;
         if (!opened) {
             const std::filesystem::path file = pomu::HistoryFile();
-            if (file.empty()) return "no folder for the history";
-            pomu::Expected<pomu::HistoryStore> store = pomu::HistoryStore::Open(file);
-            if (!store) return store.error().message();
+            if (file.empty()) return {"no folder for the history", {}};
+            pomu::Expected<pomu::HistoryStore> store =
+                pomu::HistoryStore::Open(file, &result.movedAside);
+            if (!store) return {store.error().message(), result.movedAside};
             opened.emplace(std::move(*store));
         }
-        const auto done = work(*opened);
-        return done ? std::string() : done.error().message();
+        if (const auto done = work(*opened); !done) result.why = done.error().message();
+        return result;
     }
 };
 
@@ -55,15 +57,18 @@ void RecordHistory::SetRecording(bool recording) {
 }
 
 void RecordHistory::OnStore(const QString& folder, const QString& path,
-                            std::function<std::string(Store& store)> work) {
+                            std::function<Done(Store& store)> work) {
     if (owner_.isNull()) return;
     ++pending_;
-    files_->Run<std::string>(
+    files_->Run<Done>(
         owner_, {"history", folder, path, {}},
         [store = store_, work = std::move(work)] { return work(*store); },
-        [this](const std::string& why) {
+        [this](const Done& done) {
             --pending_;
-            unavailable_ = QString::fromStdString(why);
+            unavailable_ = QString::fromStdString(done.why);
+            if (!done.movedAside.empty() && OnMovedAside) {
+                OnMovedAside(paths::FromPath(done.movedAside));
+            }
         });
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,9 @@ class RecordHistory {
     void ForgetAll();
     // Why the latest record could not be kept; empty when it was.
     QString Unavailable() const { return unavailable_; }
+    // Told once, on the window's thread, when the file at the history's path was damaged or
+    // another program's: where it was moved aside, a new history begun in its place.
+    std::function<void(const QString& movedAside)> OnMovedAside;
     // For the tests: records asked to be kept and not yet kept (or failed).
     int Pending() const { return pending_; }
 
@@ -37,8 +41,11 @@ class RecordHistory {
     struct Store;
     // Runs `work` on the store, on the history's lane for `folder`; `done` is told why it
     // failed (empty when it did not).
-    void OnStore(const QString& folder, const QString& path,
-                 std::function<std::string(Store& store)> work);
+    struct Done {
+        std::string why;  // empty when it was done
+        std::filesystem::path movedAside;
+    };
+    void OnStore(const QString& folder, const QString& path, std::function<Done(Store& store)> work);
     std::shared_ptr<FileSystem> files_;
     QPointer<QObject> owner_;
     std::shared_ptr<Store> store_;  // opened on the first record kept
