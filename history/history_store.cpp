@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <unordered_map>
 #include <cstring>
 #include <utility>
 
@@ -38,11 +39,39 @@ std::string_view NativeBytes(const std::filesystem::path& path) {
             native.size() * sizeof(std::filesystem::path::value_type)};
 }
 
-// A statement with its values bound; finalized when it goes.
+}  // namespace
+
+// Statements prepared once, by their text (string literals, whose addresses stay).
+struct HistoryStore::Statements {
+    std::unordered_map<const char*, sqlite3_stmt*> prepared;
+};
+
+void HistoryStore::StatementsCloser::operator()(Statements* statements) const {
+    for (const auto& [sql, statement] : statements->prepared) sqlite3_finalize(statement);
+    delete statements;
+}
+
+namespace {
+
+// A statement with its values bound; finalized when it goes, or, when it is one of those
+// prepared once, made ready for its next use.
 class Statement {
   public:
     Statement(sqlite3* db, const char* sql) { status_ = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); }
-    ~Statement() { sqlite3_finalize(s_); }
+    Statement(sqlite3* db, const char* sql, std::unordered_map<const char*, sqlite3_stmt*>& once)
+        : cached_(true) {
+        sqlite3_stmt*& prepared = once[sql];
+        if (prepared == nullptr) status_ = sqlite3_prepare_v2(db, sql, -1, &prepared, nullptr);
+        s_ = prepared;
+    }
+    ~Statement() {
+        if (!cached_) {
+            sqlite3_finalize(s_);
+            return;
+        }
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -81,6 +110,7 @@ class Statement {
     }
     sqlite3_stmt* s_ = nullptr;
     int status_ = SQLITE_OK;
+    bool cached_ = false;
 };
 
 Expected<void> Execute(sqlite3* db, const char* sql) {
@@ -199,6 +229,8 @@ HistorySlot HistorySlot::Of(const std::filesystem::path& record) {
 
 void HistoryStore::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
+HistoryStore::HistoryStore(sqlite3* db) : db_(db), statements_(new Statements) {}
+
 std::int64_t HistoryNow() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::system_clock::now().time_since_epoch())
@@ -256,13 +288,15 @@ Expected<bool> HistoryStore::Remember(const HistorySlot& slot, std::string_view 
                                       std::int64_t seenAt) {
     sqlite3* db = db_.get();
     return Transact(db, [&]() -> Expected<bool> {
-        Statement addSlot(db, "INSERT OR IGNORE INTO slots(folder, name) VALUES(?, ?)");
+        auto& once = statements_->prepared;
+        Statement addSlot(db, "INSERT OR IGNORE INTO slots(folder, name) VALUES(?, ?)", once);
         addSlot.Bind(1, NativeBytes(slot.folder)).Bind(2, NativeBytes(slot.name)).Step();
         if (auto added = addSlot.Status(); !added) return added.error();
         const std::int64_t digest = Digest(bytes);
         Statement same(db,
                        "SELECT v.bytes FROM versions v JOIN slots s ON v.slot = s.id "
-                       "WHERE s.folder = ? AND s.name = ? AND v.digest = ?");
+                       "WHERE s.folder = ? AND s.name = ? AND v.digest = ?",
+                       once);
         same.Bind(1, NativeBytes(slot.folder)).Bind(2, NativeBytes(slot.name)).Bind(3, digest);
         while (same.Step()) {
             if (same.Blob(0) == bytes) return false;
@@ -273,7 +307,8 @@ Expected<bool> HistoryStore::Remember(const HistorySlot& slot, std::string_view 
         const std::string operation = OperationName(image);
         Statement add(db,
                       "INSERT INTO versions(slot, first_seen, digest, turn, operation, bytes) "
-                      "SELECT id, ?, ?, ?, ?, ? FROM slots WHERE folder = ? AND name = ?");
+                      "SELECT id, ?, ?, ?, ?, ? FROM slots WHERE folder = ? AND name = ?",
+                      once);
         add.Bind(1, seenAt).Bind(2, digest).Bind(3, std::string_view(turn));
         add.Bind(4, std::string_view(operation)).Bind(5, bytes);
         add.Bind(6, NativeBytes(slot.folder)).Bind(7, NativeBytes(slot.name)).Step();

@@ -70,8 +70,14 @@ class HistoryStore {
     struct Closer {
         void operator()(sqlite3* db) const;
     };
-    explicit HistoryStore(sqlite3* db) : db_(db) {}
+    // The statements of Remember, prepared once: a batch keeps thousands of records.
+    struct Statements;
+    struct StatementsCloser {
+        void operator()(Statements* statements) const;
+    };
+    explicit HistoryStore(sqlite3* db);
     std::unique_ptr<sqlite3, Closer> db_;
+    std::unique_ptr<Statements, StatementsCloser> statements_;  // finalized before db_ closes
 };
 
 // The current time as the store counts it: milliseconds since 1970-01-01 UTC.
