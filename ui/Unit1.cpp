@@ -229,10 +229,20 @@ bool SameRecordName(const QString& listed, const QString& asked) {
     return pomu::EqualIgnoringAsciiCase(units(listed), units(asked));
 }
 
-// A record read for the view, off the window's thread.
+// A record read for the view, off the window's thread: its bytes too, which the history
+// keeps without reading the record again.
 struct RecordRead {
     std::filesystem::path record;
     pomu::Expected<pomu::RecordImage> image;  // or why it could not be opened
+    std::string bytes;
+
+    static RecordRead Of(const std::filesystem::path& record) {
+        pomu::Expected<pomu::SystemFile> file = pomu::OpenRecord(record);
+        if (!file) return {record, file.error(), {}};
+        pomu::Expected<std::string> bytes = pomu::ReadRecordBytes(*file);
+        if (!bytes) return {record, bytes.error(), {}};
+        return {record, pomu::ImageFromBytes(*bytes), std::move(*bytes)};
+    }
 };
 
 // What a piece of work on a record waits on: its folder.
@@ -264,7 +274,7 @@ void TForm1::FileListBox1Click() {
         this, OnRecord("view", chosen, views_.Take()),
         [pathStep = PathStepFor(chosen)] {
             const std::filesystem::path record = pathStep().input;
-            return RecordRead{record, pomu::LoadRecord(record)};
+            return RecordRead::Of(record);
         },
         [this](const RecordRead& read) {
             viewing_ = false;
@@ -273,7 +283,7 @@ void TForm1::FileListBox1Click() {
                 const QString record = paths::FromPath(read.record);
                 if (record != recordOnShow_.File()) shownBefore_ = recordOnShow_.File();
                 recordOnShow_.Watch(record);
-                history_.Keep(record);
+                history_.Keep(record, read.bytes);
             }
         },
         // Not read within the patience: the view still shows the record before, marked as such.
@@ -341,13 +351,11 @@ void TForm1::ReadRecordOnShowAgain() {
     // (being replaced) is read at its next change.
     files_->Run<RecordRead>(
         this, OnRecord("view", record, views_.Latest()),
-        [record] {
-            return RecordRead{record, pomu::LoadRecord(record)};
-        },
+        [record] { return RecordRead::Of(record); },
         [this](const RecordRead& read) {
             if (!read.image) return;
             ShowRecord(read.image);
-            history_.Keep(paths::FromPath(read.record));
+            history_.Keep(paths::FromPath(read.record), read.bytes);
         });
 }
 

@@ -80,6 +80,16 @@ void RecordHistory::Keep(const QString& record) {
     });
 }
 
+void RecordHistory::Keep(const QString& record, const std::string& bytes) {
+    if (!recording_ || record.isEmpty()) return;
+    const std::filesystem::path path = paths::ToPath(record);
+    OnStore(paths::FromPath(path.parent_path()), record, [path, bytes](Store& store) {
+        return store.With([&](pomu::HistoryStore& opened) {
+            return opened.Remember(pomu::HistorySlot::Of(path), bytes, pomu::HistoryNow());
+        });
+    });
+}
+
 void RecordHistory::Forget(const QString& record) {
     const std::filesystem::path path = paths::ToPath(record);
     OnStore(paths::FromPath(path.parent_path()), record, [path](Store& store) {

@@ -21,8 +21,9 @@ class RecordHistory {
   public:
     RecordHistory(std::shared_ptr<FileSystem> files, QObject* owner);
 
-    // Keeps the record as the disk now holds it, while recording.
+    // Keeps the record as the disk now holds it, while recording; or as it was read, `bytes`.
     void Keep(const QString& record);
+    void Keep(const QString& record, const std::string& bytes);
     // Whether records are kept: the user's choice, kept between runs (on by default).
     bool Recording() const { return recording_; }
     void SetRecording(bool recording);
