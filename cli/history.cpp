@@ -4,10 +4,9 @@
 #include <string>
 
 #include "export/record_export.h"
-#include "record/system_file.h"
-#include "reports/report_paths.h"
-#include "reports/text_report_file.h"
 #include "history/history_location.h"
+#include "history/version_list.h"
+#include "reports/report_paths.h"
 #include "text/path_text.h"
 
 namespace pomu::cli {
@@ -55,22 +54,6 @@ std::optional<NamedVersions> VersionsOf(const fs::path& named, const Write& writ
     return found;
 }
 
-// Writes a version's bytes to `out`: as a new file, or, with `replace`, through a temporary
-// beside it that takes its place when whole. A failure leaves nothing of the new bytes.
-Expected<void> WriteVersion(const fs::path& out, std::string_view bytes, bool replace) {
-    const fs::path made =
-        replace ? TemporaryReportPath(out, static_cast<unsigned>(HistoryNow())) : out;
-    Expected<SystemFile> file = SystemFile::OpenRegular(made, SystemFile::Access::kCreateNew);
-    if (!file) return file.error();
-    const bool whole = file->WriteAll(bytes);
-    const bool closed = file->Close();
-    Expected<void> written;
-    if (!whole || !closed) written = file->Error();
-    if (written && replace) written = ReplaceFile(made, out);
-    if (!written) RemoveFile(made);
-    return written;
-}
-
 }  // namespace
 
 int ListHistory(const Options& options, const Write& write) {
@@ -81,7 +64,9 @@ int ListHistory(const Options& options, const Write& write) {
     for (const HistoryVersion& version : found->versions) {
         const VersionLine line{++number, version.firstSeen, version.turnOrFormation,
                                version.operationName, version.size};
-        out += options.json ? VersionJson(line) : options.csv ? VersionCsv(line) : VersionText(line);
+        out += options.json  ? VersionJson(line)
+               : options.csv ? VersionCsv(line)
+                             : VersionText(line);
     }
     write(Stream::kOut, out);
     return 0;
@@ -106,10 +91,11 @@ int ExportVersion(const Options& options, const Write& write) {
     const Expected<std::string> bytes = found->store->Bytes(found->versions[number - 1].id);
     const fs::path& out = options.files[2];
     const Expected<void> written =
-        bytes ? WriteVersion(out, *bytes, options.force) : Expected<void>(bytes.error());
+        bytes ? WriteVersionFile(out, *bytes, options.force) : Expected<void>(bytes.error());
     if (!written) {
-        Say(write, Shown(out) + ": " + written.error().message() +
-                       (written.error() == std::errc::file_exists ? " (replace it with --force)" : ""));
+        Say(write,
+            Shown(out) + ": " + written.error().message() +
+                (written.error() == std::errc::file_exists ? " (replace it with --force)" : ""));
         return 1;
     }
     return 0;

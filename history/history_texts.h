@@ -34,4 +34,46 @@ inline constexpr std::string_view kMovedAside =
     "\x82\xCC\x82\xC5\x95\xCA\x82\xCC\x96\xBC\x91\x4F\x82\xC5\x8E\x63\x82\xB5\x81\x41\x90\x56\x82\xB5"
     "\x82\xA2\x97\x9A\x97\xF0\x82\xF0\x8E\x6E\x82\xDF\x82\xDC\x82\xB5\x82\xBD: ";
 
+// The history window.
+// 履歴を見る: the file list's menu; 記録の履歴: the window's title.
+inline constexpr std::string_view kShowHistory = "\x97\x9A\x97\xF0\x82\xF0\x8C\xA9\x82\xE9";
+inline constexpr std::string_view kHistoryTitle = "\x8BL\x98^\x82\xCC\x97\x9A\x97\xF0";
+// 番号 / 記録した時刻 / 変更: the list's column headings beside the compare's ターン and 作戦名.
+inline constexpr std::string_view kNumberColumn = "\x94\xD4\x8D\x86";
+inline constexpr std::string_view kSeenColumn =
+    "\x8BL\x98^\x82\xB5\x82\xBD\x8E\x9E\x8D\x8F";
+inline constexpr std::string_view kChangedColumn = "\x95\xCF\x8DX";
+// 最初の版: the changes of the first version, which has none before it.
+inline constexpr std::string_view kFirstVersion = "\x8D\xC5\x8F\x89\x82\xCC\x94\xC5";
+// 二つを比べる: compares the two versions chosen.
+inline constexpr std::string_view kCompareTwo =
+    "\x93\xF1\x82\xC2\x82\xF0\x94\xE4\x82\xD7\x82\xE9";
+// この版を書き出す…: saves the version chosen as a file; 版を書き出す: its dialog's title.
+inline constexpr std::string_view kExportVersion =
+    "\x82\xB1\x82\xCC\x94\xC5\x82\xF0\x8F\x91\x82\xAB\x8Fo\x82\xB7\x81\x63";
+inline constexpr std::string_view kExportTitle = "\x94\xC5\x82\xF0\x8F\x91\x82\xAB\x8Fo\x82\xB7";
+// 次のファイルを置き換えますか？ (and the file's path on the next line): asked before a file
+// that exists is replaced; これはゲームの記録です。 is added when it is a record.
+inline constexpr std::string_view kReplaceQuestion =
+    "\x8E\x9F\x82\xCC\x83t\x83@\x83\x43\x83\x8B\x82\xF0\x92u\x82\xAB\x8A\xB7\x82\xA6"
+    "\x82\xDC\x82\xB7\x82\xA9\x81H";
+inline constexpr std::string_view kIsARecord =
+    "\x82\xB1\x82\xEA\x82\xCD\x83Q\x81[\x83\x80\x82\xCC\x8BL\x98^\x82\xC5\x82\xB7\x81\x42";
+// 置き換える: the question's answer that replaces the file.
+inline constexpr std::string_view kReplace = "\x92u\x82\xAB\x8A\xB7\x82\xA6\x82\xE9";
+// 書き出しました: / 書き出せませんでした: (and the file, and why): the export's outcome.
+inline constexpr std::string_view kExported =
+    "\x8F\x91\x82\xAB\x8Fo\x82\xB5\x82\xDC\x82\xB5\x82\xBD: ";
+inline constexpr std::string_view kNotExported =
+    "\x8F\x91\x82\xAB\x8Fo\x82\xB9\x82\xDC\x82\xB9\x82\xF1\x82\xC5\x82\xB5\x82\xBD: ";
+// " 版を記録しています" after the number of versions; この記録の履歴はありません when none.
+inline constexpr std::string_view kVersionsKept =
+    " \x94\xC5\x82\xF0\x8BL\x98^\x82\xB5\x82\xC4\x82\xA2\x82\xDC\x82\xB7";
+inline constexpr std::string_view kNoVersions =
+    "\x82\xB1\x82\xCC\x8BL\x98^\x82\xCC\x97\x9A\x97\xF0\x82\xCD\x82\xA0\x82\xE8\x82\xDC"
+    "\x82\xB9\x82\xF1";
+// 履歴が使えません: (and why): the history cannot be read or written.
+inline constexpr std::string_view kHistoryUnavailable =
+    "\x97\x9A\x97\xF0\x82\xAA\x8Eg\x82\xA6\x82\xDC\x82\xB9\x82\xF1: ";
+
 }  // namespace pomu::history_text

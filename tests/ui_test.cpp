@@ -275,6 +275,7 @@ class WindowTest : public QObject {
         QVERIFY(std::filesystem::exists(*folder_ / "notes.DAT"));
         QVERIFY(std::filesystem::exists(*folder_ / "notes.ZST"));
         QVERIFY(Form1->FileListBox1->FileName().empty());  // the list is not used
+        QCOMPARE(VersionsKept("notes.BIN"), std::size_t(1));  // kept as a record read
 
         Drop({QUrl::fromLocalFile(Q(*folder_ / "RECORD09.BIN"))});
         Settle();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # pomu's own command line, answered without any display: --help, --version, and wrong ones;
-# then paths that exist, which open the window (or with --compare OLD NEW the compare window).
+# then paths that exist, which open the window (or with --compare OLD NEW the compare window, with
+# --history RECORD the history window).
 # Usage: window_command_line.sh POMU [RUNNER...]   (RUNNER: wine, for pomu.exe)
 set -uo pipefail
 pomu=$1
@@ -34,6 +35,9 @@ check "--help tells of --compare" 0 "--compare" --help
 check "--compare with one record" 2 "--compare takes two records" --compare /tmp
 check "--compare with a record that does not exist" 2 "no such file or folder" \
     --compare /nonexistent/RECORD01.BIN /nonexistent/RECORD02.BIN
+check "--help tells of --history" 0 "--history" --help
+check "--history with two records" 2 "--history takes one record" --history /tmp /tmp
+check "--history with --compare" 2 "not both" --history --compare /tmp /tmp
 
 # Given what exists, the window opens (offscreen, saving a screenshot once its lists are filled,
 # then ending). Names as bytes that are not UTF-8 exist only on POSIX systems.
@@ -70,6 +74,8 @@ check "a missing record in a folder named in Shift-JIS" 2 "セーブ/RECORD04.BI
 opens "--compare of a record in a folder named in Shift-JIS and one in other letter case" \
     --compare "$save/RECORD03.BIN" "$records/RECORD07.BIN"
 check "--compare of a folder" 2 "a folder, not a record" --compare "$save" "$save/RECORD03.BIN"
+opens "--history of a record in a folder named in Shift-JIS" --history "$save/RECORD03.BIN"
+check "--history of a folder" 2 "a folder, not a record" --history "$save"
 
 # A record on a mount that never answers (every call naming a path in it held, see
 # tests/dead_path.h): the window shows all the same, the path left to it to examine off its

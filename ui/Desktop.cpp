@@ -126,6 +126,10 @@ void AddOptions(QCommandLineParser& parser, bool showQtOptions) {
         QStringLiteral("compare"),
         QStringLiteral("pomu --compare OLD NEW: opens the compare window of two records, OLD "
                        "the older, showing what changed from OLD to NEW.")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("history"),
+        QStringLiteral("pomu --history RECORD: opens the history window of a record: every "
+                       "version of it that pomu has seen.")));
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name),
                                   QString::fromLatin1(qt.description));
@@ -167,9 +171,12 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, StartRequest& start)
     }
     const QStringList paths = parser.positionalArguments();
     const bool compare = parser.isSet(QStringLiteral("compare"));
+    const bool history = parser.isSet(QStringLiteral("history"));
+    if (compare && history) return wrong(QStringLiteral("give --compare or --history, not both"));
     if (compare && paths.size() != 2) {
         return wrong(QStringLiteral("--compare takes two records, OLD and NEW"));
     }
+    if (history && paths.size() != 1) return wrong(QStringLiteral("--history takes one record"));
     if (!compare && paths.size() > 1) return wrong(QStringLiteral("give at most one PATH"));
     QStringList found;
     for (const QString& path : paths) {
@@ -184,7 +191,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, StartRequest& start)
         if (answer && !answer->existing) {
             return wrong(paths::ShownPath(given) + QStringLiteral(": no such file or folder"));
         }
-        if (compare && answer && answer->isFolder) {
+        if ((compare || history) && answer && answer->isFolder) {
             return wrong(paths::ShownPath(given) + QStringLiteral(": a folder, not a record"));
         }
         found << paths::FromPath(answer ? *answer->existing : absolute);
@@ -192,6 +199,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, StartRequest& start)
     if (compare) {
         start.compareOlder = found[0];
         start.compareNewer = found[1];
+    } else if (history) {
+        start.historyOf = found[0];
     } else if (!found.isEmpty()) {
         start.path = found.front();
     }

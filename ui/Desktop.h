@@ -17,6 +17,7 @@ inline constexpr const char* kApplicationId = "org.pomu.Pomu";
 struct StartRequest {
     QString path;                        // PATH: a folder or a record; empty when none was given
     QString compareOlder, compareNewer;  // --compare OLD NEW; empty when not given
+    QString historyOf;                   // --history RECORD; empty when not given
 };
 
 // Reads the command line: an exit status when the program ends here (--help, --version, a wrong

@@ -20,6 +20,7 @@
 #include "reports/report_run.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/Unit4.h"
 #include "ui/path/PathText.h"
 #include "ui/vcl/Accessibility.h"
 #include "ui/vcl/ContextMenu.h"
@@ -167,18 +168,10 @@ TForm1::TForm1() {
     Button2->OnClick = [this] { Button2Click(); };
 
     // The tab order of the layout; a control outside it still takes the focus by a click.
-    std::vector<const vcl::TControlLayout*> byTab;
     for (const auto& entry : kLayout) {
-        if (entry.tabOrder >= 0) {
-            byTab.push_back(&entry);
-        } else {
-            ControlNamed(this, entry.name)->setFocusPolicy(Qt::ClickFocus);
-        }
+        if (entry.tabOrder < 0) ControlNamed(this, entry.name)->setFocusPolicy(Qt::ClickFocus);
     }
-    std::sort(byTab.begin(), byTab.end(), [](auto a, auto b) { return a->tabOrder < b->tabOrder; });
-    for (std::size_t i = 0; i + 1 < byTab.size(); ++i) {
-        setTabOrder(ControlNamed(this, byTab[i]->name), ControlNamed(this, byTab[i + 1]->name));
-    }
+    vcl::ApplyTabOrder(this, kLayout);
     BitBtn1->setFocus();
 }
 
@@ -302,6 +295,7 @@ void TForm1::FileListBox1ContextMenu(int row, QPoint at) {
     QAction* compare = menu.addAction(vcl::FromShiftJis(pomu::compare_text::kCompareWith));
     compare->setEnabled(!other.isEmpty() && !same(other, item));
     menu.addSeparator();
+    QAction* history = menu.addAction(vcl::FromShiftJis(pomu::history_text::kShowHistory));
     QAction* keep = menu.addAction(vcl::FromShiftJis(pomu::history_text::kKeepHistory));
     keep->setCheckable(true);
     keep->setChecked(history_.Recording());
@@ -309,11 +303,20 @@ void TForm1::FileListBox1ContextMenu(int row, QPoint at) {
     const QAction* chosen = menu.exec(at);
     if (chosen == keep) history_.SetRecording(keep->isChecked());
     if (chosen == forget) ForgetHistoryOf(item);
+    if (chosen == history) ShowHistoryOf(item);
     if (chosen != compare) return;
     auto* window = new TForm3(this, files_);
     connect(window, &QDialog::finished, window, &QObject::deleteLater);
     window->Compare(other, item);
     window->show();
+}
+
+TForm4* TForm1::ShowHistoryOf(const QString& record) {
+    auto* window = new TForm4(this, files_);
+    connect(window, &QDialog::finished, window, &QObject::deleteLater);
+    window->ShowHistoryOf(record);
+    window->show();
+    return window;
 }
 
 void TForm1::ForgetHistoryOf(const QString& record) {

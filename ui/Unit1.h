@@ -26,6 +26,8 @@
 
 // The main window: the file selectors, the three record boxes, the character grid, the status
 // line and the buttons. Its handlers run the path step, the record view and the report run.
+class TForm4;
+
 class TForm1 : public vcl::TForm {
   public:
     TForm1();
@@ -72,6 +74,8 @@ class TForm1 : public vcl::TForm {
     void FileListBox1ContextMenu(int row, QPoint at);
     // "履歴を消す…" for a record: asks once whether to forget its history or all of it.
     void ForgetHistoryOf(const QString& record);
+    // Opens the history window of the record.
+    TForm4* ShowHistoryOf(const QString& record);
     // Items dropped onto the window: exactly one local file runs the report run for it.
     void WMDropFiles(const QList<QUrl>& items);
 

@@ -162,15 +162,7 @@ TForm3::TForm3(QWidget* parent, std::shared_ptr<disk::FileSystem> files)
     SwapButton->OnClick = [this] { SwapButtonClick(); };
     vcl::SetAccessibleTexts(this, kAccessible);
 
-    QWidget* previous = nullptr;
-    for (int tab = 0; tab <= vcl::LastInTabOrder(kLayout); ++tab) {
-        for (const vcl::TControlLayout& entry : kLayout) {
-            if (entry.tabOrder != tab) continue;
-            QWidget* control = findChild<QWidget*>(QString::fromLatin1(entry.name));
-            if (previous != nullptr) setTabOrder(previous, control);
-            previous = control;
-        }
-    }
+    vcl::ApplyTabOrder(this, kLayout);
     CharacterGrid->setFocus();  // the arrow keys walk the cells at once
 }
 
@@ -179,10 +171,31 @@ void TForm3::Compare(const QString& older, const QString& newer) {
     newerFile_ = newer;
     older_.reset();
     newer_.reset();
-    ShowFiles();
+    olderTitle_ = paths::ShownName(paths::ToPath(older).filename());
+    newerTitle_ = paths::ShownName(paths::ToPath(newer).filename());
+    olderTip_ = paths::ShownPath(paths::ToPath(older));
+    newerTip_ = paths::ShownPath(paths::ToPath(newer));
+    ShowTitles();
     olderWatch_.Watch(older);
     newerWatch_.Watch(newer);
     ReadRecords();
+}
+
+void TForm3::CompareImages(const Shown& older, const Shown& newer) {
+    olderFile_.clear();
+    newerFile_.clear();
+    olderWatch_.Watch({});
+    newerWatch_.Watch({});
+    reads_.Take();  // a reading under way is answered no more
+    reading_ = false;
+    olderTitle_ = older.title;
+    newerTitle_ = newer.title;
+    olderTip_ = older.tip;
+    newerTip_ = newer.tip;
+    older_ = older.image;
+    newer_ = newer.image;
+    ShowTitles();
+    ShowCompare();
 }
 
 void TForm3::ReadRecords() {
@@ -210,7 +223,9 @@ void TForm3::ReadRecords() {
 void TForm3::SwapButtonClick() {
     std::swap(olderFile_, newerFile_);
     std::swap(older_, newer_);
-    ShowFiles();
+    std::swap(olderTitle_, newerTitle_);
+    std::swap(olderTip_, newerTip_);
+    ShowTitles();
     if (reading_) {
         ReadRecords();  // the reading under way has them the other way round
     } else if (older_ && newer_) {
@@ -218,14 +233,11 @@ void TForm3::SwapButtonClick() {
     }
 }
 
-void TForm3::ShowFiles() {
-    const auto heading = [](std::string_view word, const QString& file) {
-        return Text(word) + QStringLiteral("  ") + paths::ShownName(paths::ToPath(file).filename());
-    };
-    OlderHeading->setText(heading(words::kOlder, olderFile_));
-    NewerHeading->setText(heading(words::kNewer, newerFile_));
-    OlderHeading->setToolTip(paths::ShownPath(paths::ToPath(olderFile_)));
-    NewerHeading->setToolTip(paths::ShownPath(paths::ToPath(newerFile_)));
+void TForm3::ShowTitles() {
+    OlderHeading->setText(Text(words::kOlder) + QStringLiteral("  ") + olderTitle_);
+    NewerHeading->setText(Text(words::kNewer) + QStringLiteral("  ") + newerTitle_);
+    OlderHeading->setToolTip(olderTip_);
+    NewerHeading->setToolTip(newerTip_);
 }
 
 void TForm3::ShowCompare() {

@@ -35,6 +35,13 @@ class TForm3 : public vcl::TForm {
 
     // Compares the records at these paths (as FromPath gives them) and follows them on the disk.
     void Compare(const QString& older, const QString& newer);
+    // Compares two records as given (two versions of a record's history), each headed by its
+    // title with `tip` as its tooltip; nothing is read or followed on the disk.
+    struct Shown {
+        QString title, tip;
+        pomu::RecordImage image;
+    };
+    void CompareImages(const Shown& older, const Shown& newer);
     void SwapButtonClick();
     QString OlderFile() const { return olderFile_; }
     QString NewerFile() const { return newerFile_; }
@@ -46,9 +53,10 @@ class TForm3 : public vcl::TForm {
   private:
     void ReadRecords();
     void ShowCompare();
-    void ShowFiles();
+    void ShowTitles();
 
     QString olderFile_, newerFile_;
+    QString olderTitle_, newerTitle_, olderTip_, newerTip_;
     std::optional<pomu::RecordImage> older_, newer_;  // as last read, to swap without the disk
     std::shared_ptr<disk::FileSystem> files_;
     disk::FileSystem::TicketLine reads_;  // an older reading's late answer is dropped

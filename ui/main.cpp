@@ -1,7 +1,7 @@
 // pomu: the desktop window.
 //
 // pomu [PATH]: PATH is a folder to open, or a record to show (see --help); pomu --compare OLD
-// NEW: the compare window of two records.
+// NEW: the compare window of two records; pomu --history RECORD: the history window of a record.
 //
 // POMU_QUIT_AFTER_FIRST_PAINT=1 ends the program right after the main window's first paint
 // (for measuring start-up, with POMU_FIRST_PAINT_STAMP: see support/first_paint_stamp.h);
@@ -19,6 +19,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/Unit4.h"
 
 namespace {
 
@@ -68,6 +69,12 @@ int main(int argc, char** argv) {
             Form3->Compare(start.compareOlder, start.compareNewer);
             window = Form3;
             busy = [] { return Form3->Reading(); };
+        } else if (!start.historyOf.isEmpty()) {
+            // --history: the history window alone, whose closing ends the program.
+            vcl::Application->CreateForm(Form4);
+            Form4->ShowHistoryOf(start.historyOf);
+            window = Form4;
+            busy = [] { return Form4->Busy(); };
         } else {
             vcl::Application->CreateForm(Form1);
             vcl::Application->CreateForm(Form2);

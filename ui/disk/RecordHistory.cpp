@@ -40,7 +40,9 @@ namespace {
 constexpr const char* kRecordingKey = "history/record";
 
 bool RecordingChosen() {
-    return QSettings(QStringLiteral("pomu"), QStringLiteral("pomu")).value(kRecordingKey, true).toBool();
+    return QSettings(QStringLiteral("pomu"), QStringLiteral("pomu"))
+        .value(kRecordingKey, true)
+        .toBool();
 }
 
 }  // namespace
@@ -57,18 +59,19 @@ void RecordHistory::SetRecording(bool recording) {
 }
 
 void RecordHistory::OnStore(const QString& folder, const QString& path,
-                            std::function<Done(Store& store)> work) {
+                            std::function<Done(Store& store)> work, std::function<void()> then) {
     if (owner_.isNull()) return;
     ++pending_;
     files_->Run<Done>(
         owner_, {"history", folder, path, {}},
         [store = store_, work = std::move(work)] { return work(*store); },
-        [this](const Done& done) {
+        [this, then = std::move(then)](const Done& done) {
             --pending_;
             unavailable_ = QString::fromStdString(done.why);
             if (!done.movedAside.empty() && OnMovedAside) {
                 OnMovedAside(paths::FromPath(done.movedAside));
             }
+            if (then) then();
         });
 }
 
@@ -76,7 +79,8 @@ void RecordHistory::Keep(const QString& record) {
     if (!recording_ || record.isEmpty()) return;
     const std::filesystem::path path = paths::ToPath(record);
     OnStore(paths::FromPath(path.parent_path()), record, [path](Store& store) {
-        return store.With([&path](pomu::HistoryStore& opened) { return pomu::KeepRecord(opened, path); });
+        return store.With(
+            [&path](pomu::HistoryStore& opened) { return pomu::KeepRecord(opened, path); });
     });
 }
 
@@ -88,6 +92,25 @@ void RecordHistory::Keep(const QString& record, const std::string& bytes) {
             return opened.Remember(pomu::HistorySlot::Of(path), bytes, pomu::HistoryNow());
         });
     });
+}
+
+void RecordHistory::Read(const QString& record, std::function<void(const Versions&)> done) {
+    const std::filesystem::path path = paths::ToPath(record);
+    auto read = std::make_shared<Versions>();
+    OnStore(
+        paths::FromPath(path.parent_path()), record,
+        [path, read](Store& store) {
+            return store.With([&](pomu::HistoryStore& opened) -> pomu::Expected<void> {
+                auto listed = pomu::ListVersions(opened, pomu::HistorySlot::Of(path));
+                if (!listed) return listed.error();
+                read->listed = std::move(*listed);
+                return {};
+            });
+        },
+        [this, read, done = std::move(done)] {
+            read->why = unavailable_;
+            done(*read);
+        });
 }
 
 void RecordHistory::Forget(const QString& record) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "history/version_list.h"
 #include "ui/disk/FileSystem.h"
 
 namespace disk {
@@ -27,6 +28,13 @@ class RecordHistory {
     // Whether records are kept: the user's choice, kept between runs (on by default).
     bool Recording() const { return recording_; }
     void SetRecording(bool recording);
+    // Reads the versions of the record's slot, after every record asked to be kept before;
+    // `done` has them, oldest first, or why they could not be read.
+    struct Versions {
+        std::vector<pomu::ListedVersion> listed;
+        QString why;  // empty when they were read
+    };
+    void Read(const QString& record, std::function<void(const Versions&)> done);
     // Forgets every version of the record's slot, or of every slot.
     void Forget(const QString& record);
     void ForgetAll();
@@ -40,13 +48,14 @@ class RecordHistory {
 
   private:
     struct Store;
-    // Runs `work` on the store, on the history's lane for `folder`; `done` is told why it
-    // failed (empty when it did not).
+    // Runs `work` on the store, on the history's lane for `folder`, then `then` on the
+    // window's thread once Unavailable() tells how it went.
     struct Done {
         std::string why;  // empty when it was done
         std::filesystem::path movedAside;
     };
-    void OnStore(const QString& folder, const QString& path, std::function<Done(Store& store)> work);
+    void OnStore(const QString& folder, const QString& path, std::function<Done(Store& store)> work,
+                 std::function<void()> then = {});
     std::shared_ptr<FileSystem> files_;
     QPointer<QObject> owner_;
     std::shared_ptr<Store> store_;  // opened on the first record kept

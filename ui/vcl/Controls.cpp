@@ -4,7 +4,9 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "text/cp932.h"
 
@@ -57,6 +59,20 @@ void ApplyLayout(QWidget* control, const TControlLayout& layout) {
                          Scaled(layout.height));
     control->setFixedSize(Scaled(layout.width), Scaled(layout.height));
     if (layout.hint != nullptr) control->setToolTip(QString::fromUtf8(layout.hint));
+}
+
+void ApplyTabOrder(QWidget* form, std::span<const TControlLayout> layout) {
+    std::vector<const TControlLayout*> byTab;
+    for (const TControlLayout& entry : layout) {
+        if (entry.tabOrder >= 0) byTab.push_back(&entry);
+    }
+    std::sort(byTab.begin(), byTab.end(), [](auto a, auto b) { return a->tabOrder < b->tabOrder; });
+    const auto named = [form](const char* name) {
+        return form->findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    };
+    for (std::size_t i = 0; i + 1 < byTab.size(); ++i) {
+        QWidget::setTabOrder(named(byTab[i]->name), named(byTab[i + 1]->name));
+    }
 }
 
 QString FromShiftJis(std::string_view bytes) {

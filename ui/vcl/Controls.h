@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 
@@ -47,6 +48,9 @@ int Scaled(int designPixels);
 
 // Puts a control where the layout says: scaled bounds, fixed size, the hint as a tooltip.
 void ApplyLayout(QWidget* control, const TControlLayout& layout);
+
+// Chains the form's controls (its children named in the layout) in the layout's tab order.
+void ApplyTabOrder(QWidget* form, std::span<const TControlLayout> layout);
 
 // Shift-JIS (code page 932) bytes as Unicode text for display.
 QString FromShiftJis(std::string_view bytes);

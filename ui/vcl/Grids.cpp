@@ -57,6 +57,13 @@ Qt::ItemFlags TStringGridCells::flags(const QModelIndex& index) const {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
+void TStringGridCells::SetRowCount(int rows) {
+    beginResetModel();
+    rows_ = rows;
+    cells_.resize(static_cast<std::size_t>(cols_) * rows);
+    endResetModel();
+}
+
 void TStringGridCells::AllChanged() { emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1)); }
 
 TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount)
@@ -138,6 +145,11 @@ void TStringGrid::selectionChanged(const QItemSelection& selected,
 
 void TStringGrid::SetCell(int col, int row, std::string_view shiftJis) {
     cells_.At(col, row).text = FromShiftJis(shiftJis);
+    RepaintSoon();
+}
+
+void TStringGrid::SetRowCount(int rows) {
+    cells_.SetRowCount(rows);
     RepaintSoon();
 }
 

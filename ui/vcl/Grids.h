@@ -34,6 +34,8 @@ class TStringGridCells : public QAbstractTableModel {
     const Cell& At(int col, int row) const { return cells_[Slot(col, row)]; }
     // Tells the views that every cell may have changed.
     void AllChanged();
+    // Rows kept keep their cells; new rows are empty.
+    void SetRowCount(int rows);
 
   private:
     std::size_t Slot(int col, int row) const { return static_cast<std::size_t>(row) * cols_ + col; }
@@ -59,6 +61,8 @@ class TStringGrid : public QTableView {
     QString Cell(int col, int row) const { return cells_.At(col, row).text; }
     int ColCount() const { return cells_.columnCount(); }
     int RowCount() const { return cells_.rowCount(); }
+    // As many rows as given: the rows kept keep their texts, new rows are empty.
+    void SetRowCount(int rows);
     // Marks a cell, with `tip` as its tooltip (the grid's hint shows when it is empty), or
     // takes its mark off. Repainted as SetCell is.
     void SetMarked(int col, int row, bool marked, const QString& tip = QString());

@@ -1,0 +1,44 @@
+#include "history/version_list.h"
+
+#include <optional>
+
+#include "record/system_file.h"
+#include "reports/record_compare.h"
+#include "reports/text_report_file.h"
+
+namespace pomu {
+
+Expected<std::vector<ListedVersion>> ListVersions(HistoryStore& store, const HistorySlot& slot) {
+    Expected<std::vector<HistoryVersion>> versions = store.Versions(slot);
+    if (!versions) return versions.error();
+    std::vector<ListedVersion> listed;
+    listed.reserve(versions->size());
+    std::optional<RecordImage> before;
+    for (const HistoryVersion& version : *versions) {
+        Expected<std::string> bytes = store.Bytes(version.id);
+        if (!bytes) return bytes.error();
+        const RecordImage image = ImageFromBytes(*bytes);
+        const int changed = before ? CompareRecords(*before, image).changedItems : -1;
+        listed.push_back(
+            {static_cast<int>(listed.size()) + 1, version, std::move(*bytes), changed});
+        before = image;
+    }
+    return listed;
+}
+
+Expected<void> WriteVersionFile(const std::filesystem::path& out, std::string_view bytes,
+                                bool replace) {
+    const std::filesystem::path made =
+        replace ? TemporaryReportPath(out, static_cast<unsigned>(HistoryNow())) : out;
+    Expected<SystemFile> file = SystemFile::OpenRegular(made, SystemFile::Access::kCreateNew);
+    if (!file) return file.error();
+    const bool whole = file->WriteAll(bytes);
+    const bool closed = file->Close();
+    Expected<void> written;
+    if (!whole || !closed) written = file->Error();
+    if (written && replace) written = ReplaceFile(made, out);
+    if (!written) RemoveFile(made);
+    return written;
+}
+
+}  // namespace pomu

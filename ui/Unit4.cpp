@@ -1,0 +1,308 @@
+#include "ui/Unit4.h"
+
+#include <QAbstractButton>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "history/history_texts.h"
+#include "reports/record_compare.h"
+#include "reports/record_location.h"
+#include "reports/record_view.h"
+#include "ui/Unit3.h"
+#include "ui/path/PathText.h"
+#include "ui/vcl/Accessibility.h"
+#include "ui/vcl/FormLayout.h"
+
+TForm4* Form4 = nullptr;
+
+namespace {
+
+namespace words = pomu::history_text;
+
+// The history window's stored layout: positions and sizes at 120 pixels per inch, the place in
+// the tab order and the hint of every control; the texts come from the core. The view of a
+// version is laid out as the main window's.
+// clang-format off
+constexpr vcl::TControlLayout kLayout[] = {
+    // name            left top  width height tab  text     hint
+    {"SlotHeading",    8,   8,   560,  21,    -1,  nullptr, nullptr},
+    {"VersionGrid",    8,   36,  560,  385,   0,   nullptr, nullptr},
+    {"Summary",        8,   429, 560,  23,    1,   nullptr, nullptr},
+    {"CompareButton",  8,   460, 276,  25,    2,   nullptr, nullptr},
+    {"ExportButton",   292, 460, 276,  25,    3,   nullptr, nullptr},
+    {"OperationBox",   580, 8,   385,  23,    4,   nullptr, nullptr},
+    {"TurnBox",        972, 8,   121,  23,    5,   nullptr, nullptr},
+    {"CommentBox",     580, 40,  513,  23,    6,   nullptr, nullptr},
+    {"CharacterGrid",  580, 72,  513,  380,   7,   nullptr, nullptr},
+    {"CloseButton",    963, 460, 130,  25,    8,   nullptr, nullptr},
+};
+// clang-format on
+
+// What assistive technology says of each control: what it is, and what it does. A label is
+// named by the text it shows.
+// clang-format off
+constexpr vcl::TAccessibleText kAccessible[] = {
+    {"SlotHeading",   nullptr,              "履歴を表示している記録のファイル名を表示します"},
+    {"VersionGrid",   "記録した版",         "記録した版を新しい順に表示します。一つ選ぶとその内容を、二つ選ぶと比べられます"},
+    {"Summary",       "履歴の状態",         "記録した版の数か、履歴が使えない理由を表示します"},
+    {"CompareButton", "二つを比べる",       "選んだ二つの版を、古い版から新しい版へ比べます"},
+    {"ExportButton",  "この版を書き出す",   "選んだ版を記録のファイルとして書き出します"},
+    {"OperationBox",  "作戦名",             "選んだ版の作戦名を表示します"},
+    {"TurnBox",       "ターン",             "選んだ版のターン数か編成かを表示します"},
+    {"CommentBox",    "コメント",           "選んだ版のコメントを表示します"},
+    {"CharacterGrid", "キャラクター一覧",   "選んだ版のキャラクターごとの能力のレベル、ローダーと武器を表示します"},
+    {"CloseButton",   "閉じる",             "この画面を閉じます"},
+};
+// clang-format on
+
+consteval const vcl::TControlLayout& LayoutOf(std::string_view name) {
+    return vcl::LayoutOf(kLayout, name);
+}
+static_assert(vcl::TabOrderIsSound(kLayout), "two controls share a place in the tab order");
+static_assert(vcl::EveryControlIsNamed(kLayout, kAccessible),
+              "every control of the layout needs its accessible texts");
+
+template <typename Control>
+Control* Place(Control* control, const vcl::TControlLayout& layout) {
+    vcl::ApplyLayout(control, layout);
+    if (layout.tabOrder < 0) control->setFocusPolicy(Qt::NoFocus);
+    return control;
+}
+
+QString Text(std::string_view shiftJis) { return vcl::FromShiftJis(shiftJis); }
+
+// The version list's columns.
+enum VersionColumn { kNumber, kSeen, kTurn, kOperation, kChanged, kVersionColumns };
+
+// When a version was first seen, in the user's time zone.
+QString SeenText(std::int64_t milliseconds) {
+    return QDateTime::fromMSecsSinceEpoch(milliseconds)
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// A version as the compare window heads it: the record's name, the version's number and time.
+QString VersionTitle(const QString& record, const pomu::ListedVersion& version) {
+    return paths::ShownName(paths::ToPath(record).filename()) +
+           QStringLiteral("  %1: %2").arg(version.number).arg(SeenText(version.version.firstSeen));
+}
+
+// Where a version is offered to be written: the user's documents, named after its record and
+// number (RECORD01-3.BIN), out of the game's folder.
+QString SuggestedExport(const QString& record, int number) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty()) folder = QDir::homePath();
+    const std::filesystem::path name = paths::ToPath(record).filename();
+    std::filesystem::path suggested = name.stem();
+    suggested += "-" + std::to_string(number);
+    suggested += name.extension();
+    return paths::FromPath(paths::ToPath(folder) / suggested);
+}
+
+}  // namespace
+
+TForm4::TForm4(QWidget* parent, std::shared_ptr<disk::FileSystem> files)
+    : vcl::TForm(parent), files_(std::move(files)) {
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(Text(words::kHistoryTitle));
+    SetBounds(140, 60, 1117, 538);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+
+    SlotHeading = Place(new QLabel(this), LayoutOf("SlotHeading"));
+    VersionGrid = Place(new vcl::TStringGrid(this, kVersionColumns, 1), LayoutOf("VersionGrid"));
+    VersionGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    VersionGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    const std::string_view headings[] = {
+        words::kNumberColumn, words::kSeenColumn, pomu::compare_text::kTurnLabel,
+        pomu::compare_text::kOperationLabel, words::kChangedColumn};
+    for (int col = 0; col < kVersionColumns; ++col) VersionGrid->SetCell(col, 0, headings[col]);
+    Summary = Place(new vcl::TStatusLine(this), LayoutOf("Summary"));
+    CompareButton = Place(new vcl::TButton(this), LayoutOf("CompareButton"));
+    CompareButton->setText(Text(words::kCompareTwo));
+    ExportButton = Place(new vcl::TButton(this), LayoutOf("ExportButton"));
+    ExportButton->setText(Text(words::kExportVersion));
+    OperationBox = Place(new vcl::TEdit(this), LayoutOf("OperationBox"));
+    TurnBox = Place(new vcl::TEdit(this), LayoutOf("TurnBox"));
+    CommentBox = Place(new vcl::TEdit(this), LayoutOf("CommentBox"));
+    for (vcl::TEdit* box : {OperationBox, TurnBox, CommentBox}) box->setReadOnly(true);
+    CharacterGrid = Place(new vcl::TStringGrid(this, pomu::kGridColumns, pomu::kGridRows),
+                          LayoutOf("CharacterGrid"));
+    CloseButton = Place(new vcl::TBitBtn(this), LayoutOf("CloseButton"));
+    CloseButton->setText(Text(pomu::compare_text::kClose));
+    CloseButton->SetKind(vcl::bkClose);
+    SetCancelButton(CloseButton);  // Esc closes the window
+    vcl::SetAccessibleTexts(this, kAccessible);
+    vcl::ApplyTabOrder(this, kLayout);
+
+    CompareButton->OnClick = [this] { CompareButtonClick(); };
+    ExportButton->OnClick = [this] { ExportButtonClick(); };
+    connect(VersionGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { ShowChosen(); });
+    ChooseExportFile = [this](const QString& suggested) {
+        return QFileDialog::getSaveFileName(this, Text(words::kExportTitle), suggested, {}, nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+    };
+    ShowChosen();
+    VersionGrid->setFocus();
+}
+
+void TForm4::ShowHistoryOf(const QString& record) {
+    record_ = record;
+    SlotHeading->setText(Text(words::kHistoryTitle) + QStringLiteral("  ") +
+                         paths::ShownName(paths::ToPath(record).filename()));
+    SlotHeading->setToolTip(paths::ShownPath(paths::ToPath(record)));
+    recordWatch_.Watch(record);
+    ReadVersions();
+}
+
+void TForm4::ReadVersions() {
+    reading_ = true;
+    history_.Read(record_, [this](const disk::RecordHistory::Versions& read) {
+        reading_ = false;
+        if (!read.why.isEmpty()) {
+            Summary->SetShownText(Text(words::kHistoryUnavailable) + read.why);
+            return;
+        }
+        const bool first = versions_.empty();
+        versions_ = read.listed;
+        ShowVersions();
+        // The newest version is shown until the user chooses.
+        if (first && !versions_.empty()) ChooseVersions({versions_.back().number});
+    });
+}
+
+void TForm4::ShowVersions() {
+    std::vector<int> chosen;
+    for (const pomu::ListedVersion* version : Chosen()) chosen.push_back(version->number);
+    VersionGrid->SetRowCount(1 + static_cast<int>(versions_.size()));
+    int row = 1;
+    for (auto version = versions_.rbegin(); version != versions_.rend(); ++version, ++row) {
+        const std::string changed = version->changedItems < 0
+                                        ? std::string(words::kFirstVersion)
+                                        : std::to_string(version->changedItems);
+        const std::string cells[] = {
+            std::to_string(version->number), SeenText(version->version.firstSeen).toStdString(),
+            version->version.turnOrFormation, version->version.operationName, changed};
+        for (int col = 0; col < kVersionColumns; ++col) VersionGrid->SetCell(col, row, cells[col]);
+    }
+    Summary->SetShiftJisText(versions_.empty() ? std::string(words::kNoVersions)
+                                               : std::to_string(versions_.size()) +
+                                                     std::string(words::kVersionsKept));
+    ChooseVersions(chosen);
+}
+
+void TForm4::ChooseVersions(const std::vector<int>& numbers) {
+    QItemSelection selection;
+    const int count = static_cast<int>(versions_.size());
+    for (const int number : numbers) {
+        if (number < 1 || number > count) continue;
+        const int row = count - number + 1;  // newest first
+        selection.select(VersionGrid->model()->index(row, 0),
+                         VersionGrid->model()->index(row, kVersionColumns - 1));
+    }
+    VersionGrid->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+std::vector<const pomu::ListedVersion*> TForm4::Chosen() const {
+    std::set<int> rows;
+    for (const QModelIndex& cell : VersionGrid->selectionModel()->selectedIndexes()) {
+        if (cell.row() >= 1) rows.insert(cell.row());
+    }
+    std::vector<const pomu::ListedVersion*> chosen;
+    const int count = static_cast<int>(versions_.size());
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {  // the oldest is the lowest
+        if (*row <= count) chosen.push_back(&versions_[count - *row]);
+    }
+    return chosen;
+}
+
+void TForm4::ShowChosen() {
+    const std::vector<const pomu::ListedVersion*> chosen = Chosen();
+    CompareButton->setEnabled(chosen.size() == 2);
+    ExportButton->setEnabled(chosen.size() == 1);
+    if (chosen.size() != 1) return;
+    const pomu::RecordViewTexts view =
+        pomu::BuildRecordView(pomu::ImageFromBytes(chosen[0]->bytes));
+    OperationBox->SetShiftJisText(view.operationName);
+    TurnBox->SetShiftJisText(view.turnOrFormation);
+    CommentBox->SetShiftJisText(view.comment);
+    for (int row = 0; row < pomu::kGridRows; ++row) {
+        for (int col = 0; col < pomu::kGridColumns; ++col) {
+            CharacterGrid->SetCell(col, row, view.cells[row][col]);
+        }
+    }
+}
+
+TForm3* TForm4::CompareButtonClick() {
+    const std::vector<const pomu::ListedVersion*> chosen = Chosen();
+    if (chosen.size() != 2) return nullptr;
+    const auto shown = [this](const pomu::ListedVersion& version) {
+        return TForm3::Shown{VersionTitle(record_, version),
+                             paths::ShownPath(paths::ToPath(record_)),
+                             pomu::ImageFromBytes(version.bytes)};
+    };
+    auto* window = new TForm3(this, files_);
+    connect(window, &QDialog::finished, window, &QObject::deleteLater);
+    window->CompareImages(shown(*chosen[0]), shown(*chosen[1]));
+    window->show();
+    return window;
+}
+
+void TForm4::ExportButtonClick() {
+    const std::vector<const pomu::ListedVersion*> chosen = Chosen();
+    if (chosen.size() != 1) return;
+    const QString out = ChooseExportFile(SuggestedExport(record_, chosen[0]->number));
+    if (out.isEmpty()) return;
+    // Whether a file is there is the disk's to say, off the window's thread.
+    writing_ = true;
+    const std::filesystem::path path = paths::ToPath(out);
+    files_->Run<bool>(
+        this, {"export", paths::FromPath(path.parent_path()), out, {}},
+        [path] {
+            std::error_code error;
+            return std::filesystem::symlink_status(path, error).type() !=
+                   std::filesystem::file_type::not_found;
+        },
+        [this, out, path, bytes = chosen[0]->bytes](bool there) {
+            writing_ = false;
+            if (there && !ReplaceAsked(out, pomu::IsRecordName(path.filename()))) return;
+            WriteVersion(bytes, out, there);
+        });
+}
+
+bool TForm4::ReplaceAsked(const QString& out, bool isRecord) {
+    QString question =
+        Text(words::kReplaceQuestion) + QStringLiteral("\n") + paths::ShownPath(paths::ToPath(out));
+    if (isRecord) question += QStringLiteral("\n") + Text(words::kIsARecord);
+    QMessageBox box(QMessageBox::Warning, Text(words::kExportTitle), question,
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("ReplaceFile"));
+    const QAbstractButton* replace =
+        box.addButton(Text(words::kReplace), QMessageBox::DestructiveRole);
+    box.setDefaultButton(box.addButton(Text(words::kCancel), QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
+void TForm4::WriteVersion(const std::string& bytes, const QString& out, bool replace) {
+    writing_ = true;
+    const std::filesystem::path path = paths::ToPath(out);
+    files_->Run<pomu::Expected<void>>(
+        this, {"export", paths::FromPath(path.parent_path()), out, {}},
+        [path, bytes, replace] { return pomu::WriteVersionFile(path, bytes, replace); },
+        [this, path](const pomu::Expected<void>& written) {
+            writing_ = false;
+            const QString shown = paths::ShownPath(path);
+            Summary->SetShownText(written
+                                      ? Text(words::kExported) + shown
+                                      : Text(words::kNotExported) + shown + QStringLiteral(" (") +
+                                            QString::fromStdString(written.error().message()) +
+                                            QStringLiteral(")"));
+        });
+}
