@@ -1,7 +1,5 @@
 #include "cli/batch.h"
 
-#include "cli/history.h"
-
 #include <algorithm>
 #include <iterator>
 #include <optional>
@@ -9,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "cli/history.h"
 #include "export/record_export.h"
 #include "export/view_utf8.h"
 #include "record/record_file.h"
@@ -72,6 +71,7 @@ void Fail(const Write& write, const fs::path& file, Result result, const fs::pat
 
 Batch::Batch(const Options& options, Write write) : options_(options), write_(std::move(write)) {
     if (options.mode == Mode::kCsv) write_(Stream::kOut, CsvHeader());
+    if (options.mode == Mode::kSeries && options.csv) write_(Stream::kOut, GrowthCsvHeader());
     if (options.mode == Mode::kRemember) {
         history_ = OpenHistory(write_);
         if (history_ && !history_->BeginBatch()) history_.reset();
@@ -189,6 +189,9 @@ void Batch::Run(const fs::path& file, SystemFile record, ReportPaths paths) {
         case Mode::kCsv:
             out = RecordCsv(Utf8(file), image);
             break;
+        case Mode::kSeries:
+            out = GrowthLines(options_, {++steps_, Utf8(file)}, GrowthOf(image));
+            break;
         default:
             break;
     }
@@ -261,6 +264,7 @@ int RunParsed(const ParsedArguments& parsed, const Write& write, std::istream& s
     if (options.mode == Mode::kDiff) return Diff(options, write);
     if (options.mode == Mode::kHistory) return ListHistory(options, write);
     if (options.mode == Mode::kHistoryExport) return ExportVersion(options, write);
+    if (options.mode == Mode::kSeries && options.ofHistory) return HistorySeries(options, write);
     Batch batch(options, write);
     if (!batch.Ready()) return 1;
     for (const fs::path& name : options.files) batch.Name(name);

@@ -68,6 +68,7 @@ class Batch {
     BatchReports reports_;  // so that no record's reports replace another's
     std::optional<HistoryStore> history_;  // with --remember
     int keptInBatch_ = 0;                  // records kept since the store's batch began
+    int steps_ = 0;                        // with --series: the records printed
     bool printed_ = false;
     bool allSucceeded_ = true;
 };

@@ -72,6 +72,31 @@ int ListHistory(const Options& options, const Write& write) {
     return 0;
 }
 
+std::string GrowthLines(const Options& options, const GrowthSource& source,
+                        const GrowthStep& step) {
+    if (options.json) return GrowthJson(source, step);
+    return options.csv ? GrowthCsv(source, step) : GrowthText(source, step);
+}
+
+int HistorySeries(const Options& options, const Write& write) {
+    std::optional<NamedVersions> found = VersionsOf(options.files[0], write);
+    if (!found) return 1;
+    const std::string file = Utf8(options.files[0]);
+    write(Stream::kOut, options.csv ? GrowthCsvHeader() : std::string());
+    int step = 0;
+    for (const HistoryVersion& version : found->versions) {
+        const Expected<std::string> bytes = found->store->Bytes(version.id);
+        if (!bytes) {
+            Say(write, "history: " + bytes.error().message());
+            return 1;
+        }
+        ++step;
+        const GrowthSource source{step, file, step, version.firstSeen};
+        write(Stream::kOut, GrowthLines(options, source, GrowthOf(ImageFromBytes(*bytes))));
+    }
+    return 0;
+}
+
 int ExportVersion(const Options& options, const Write& write) {
     const std::string numberText = Utf8(options.files[1]);
     std::size_t number = 0;

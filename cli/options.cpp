@@ -14,6 +14,8 @@ const std::string_view kUsage =
     "       pomu-report --remember [FILE | FOLDER]...\n"
     "       pomu-report --history RECORD [--json | --csv]\n"
     "       pomu-report --history-export RECORD N OUT [--force]\n"
+    "       pomu-report --series [--json | --csv] [FILE | FOLDER]...\n"
+    "       pomu-report --series --history RECORD [--json | --csv]\n"
     "\n"
     "Writes the ability (.DAT), equipment (.WPN) and stock (.ZST) reports of each save record\n"
     "FILE beside it. FILE may be any file of the record's name: RECORD01.BIN is read for\n"
@@ -34,6 +36,9 @@ const std::string_view kUsage =
     "  --history-export RECORD N OUT\n"
     "                     write version N of RECORD as it was to the file OUT (an existing\n"
     "                     file is replaced only with --force)\n"
+    "  --series           write nothing; print the numbers of the growth chart: a line per\n"
+    "                     record and character, each ability's level/points/cap, in the\n"
+    "                     chart's order (with --history RECORD, a step per version of RECORD)\n"
     "  --output-dir DIR   write the reports into the folder DIR instead of beside the record\n"
     "  --files-from FILE  also take the records named in FILE, one a line ('-': standard input)\n"
     "  -0                 the names in the --files-from FILE are separated by NUL bytes\n"
@@ -48,7 +53,8 @@ const std::string_view kUsage =
 namespace {
 
 constexpr std::string_view kChooseOne =
-    "choose one of --view, --json, --csv, --diff, --remember, --history and --history-export";
+    "choose one of --view, --json, --csv, --diff, --remember, --history, --history-export and "
+    "--series";
 
 // The state of the reading, which each option's handler changes.
 struct Reading {
@@ -97,15 +103,27 @@ constexpr Option kOptions[] = {
     {"-h", [](Reading& r) { return r.Stop(Parse::kHelp); }},
     {"--version", [](Reading& r) { return r.Stop(Parse::kVersion); }},
     {"--view", [](Reading& r) { return r.Choose(Mode::kView); }},
-    {"--csv",  // a format of --history, else a mode of its own
+    {"--csv",  // a format of --history and --series, else a mode of its own
      [](Reading& r) {
-         if (r.mode && *r.mode != Mode::kHistory) return r.Choose(Mode::kCsv);
+         if (r.mode && *r.mode != Mode::kHistory && *r.mode != Mode::kSeries) {
+             return r.Choose(Mode::kCsv);
+         }
          return r.csv = true;
      }},
     {"--diff", [](Reading& r) { return r.Choose(Mode::kDiff); }},
     {"--json", [](Reading& r) { return r.json = true; }},  // and on --diff
     {"--remember", [](Reading& r) { return r.Choose(Mode::kRemember); }},
-    {"--history", [](Reading& r) { return r.Choose(Mode::kHistory); }},
+    {"--history",  // with --series, its steps; else a mode of its own
+     [](Reading& r) {
+         if (r.mode != Mode::kSeries) return r.Choose(Mode::kHistory);
+         return r.parsed.options.ofHistory = true;
+     }},
+    {"--series",
+     [](Reading& r) {
+         if (r.mode != Mode::kHistory) return r.Choose(Mode::kSeries);
+         r.mode = Mode::kSeries;
+         return r.parsed.options.ofHistory = true;
+     }},
     {"--history-export", [](Reading& r) { return r.Choose(Mode::kHistoryExport); }},
     {"--force", [](Reading& r) { return r.parsed.options.force = true; }},
     {"--output-dir",
@@ -131,7 +149,7 @@ std::string Conflict(const Options& options) {
             return "--diff takes two records, OLD and NEW";
         }
         if (options.outputDir) return "--output-dir goes with writing reports";
-    } else if (options.mode == Mode::kHistory) {
+    } else if (options.mode == Mode::kHistory || options.ofHistory) {
         if (options.files.size() != 1 || options.filesFrom) return "--history takes one RECORD";
     } else if (options.mode == Mode::kHistoryExport) {
         if (options.files.size() != 3 || options.filesFrom) {
@@ -146,9 +164,11 @@ std::string Conflict(const Options& options) {
     return {};
 }
 
-// --json and --csv: a format of --diff (--json) and of --history, else a mode of their own.
+// --json and --csv: a format of --diff (--json), of --history and of --series, else a mode of
+// their own.
 bool TakeFormats(Reading& r) {
-    const bool formats = r.mode == Mode::kHistory || (r.mode == Mode::kDiff && !r.csv);
+    const bool formats =
+        r.mode == Mode::kHistory || r.mode == Mode::kSeries || (r.mode == Mode::kDiff && !r.csv);
     if (!formats) return (!r.json || r.Choose(Mode::kJson)) && (!r.csv || r.Choose(Mode::kCsv));
     r.parsed.options.json = r.json;
     r.parsed.options.csv = r.csv;

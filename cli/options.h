@@ -12,13 +12,24 @@ namespace pomu::cli {
 
 extern const std::string_view kUsage;
 
-enum class Mode { kReports, kView, kJson, kCsv, kDiff, kRemember, kHistory, kHistoryExport };
+enum class Mode {
+    kReports,
+    kView,
+    kJson,
+    kCsv,
+    kDiff,
+    kRemember,
+    kHistory,
+    kHistoryExport,
+    kSeries
+};
 
 struct Options {
     Mode mode = Mode::kReports;
-    bool json = false;  // with --diff and --history
-    bool csv = false;   // with --history
-    bool force = false;  // with --history-export: replace the file OUT
+    bool json = false;       // with --diff, --history and --series
+    bool csv = false;        // with --history and --series
+    bool ofHistory = false;  // --series --history: the versions of a record
+    bool force = false;      // with --history-export: replace the file OUT
     std::optional<std::filesystem::path> outputDir;
     std::optional<std::filesystem::path> filesFrom;
     bool nulSeparated = false;

@@ -1,11 +1,12 @@
 #include "export/record_export.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <array>
-#include <nlohmann/json.hpp>
+#include <cstdio>
 #include <optional>
 
+#include "export/csv_fields.h"
+#include "export/json_writer.h"
 #include "record/character_sheet.h"
 #include "record/tables.h"
 #include "reports/equipment_text.h"
@@ -17,119 +18,14 @@
 
 namespace pomu {
 
+using csv_export::AppendAbilities;
+using csv_export::AppendAbilityHeadings;
+using csv_export::AppendField;
+using csv_export::AppendNumber;
+using csv_export::AppendText;
+using json_export::JsonWriter;
+
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-std::string Hex(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    hex.reserve(bytes.size() * 2);
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        hex += kDigits[b >> 4];
-        hex += kDigits[b & 15];
-    }
-    return hex;
-}
-
-// Writes JSON straight into text, as a batch writes thousands of records: the shapes are fixed,
-// and every string that may need it goes through the JSON library's escaping.
-class JsonWriter {
-  public:
-    explicit JsonWriter(std::string& out) : out_(out) {}
-
-    JsonWriter& Key(std::string_view name) {  // names are ASCII without anything to escape
-        Separate();
-        out_ += '"';
-        out_ += name;
-        out_ += "\":";
-        afterKey_ = true;
-        return *this;
-    }
-    JsonWriter& String(std::string_view text) {
-        Separate();
-        out_ += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
-        return *this;
-    }
-    // A text that is valid UTF-8 (as decoded from Shift-JIS): written as it is when it holds
-    // nothing that JSON escapes, else through the library.
-    JsonWriter& Utf8(std::string_view text) {
-        const bool plain = std::none_of(text.begin(), text.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\';
-        });
-        if (!plain) return String(text);
-        Separate();
-        out_ += '"';
-        out_ += text;
-        out_ += '"';
-        return *this;
-    }
-    JsonWriter& Number(std::int32_t value) {
-        Separate();
-        out_ += std::to_string(value);
-        return *this;
-    }
-    JsonWriter& Bool(bool value) {
-        Separate();
-        out_ += value ? "true" : "false";
-        return *this;
-    }
-    JsonWriter& Optional(std::optional<std::int32_t> value) {
-        if (value) return Number(*value);
-        Separate();
-        out_ += "null";
-        return *this;
-    }
-    // An ability's level: null for an absent one (-1).
-    JsonWriter& Level(std::int32_t level) {
-        return Optional(level == kAbsentLevel ? std::nullopt : std::optional(level));
-    }
-    JsonWriter& Text(std::string_view shiftJis) {
-        // Hex digits need no escaping.
-        return Open('{')
-            .Key("text")
-            .Utf8(Cp932ToUtf8(shiftJis))
-            .Key("bytes")
-            .Utf8(Hex(shiftJis))
-            .Close('}');
-    }
-    // A file's name as given: a name that is not UTF-8 (a Shift-JIS name on a POSIX disk) shows
-    // U+FFFD in its text, so its bytes follow in hex under `key` + "Bytes".
-    JsonWriter& FileName(std::string_view key, std::string_view name) {
-        Key(key).String(name);
-        if (IsUtf8(name)) return *this;
-        Key(std::string(key) + "Bytes");
-        return Utf8(Hex(name));
-    }
-    // A text already written as JSON.
-    JsonWriter& Raw(std::string_view json) {
-        Separate();
-        out_ += json;
-        return *this;
-    }
-    JsonWriter& Open(char bracket) {
-        Separate();
-        out_ += bracket;
-        first_ = true;
-        return *this;
-    }
-    JsonWriter& Close(char bracket) {
-        out_ += bracket;
-        first_ = false;
-        return *this;
-    }
-
-  private:
-    void Separate() {
-        if (!first_ && !afterKey_) out_ += ',';
-        first_ = false;
-        afterKey_ = false;
-    }
-    std::string& out_;
-    bool first_ = true;
-    bool afterKey_ = false;
-};
 
 // The texts of the tables as JSON, made once: every record repeats them.
 class TableTextsJson {
@@ -194,13 +90,7 @@ std::string RecordJson(std::string_view file, const RecordImage& image) {
     for (int c = 0; c < kCharacterCount; ++c) {
         const CharacterSheet& sheet = sheets[c];
         tables.Name(json.Open('{').Key("name"), c);
-        json.Key("abilities").Open('{');
-        for (int a = 0; a < kAbilityCount; ++a) {
-            const Ability& ability = sheet.abilities[a];
-            json.Key(kAbilityNames[a]).Open('{').Key("level").Level(ability.level);
-            json.Key("points").Number(ability.points).Key("cap").Number(ability.cap).Close('}');
-        }
-        json.Close('}');
+        json.Key("abilities").Abilities(sheet.abilities);
         json.Key("loader").Open('{').Key("index").Number(sheet.loader);
         tables.Loader(json.Key("name"), sheet.loader).Close('}');
         json.Key("weapons").Open('[');
@@ -227,53 +117,13 @@ std::string RecordJson(std::string_view file, const RecordImage& image) {
 
 // --- CSV -----------------------------------------------------------------------------------
 
-namespace {
-
-// A field per RFC 4180: quoted when it holds a comma, a quote or a line end. `guard` goes
-// before the field's text, inside the quotes.
-void AppendField(std::string& row, std::string_view field, bool first = false,
-                 std::string_view guard = {}) {
-    if (!first) row += ',';
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
-        row += guard;
-        row += field;
-        return;
-    }
-    row += '"';
-    row += guard;
-    for (std::size_t start = 0; start < field.size();) {  // each quote doubled
-        const std::size_t quote = std::min(field.find('"', start), field.size());
-        row.append(field, start, quote - start);
-        if (quote == field.size()) break;
-        row += "\"\"";
-        start = quote + 1;
-    }
-    row += '"';
-}
-
-void AppendNumber(std::string& row, std::int32_t value) { AppendField(row, std::to_string(value)); }
-
-// A text cell, from the record, its file's name or the tables. Spreadsheet programs take a text
-// that starts with =, +, -, @, a tab or a CR for a formula and would run it, so such a text gets
-// a ' before it, which makes it text there (the usual guard). Numbers are never guarded: -1
-// stays a number.
-void AppendText(std::string& row, std::string_view text, bool first = false) {
-    const bool formula =
-        !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
-    AppendField(row, text, first, formula ? "'" : "");
-}
-
-}  // namespace
+std::string CharacterName(int character) { return Cp932ToUtf8(Trimmed(RosterNames[character])); }
 
 std::string CsvHeader() {
     std::string header = "\xEF\xBB\xBF";  // UTF-8 byte-order mark, for spreadsheet programs
     AppendField(header, "file", true);
     for (const char* field : {"operation", "turn", "character"}) AppendField(header, field);
-    for (const std::string_view ability : kAbilityNames) {
-        for (const char* part : {" level", " points", " cap"}) {
-            AppendField(header, std::string(ability) + part);
-        }
-    }
+    AppendAbilityHeadings(header);
     AppendField(header, "LD");
     for (int slot = 1; slot <= kWeaponSlotCount; ++slot) {
         AppendField(header, "WP" + std::to_string(slot));
@@ -295,13 +145,8 @@ std::string RecordCsv(std::string_view file, const RecordImage& image) {
         AppendText(rows, file, true);
         AppendText(rows, operation);
         AppendField(rows, turn);  // a number, or 編成
-        AppendText(rows, Cp932ToUtf8(Trimmed(RosterNames[c])));
-        for (const Ability& ability : sheet.abilities) {
-            AppendField(rows, ability.level == kAbsentLevel ? std::string()
-                                                            : std::to_string(ability.level));
-            AppendNumber(rows, ability.points);
-            AppendNumber(rows, ability.cap);
-        }
+        AppendText(rows, CharacterName(c));
+        AppendAbilities(rows, sheet.abilities);
         AppendText(rows, Cp932ToUtf8(Trimmed(LoaderText(sheet.loader))));
         for (const WeaponSlot& slot : sheet.weapons) {
             AppendText(rows, Cp932ToUtf8(Trimmed(WeaponText(slot.index))));
@@ -317,8 +162,6 @@ std::string RecordCsv(std::string_view file, const RecordImage& image) {
 namespace {
 
 using Kind = RecordChange::Kind;
-
-std::string CharacterName(int character) { return Cp932ToUtf8(Trimmed(RosterNames[character])); }
 
 std::string StockName(int offset) {
     for (const StockGroup& group : kStockGroups) {
@@ -479,7 +322,8 @@ std::string VersionJson(const VersionLine& version) {
 std::string VersionCsvHeader() {
     std::string header = "\xEF\xBB\xBF";
     AppendField(header, "version", true);
-    for (const char* field : {"first seen", "turn", "operation", "size"}) AppendField(header, field);
+    for (const char* field : {"first seen", "turn", "operation", "size"})
+        AppendField(header, field);
     header += "\r\n";
     return header;
 }

@@ -19,6 +19,9 @@ namespace pomu {
 // cli/schema/record.schema.json.
 std::string RecordJson(std::string_view file, const RecordImage& image);
 
+// A character's name (roster order) in UTF-8, without the spaces that fill it to its width.
+std::string CharacterName(int character);
+
 // The byte-order mark and the header row of the CSV output.
 std::string CsvHeader();
 // One row per character of a record, per RFC 4180 (CR LF line ends, quoted where needed).

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "export/growth_export.h"
 #include "export/page_texts.h"
 #include "export/record_export.h"
 #include "record/character_sheet.h"
@@ -136,6 +137,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(std::count(versionJson.begin(), versionJson.end(), '\n') == 1);
     Check(pomu::VersionCsv(version).ends_with("\r\n"));
     Check(!pomu::VersionText(version).empty());
+    // What --series prints of the record, a line per character, as a record and as a version.
+    const pomu::GrowthStep step = pomu::GrowthOf(image);
+    for (const pomu::GrowthSource& source :
+         {pomu::GrowthSource{1, fileName}, pomu::GrowthSource{2, fileName, 2, firstSeen}}) {
+        // The text gives the name as it is: a line end in it is one more line.
+        Check(Lines(pomu::GrowthText(source, step)) ==
+              pomu::kCharacterCount * (1 + (source.version == 0 ? Lines(fileName) : 0)));
+        Check(Lines(pomu::GrowthJson(source, step)) == pomu::kCharacterCount);
+        Check(pomu::GrowthCsv(source, step).ends_with("\r\n"));
+    }
 
     // A diff against the same record with one byte changed, where the bytes say: one record's
     // worth of changes, as between two saves, and not hundreds, which would slow the run down.

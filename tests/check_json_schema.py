@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Checks pomu-report's JSON output against the schemas in cli/schema: --json over sample,
-short, empty and random records and one whose name is not UTF-8, and --diff --json of records
-that differ and that are the same.
+"""Checks pomu-report's JSON output against the schemas in cli/schema: --json and --series --json
+over sample, short, empty and random records and one whose name is not UTF-8, --diff --json of
+records that differ and that are the same, and --history --json and --series --history --json of
+versions kept of them.
 Usage: check_json_schema.py POMU_REPORT POMU_MAKE_EXAMPLES SCHEMA_DIR"""
 
 import json
@@ -32,6 +33,8 @@ def main():
     report, make_examples, schema_dir = sys.argv[1:4]
     records = validator(schema_dir, "record.schema.json")
     diffs = validator(schema_dir, "diff.schema.json")
+    series = validator(schema_dir, "series.schema.json")
+    versions = validator(schema_dir, "history.schema.json")
     failures = 0
     checked = 0
     with tempfile.TemporaryDirectory() as work:
@@ -68,6 +71,29 @@ def main():
             if run.returncode != (0 if document["same"] else 1):
                 print(f"{older} -> {newer}: exit status {run.returncode}")
                 failures += 1
+            checked += 1
+
+        # The growth chart's numbers, of the records and of a record's versions.
+        env = dict(os.environ, POMU_HISTORY=str(folder / "history.sqlite"))
+        out = subprocess.run([report, "--series", "--json", str(folder)], check=True,
+                             capture_output=True).stdout.decode("utf-8").splitlines()
+        slot = folder / "RECORD03.BIN"
+        for version in [sample[:5000], sample, (folder / "RECORD06.BIN").read_bytes()]:
+            slot.write_bytes(version)
+            subprocess.run([report, "--remember", str(slot)], check=True, env=env)
+        out += subprocess.run([report, "--series", "--history", str(slot), "--json"], check=True,
+                              capture_output=True, env=env).stdout.decode("utf-8").splitlines()
+        if len(out) != 7 * 21 + 3 * 21:
+            print(f"expected {10 * 21} lines of --series, got {len(out)}")
+            failures += 1
+        for line in out:
+            document = json.loads(line)
+            failures += check(series, document, f"--series {document['file']} {document['step']}")
+            checked += 1
+        listed = subprocess.run([report, "--history", str(slot), "--json"], check=True,
+                                capture_output=True, env=env).stdout.decode("utf-8").splitlines()
+        for line in listed:
+            failures += check(versions, json.loads(line), f"--history {line[:40]}")
             checked += 1
 
     print(f"{checked - min(failures, checked)} passed, {min(failures, checked)} failed")

@@ -44,7 +44,8 @@ TEST_P(Arguments, AreReadInOrderUntilTheFirstThatEndsTheReading) {
 }
 
 const std::string kChooseOne =
-    "choose one of --view, --json, --csv, --diff, --remember, --history and --history-export";
+    "choose one of --view, --json, --csv, --diff, --remember, --history, --history-export and "
+    "--series";
 const std::string kOutputDirAlone = "--output-dir goes with writing reports";
 
 // clang-format off
@@ -82,6 +83,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, Arguments, ::testing::Values(
     ParseCase{"csv", {"--csv", "x"}, Parse::kRun, "", Mode::kCsv, false, {"x"}},
     ParseCase{"diff_as_json", {"--json", "a", "--diff", "b"}, Parse::kRun, "", Mode::kDiff, true,
               {"a", "b"}},
+    ParseCase{"series_as_json", {"--json", "--series", "a", "b"}, Parse::kRun, "", Mode::kSeries,
+              true, {"a", "b"}},
+    ParseCase{"series_of_history", {"--history", "a", "--series"}, Parse::kRun, "", Mode::kSeries,
+              false, {"a"}},
+    ParseCase{"series_of_history_of_two", {"--series", "--history", "a", "b"}, Parse::kUsageError,
+              "--history takes one RECORD"},
+    ParseCase{"series_and_view", {"--series", "--view", "a"}, Parse::kUsageError, kChooseOne},
     ParseCase{"list_only", {"--files-from", "-", "-0"}, Parse::kRun, "", Mode::kReports}),
     [](const ::testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
 // clang-format on

@@ -15,14 +15,14 @@
 #include <unistd.h>
 #endif
 
+#include <nlohmann/json.hpp>
+
 #include "record/character_sheet.h"
 #include "reports/record_compare.h"
 #include "support/record_builder.h"
 #include "tests/run_program.h"
 #include "tests/test_files.h"
 #include "text/path_text.h"
-
-#include <nlohmann/json.hpp>
 
 namespace pomu {
 namespace {
@@ -84,6 +84,8 @@ TEST_F(CommandLine, UsageHelpAndVersion) {
                                             {"--history", "a", "--json", "--csv"},
                                             {"--history-export", "a", "1"},
                                             {"--force", "x"},
+                                            {"--series", "--history", "a", "b"},
+                                            {"--series", "--diff", "a", "b"},
                                             {"--remember", "--view", "x"}}) {
         const Finished result = Run(wrong);
         EXPECT_EQ(result.exitCode, 2) << Utf8(wrong.front());
@@ -117,7 +119,8 @@ TEST_F(CommandLine, TheHistoryKeepsEachVersionAndGivesItBack) {
     EXPECT_EQ(listed.exitCode, 0) << listed.err;
     ASSERT_EQ(std::count(listed.out.begin(), listed.out.end(), '\n'), 2) << listed.out;
     EXPECT_EQ(listed.out.rfind("1\t", 0), 0u);
-    EXPECT_NE(listed.out.find("Z\t3\xE3\x80\x80\xE3\x82\xBF\xE3\x83\xBC\xE3\x83\xB3\tONE\t9285 bytes\n2\t"),
+    EXPECT_NE(listed.out.find(
+                  "Z\t3\xE3\x80\x80\xE3\x82\xBF\xE3\x83\xBC\xE3\x83\xB3\tONE\t9285 bytes\n2\t"),
               std::string::npos)
         << listed.out;  // 3　ターン
     const Finished json = Run({"--history", record, "--json"});
@@ -143,6 +146,50 @@ TEST_F(CommandLine, TheHistoryKeepsEachVersionAndGivesItBack) {
     EXPECT_EQ(Run({"--history-export", record, "x", out}).exitCode, 2);
     EXPECT_EQ(Run({"--history", folder_ / "saves" / "RECORD02.BIN"}).out, "");
     EXPECT_EQ(ReadFile(record), second);
+}
+
+// --series: the growth chart's numbers, a line per record and character in the chart's order
+// (records in list order, characters in roster order), of records or of a record's versions.
+TEST_F(CommandLine, TheSeriesGivesTheChartsNumbersInItsOrder) {
+    test::SetEnvironment("POMU_HISTORY", folder_ / "data" / "history.sqlite");
+    const fs::path saves = folder_ / "saves";
+    fs::create_directories(saves);
+    RecordBuilder().Levels(0, 5, 0x11, 0x11, 1).WriteTo(saves / "RECORD02.BIN");
+    RecordBuilder().Levels(0, 3, 0x11, 0x11, 1).WriteTo(saves / "RECORD01.BIN");
+    test::WriteFile(saves / "RECORD03.BIN", std::string(100, '\0'));  // a short record counts too
+    const Finished json = Run({"--series", "--json", saves});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    std::vector<nlohmann::json> lines;
+    for (std::istringstream in(json.out); !in.eof();) {
+        std::string line;
+        if (std::getline(in, line) && !line.empty()) lines.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(lines.size(), 3u * 21);
+    EXPECT_EQ(lines[0]["step"], 1);
+    EXPECT_EQ(lines[0]["file"], Utf8(saves / "RECORD01.BIN"));
+    EXPECT_EQ(lines[0]["abilities"]["AP"]["level"], 3);
+    EXPECT_EQ(lines[1]["character"], 1);
+    EXPECT_EQ(lines[21]["abilities"]["AP"]["level"], 5);
+    EXPECT_FALSE(lines[0].contains("version"));
+    const Finished text = Run({"--series", saves / "RECORD02.BIN"});
+    EXPECT_EQ(
+        text.out.substr(0, text.out.find('\n')),
+        "1\t" + Utf8(saves / "RECORD02.BIN") +
+            "\t\xEF\xBE\x8D\xEF\xBE\x9E\xEF\xBE\x99"
+            "\xEF\xBE\x85\xEF\xBD\xB6\t5/0/5\t1/0/100\t1/0/100\t1/0/100\t1/0/100\t1/0/100");  // ﾍﾞﾙﾅｶ
+
+    EXPECT_EQ(Run({"--remember", saves / "RECORD01.BIN"}).exitCode, 0);
+    fs::copy_file(saves / "RECORD02.BIN", saves / "RECORD01.BIN",
+                  fs::copy_options::overwrite_existing);
+    EXPECT_EQ(Run({"--remember", saves / "RECORD01.BIN"}).exitCode, 0);
+    const Finished versions = Run({"--series", "--history", saves / "RECORD01.BIN", "--csv"});
+    ASSERT_EQ(versions.exitCode, 0) << versions.err;
+    EXPECT_EQ(std::count(versions.out.begin(), versions.out.end(), '\n'), 1 + 2 * 21);
+    const std::size_t second = versions.out.find("\r\n2,");
+    ASSERT_NE(second, std::string::npos) << versions.out;
+    EXPECT_EQ(versions.out.substr(second + 2, versions.out.find(',', second + 4) - second - 2),
+              "2," + Utf8(saves / "RECORD01.BIN"));
+    EXPECT_NE(versions.out.find(",2,20", second), std::string::npos);  // version 2, its time
 }
 
 TEST_F(CommandLine, WritesReportsAndGoesOnAfterAFailure) {
