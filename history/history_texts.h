@@ -76,4 +76,25 @@ inline constexpr std::string_view kNoVersions =
 inline constexpr std::string_view kHistoryUnavailable =
     "\x97\x9A\x97\xF0\x82\xAA\x8Eg\x82\xA6\x82\xDC\x82\xB9\x82\xF1: ";
 
+// The growth chart.
+// 成長を見る: the file list's menu; 成長グラフ: the window's title.
+inline constexpr std::string_view kShowGrowth = "\x90\xAC\x92\xB7\x82\xF0\x8C\xA9\x82\xE9";
+inline constexpr std::string_view kGrowthTitle = "\x90\xAC\x92\xB7\x83O\x83\x89\x83t";
+// この記録の版 / フォルダの記録: what the chart follows, a record's versions in the order seen
+// or the records of the folder in list order.
+inline constexpr std::string_view kOfVersions = "\x82\xB1\x82\xCC\x8BL\x98^\x82\xCC\x94\xC5";
+inline constexpr std::string_view kOfFolder = "\x83t\x83H\x83\x8B\x83_\x82\xCC\x8BL\x98^";
+// 版: before a version's number, as the chart's steps name them.
+inline constexpr std::string_view kVersion = "\x94\xC5";
+// 表をコピー: copies the table as TSV; 表をコピーしました: said once it is copied.
+inline constexpr std::string_view kCopyTable = "\x95\x5C\x82\xF0\x83R\x83s\x81[";
+inline constexpr std::string_view kTableCopied =
+    "\x95\x5C\x82\xF0\x83R\x83s\x81[\x82\xB5\x82\xDC\x82\xB5\x82\xBD";
+// 画像で保存…: saves the chart as a PNG; 画像を保存: its dialog's title.
+inline constexpr std::string_view kSaveImage = "\x89\xE6\x91\x9C\x82\xC5\x95\xDB\x91\xB6\x81\x63";
+inline constexpr std::string_view kSaveImageTitle = "\x89\xE6\x91\x9C\x82\xF0\x95\xDB\x91\xB6";
+// 記録がありません: nothing to chart.
+inline constexpr std::string_view kNothingToChart =
+    "\x8BL\x98^\x82\xAA\x82\xA0\x82\xE8\x82\xDC\x82\xB9\x82\xF1";
+
 }  // namespace pomu::history_text

@@ -13,10 +13,6 @@ namespace {
 constexpr std::string_view kFormation = " \x95\xD2\x90\xAC";         // " 編成"
 constexpr std::string_view kTurnSuffix = "\x81@\x83^\x81[\x83\x93";  // "　ターン"
 
-constexpr std::array<std::string_view, kGridColumns> kTitles = {
-    "NAME", "AP", "AG", "AA", "CC", "DEF", "SCT", "LD", "WP1", "WP2", "WP3", "WP4",
-};
-
 }  // namespace
 
 std::string TurnOrFormation(const RecordImage& image) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "record/character_sheet.h"
 #include "record/record_image.h"
@@ -20,6 +21,11 @@ inline constexpr int kGridColumns = kFirstWeaponColumn + kWeaponSlotCount;
 inline constexpr int kTitleRow = 0;
 inline constexpr int kGridRows = kTitleRow + 1 + kCharacterCount;
 constexpr int RowOfCharacter(int character) { return kTitleRow + 1 + character; }
+
+// The grid's column titles, row 0.
+inline constexpr std::array<std::string_view, kGridColumns> kTitles = {
+    "NAME", "AP", "AG", "AA", "CC", "DEF", "SCT", "LD", "WP1", "WP2", "WP3", "WP4",
+};
 
 // A row of the grid: a cell per column.
 using GridRow = std::array<std::string, kGridColumns>;

@@ -1,15 +1,22 @@
-// Drives the history window offscreen: opened from the file list's context menu, its versions
-// newest first with their changes, the view of one, the compare of two, writing one out (and
-// what it asks before replacing a file), a record saved over while it shows, and a history
-// that cannot be opened.
+// Drives the history and growth windows offscreen. The history window: opened from the file
+// list's context menu, its versions newest first with their changes, the view of one, the
+// compare of two, writing one out (and what it asks before replacing a file), a record saved
+// over while it shows, and a history that cannot be opened. The growth window: its numbers
+// against pomu-report --series, the highlight and the point told by mouse and keyboard, the
+// table copied, the picture saved.
 
+#include <QClipboard>
+#include <QImage>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "cli/batch.h"
 #include "history/history_location.h"
 #include "history/history_store.h"
 #include "reports/record_compare.h"
@@ -20,6 +27,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/Unit5.h"
 
 using pomu::RecordBuilder;
 using pomu::test::TempFolder;
@@ -40,6 +48,22 @@ RecordBuilder Save(int save) {
         record.Battle(save * 4).Stock(8924, 10 - save);
     }
     return record;
+}
+
+// The lines of JSON that pomu-report prints for these arguments.
+std::vector<nlohmann::json> ReportJson(const std::vector<std::filesystem::path>& arguments) {
+    std::string out;
+    std::istringstream none;
+    pomu::cli::RunReport(
+        arguments,
+        [&out](pomu::Stream stream, std::string_view text) {
+            if (stream == pomu::Stream::kOut) out += text;
+        },
+        none);
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
 }
 
 // Midday UTC on the 1st, 2nd, 3rd of March: the same day in any time zone.
@@ -66,6 +90,14 @@ class HistoryWindowTest : public QObject {
                 store->Remember(pomu::HistorySlot::Of(Record()), Save(save).Bytes(), SeenAt(save))
                     .has_value());
         }
+    }
+    TForm5* OpenGrowth(TForm5::Source source) {
+        auto* window = new TForm5(Form1);
+        window->ShowGrowthOf(paths::FromPath(Record()), source);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window)) return nullptr;
+        if (!QTest::qWaitFor([window] { return !window->Busy(); })) return nullptr;
+        return window;
     }
     TForm4* Open() {
         TForm4* window = Form1->ShowHistoryOf(paths::FromPath(Record()));
@@ -174,7 +206,9 @@ class HistoryWindowTest : public QObject {
         const auto newer = folder_->Path() / "newer.BIN";
         for (const auto& [number, out] : {std::pair{1, older}, std::pair{3, newer}}) {
             window->ChooseVersions({number});
-            window->ChooseExportFile = [out](const QString&) { return paths::FromPath(out); };
+            window->ChooseExportFile = [file = out](const QString&) {
+                return paths::FromPath(file);
+            };
             window->ExportButtonClick();
             QTRY_VERIFY(!window->Busy());
         }
@@ -253,6 +287,95 @@ class HistoryWindowTest : public QObject {
         QTRY_VERIFY(!window->Busy());
         QCOMPARE(window->VersionGrid->Cell(3, 1), U("LATER"));
         QCOMPARE(window->VersionGrid->Cell(4, 1), U("1"));
+    }
+
+    // The chart draws, and the table shows, each ability's level as pomu-report --series gives
+    // it: of the record's versions, or of the folder's records in list order.
+    void theChartsNumbersAreThoseOfTheSeries_data() {
+        QTest::addColumn<bool>("versions");
+        QTest::newRow("the record's versions") << true;
+        QTest::newRow("the folder's records") << false;
+    }
+    void theChartsNumbersAreThoseOfTheSeries() {
+        QFETCH(bool, versions);
+        KeepThreeSaves();
+        Save(1).WriteTo(*folder_ / "RECORD02.BIN");
+        pomu::test::WriteFile(*folder_ / "RECORD10.BIN", "short");
+        TForm5* window = OpenGrowth(versions ? TForm5::Source::kVersions : TForm5::Source::kFolder);
+        QVERIFY(window != nullptr);
+        const auto series = versions ? ReportJson({"--series", "--json", "--history", Record()})
+                                     : ReportJson({"--series", "--json", folder_->Path()});
+        QCOMPARE(static_cast<std::size_t>(window->Chart->StepCount() * pomu::kCharacterCount),
+                 series.size());
+        QCOMPARE(window->Chart->StepCount(), 3);
+        for (int ability = 0; ability < pomu::kAbilityCount; ++ability) {
+            window->ChooseAbility(ability);
+            const std::string name(pomu::kAbilityNames[ability]);
+            for (const nlohmann::json& line : series) {
+                const int step = line["step"].get<int>() - 1;
+                const int character = line["character"];
+                const nlohmann::json& level = line["abilities"][name]["level"];
+                const std::optional<int> expected =
+                    level.is_null() ? std::nullopt : std::optional<int>(level.get<int>());
+                QCOMPARE(window->Chart->Value(character, step), expected);
+                QCOMPARE(window->Table->Cell(step + 1, character + 1),
+                         expected ? QString::number(*expected) : U("-"));
+            }
+        }
+        QCOMPARE(window->Table->Cell(1, 0), versions ? U("1") : U("RECORD01"));
+        QCOMPARE(window->Table->Cell(0, 1), U("ﾍﾞﾙﾅｶ"));
+    }
+
+    // One character highlighted by its legend entry, its line, or the keyboard; the point with
+    // the focus or under the mouse is named: character, version and value.
+    void aCharacterIsHighlightedAndAPointNamed() {
+        KeepThreeSaves();
+        TForm5* window = OpenGrowth(TForm5::Source::kVersions);
+        QVERIFY(window != nullptr);
+        vcl::TLineChart* chart = window->Chart;
+        QTest::mouseClick(chart, Qt::LeftButton, {}, chart->LegendEntry(3).center().toPoint());
+        QCOMPARE(chart->Highlighted(), 3);
+        QTest::mouseClick(chart, Qt::LeftButton, {}, chart->LegendEntry(3).center().toPoint());
+        QCOMPARE(chart->Highlighted(), -1);
+
+        QTest::mouseMove(chart, chart->PointAt(0, 1).toPoint());
+        QTRY_COMPARE(chart->FocusStep(), 1);
+        QVERIFY2(window->Summary->text().startsWith(U("ﾍﾞﾙﾅｶ  版2 (2026-03-02 ")),
+                 qPrintable(window->Summary->text()));
+        QVERIFY(window->Summary->text().endsWith(U(")  AP 4")));
+
+        chart->setFocus();
+        QTest::keyClick(chart, Qt::Key_Right);
+        QTest::keyClick(chart, Qt::Key_Down);
+        QCOMPARE(chart->FocusStep(), 2);
+        QCOMPARE(chart->FocusLine(), 1);
+        QCOMPARE(window->Summary->text(), chart->PointText(1, 2));
+        QTest::keyClick(chart, Qt::Key_Return);
+        QCOMPARE(chart->Highlighted(), 1);
+        QVERIFY(window->isVisible());  // Enter highlights; it does not close the window
+    }
+
+    // The table copied as TSV, the steps' whole names heading it; the chart saved as a PNG.
+    void theTableIsCopiedAndTheChartSaved() {
+        KeepThreeSaves();
+        TForm5* window = OpenGrowth(TForm5::Source::kVersions);
+        QVERIFY(window != nullptr);
+        window->CopyButtonClick();
+        const QStringList rows = QGuiApplication::clipboard()->text().split(U("\r\n"));
+        QCOMPARE(rows.size(), 1 + pomu::kCharacterCount + 1);  // and the last line's end
+        QVERIFY2(rows[0].startsWith(U("NAME\t版1 (2026-03-01 ")), qPrintable(rows[0]));
+        QCOMPARE(rows[1].split(U("\t")).size(), 4);
+        QCOMPARE(window->Summary->text(), U("表をコピーしました"));
+
+        const auto picture = folder_->Path() / "growth.png";
+        window->ChooseImageFile = [&picture](const QString& suggested) {
+            return suggested.endsWith(U("growth-AP.png")) ? paths::FromPath(picture) : QString();
+        };
+        window->SaveButtonClick();
+        QTRY_VERIFY(!window->Busy());
+        const QImage saved(paths::FromPath(picture));
+        QCOMPARE(saved.size(), window->Chart->size() * window->Chart->devicePixelRatio());
+        QCOMPARE(window->Summary->text(), U("書き出しました: ") + paths::ShownPath(picture));
     }
 
     // A history that cannot be opened is said, and the window stays usable.

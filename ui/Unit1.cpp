@@ -21,6 +21,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
+#include "ui/Unit5.h"
 #include "ui/path/PathText.h"
 #include "ui/vcl/Accessibility.h"
 #include "ui/vcl/ContextMenu.h"
@@ -296,6 +297,7 @@ void TForm1::FileListBox1ContextMenu(int row, QPoint at) {
     compare->setEnabled(!other.isEmpty() && !same(other, item));
     menu.addSeparator();
     QAction* history = menu.addAction(vcl::FromShiftJis(pomu::history_text::kShowHistory));
+    QAction* growth = menu.addAction(vcl::FromShiftJis(pomu::history_text::kShowGrowth));
     QAction* keep = menu.addAction(vcl::FromShiftJis(pomu::history_text::kKeepHistory));
     keep->setCheckable(true);
     keep->setChecked(history_.Recording());
@@ -304,6 +306,7 @@ void TForm1::FileListBox1ContextMenu(int row, QPoint at) {
     if (chosen == keep) history_.SetRecording(keep->isChecked());
     if (chosen == forget) ForgetHistoryOf(item);
     if (chosen == history) ShowHistoryOf(item);
+    if (chosen == growth) ShowGrowthOf(item);
     if (chosen != compare) return;
     auto* window = new TForm3(this, files_);
     connect(window, &QDialog::finished, window, &QObject::deleteLater);
@@ -315,6 +318,14 @@ TForm4* TForm1::ShowHistoryOf(const QString& record) {
     auto* window = new TForm4(this, files_);
     connect(window, &QDialog::finished, window, &QObject::deleteLater);
     window->ShowHistoryOf(record);
+    window->show();
+    return window;
+}
+
+TForm5* TForm1::ShowGrowthOf(const QString& record) {
+    auto* window = new TForm5(this, files_);
+    connect(window, &QDialog::finished, window, &QObject::deleteLater);
+    window->ShowGrowthOf(record, TForm5::Source::kVersions);
     window->show();
     return window;
 }

@@ -27,6 +27,7 @@
 // The main window: the file selectors, the three record boxes, the character grid, the status
 // line and the buttons. Its handlers run the path step, the record view and the report run.
 class TForm4;
+class TForm5;
 
 class TForm1 : public vcl::TForm {
   public:
@@ -76,6 +77,8 @@ class TForm1 : public vcl::TForm {
     void ForgetHistoryOf(const QString& record);
     // Opens the history window of the record.
     TForm4* ShowHistoryOf(const QString& record);
+    // Opens the growth window of the record's versions.
+    TForm5* ShowGrowthOf(const QString& record);
     // Items dropped onto the window: exactly one local file runs the report run for it.
     void WMDropFiles(const QList<QUrl>& items);
 

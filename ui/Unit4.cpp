@@ -80,12 +80,6 @@ QString Text(std::string_view shiftJis) { return vcl::FromShiftJis(shiftJis); }
 // The version list's columns.
 enum VersionColumn { kNumber, kSeen, kTurn, kOperation, kChanged, kVersionColumns };
 
-// When a version was first seen, in the user's time zone.
-QString SeenText(std::int64_t milliseconds) {
-    return QDateTime::fromMSecsSinceEpoch(milliseconds)
-        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
 // A version as the compare window heads it: the record's name, the version's number and time.
 QString VersionTitle(const QString& record, const pomu::ListedVersion& version) {
     return paths::ShownName(paths::ToPath(record).filename()) +
@@ -105,6 +99,11 @@ QString SuggestedExport(const QString& record, int number) {
 }
 
 }  // namespace
+
+QString SeenText(std::int64_t milliseconds) {
+    return QDateTime::fromMSecsSinceEpoch(milliseconds)
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
 
 TForm4::TForm4(QWidget* parent, std::shared_ptr<disk::FileSystem> files)
     : vcl::TForm(parent), files_(std::move(files)) {

@@ -77,5 +77,8 @@ class TForm4 : public vcl::TForm {
                                  }};
 };
 
+// When a version was first seen, in the user's time zone, as the windows show it.
+QString SeenText(std::int64_t milliseconds);
+
 // The window of `pomu --history`; the windows opened from the file list have no global.
 extern TForm4* Form4;

@@ -64,6 +64,13 @@ void TStringGridCells::SetRowCount(int rows) {
     endResetModel();
 }
 
+void TStringGridCells::SetColCount(int cols) {
+    beginResetModel();
+    cols_ = cols;
+    cells_.assign(static_cast<std::size_t>(cols) * rows_, Cell());
+    endResetModel();
+}
+
 void TStringGridCells::AllChanged() { emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1)); }
 
 TStringGrid::TStringGrid(QWidget* parent, int colCount, int rowCount)
@@ -144,12 +151,22 @@ void TStringGrid::selectionChanged(const QItemSelection& selected,
 }
 
 void TStringGrid::SetCell(int col, int row, std::string_view shiftJis) {
-    cells_.At(col, row).text = FromShiftJis(shiftJis);
-    RepaintSoon();
+    SetShownCell(col, row, FromShiftJis(shiftJis));
 }
 
 void TStringGrid::SetRowCount(int rows) {
     cells_.SetRowCount(rows);
+    RepaintSoon();
+}
+
+void TStringGrid::SetColCount(int cols) {
+    clearSpans();
+    cells_.SetColCount(cols);
+    RepaintSoon();
+}
+
+void TStringGrid::SetShownCell(int col, int row, const QString& text) {
+    cells_.At(col, row).text = text;
     RepaintSoon();
 }
 

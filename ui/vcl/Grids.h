@@ -36,6 +36,8 @@ class TStringGridCells : public QAbstractTableModel {
     void AllChanged();
     // Rows kept keep their cells; new rows are empty.
     void SetRowCount(int rows);
+    // Every cell is emptied.
+    void SetColCount(int cols);
 
   private:
     std::size_t Slot(int col, int row) const { return static_cast<std::size_t>(row) * cols_ + col; }
@@ -63,6 +65,10 @@ class TStringGrid : public QTableView {
     int RowCount() const { return cells_.rowCount(); }
     // As many rows as given: the rows kept keep their texts, new rows are empty.
     void SetRowCount(int rows);
+    // As many columns as given, every cell emptied.
+    void SetColCount(int cols);
+    // The text of one cell as it is shown (Unicode text); repainted as SetCell is.
+    void SetShownCell(int col, int row, const QString& text);
     // Marks a cell, with `tip` as its tooltip (the grid's hint shows when it is empty), or
     // takes its mark off. Repainted as SetCell is.
     void SetMarked(int col, int row, bool marked, const QString& tip = QString());

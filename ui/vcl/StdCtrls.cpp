@@ -26,6 +26,10 @@ TStatusLine::TStatusLine(QWidget* parent) : TEdit(parent) { setReadOnly(true); }
 
 TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) { setEchoMode(QLineEdit::Password); }
 
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::activated, this, [this] { RunEvent(OnChange); });
+}
+
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     // Enter and Esc are the window's business (see TForm), not the button's.
     setAutoDefault(false);

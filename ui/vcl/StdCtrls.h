@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <string_view>
@@ -31,6 +32,13 @@ class TStatusLine : public TEdit {
 class TMaskEdit : public QLineEdit {
   public:
     explicit TMaskEdit(QWidget* parent);
+};
+
+// A drop-down list of choices, one chosen; OnChange runs when the user chooses another.
+class TComboBox : public QComboBox {
+  public:
+    explicit TComboBox(QWidget* parent);
+    TNotifyEvent OnChange;
 };
 
 class TButton : public QPushButton {
