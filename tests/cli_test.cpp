@@ -179,8 +179,7 @@ TEST_F(CommandLine, TheSeriesGivesTheChartsNumbersInItsOrder) {
             "\xEF\xBE\x85\xEF\xBD\xB6\t5/0/5\t1/0/100\t1/0/100\t1/0/100\t1/0/100\t1/0/100");  // ﾍﾞﾙﾅｶ
 
     EXPECT_EQ(Run({"--remember", saves / "RECORD01.BIN"}).exitCode, 0);
-    fs::copy_file(saves / "RECORD02.BIN", saves / "RECORD01.BIN",
-                  fs::copy_options::overwrite_existing);
+    test::WriteFile(saves / "RECORD01.BIN", ReadFile(saves / "RECORD02.BIN"));
     EXPECT_EQ(Run({"--remember", saves / "RECORD01.BIN"}).exitCode, 0);
     const Finished versions = Run({"--series", "--history", saves / "RECORD01.BIN", "--csv"});
     ASSERT_EQ(versions.exitCode, 0) << versions.err;

@@ -1,5 +1,7 @@
 // Drives the real main window and password dialog, offscreen.
 
+#include <sqlite3.h>
+
 #include <QAccessible>
 #include <QDir>
 #include <QDropEvent>
@@ -14,8 +16,8 @@
 #include <QSettings>
 #include <QTimer>
 #include <QtTest>
+#include <fstream>
 #include <memory>
-#include <sqlite3.h>
 #include <mutex>
 
 #ifndef _WIN32
@@ -274,7 +276,7 @@ class WindowTest : public QObject {
         QCOMPARE(Status(), QString());
         QVERIFY(std::filesystem::exists(*folder_ / "notes.DAT"));
         QVERIFY(std::filesystem::exists(*folder_ / "notes.ZST"));
-        QVERIFY(Form1->FileListBox1->FileName().empty());  // the list is not used
+        QVERIFY(Form1->FileListBox1->FileName().empty());     // the list is not used
         QCOMPARE(VersionsKept("notes.BIN"), std::size_t(1));  // kept as a record read
 
         Drop({QUrl::fromLocalFile(Q(*folder_ / "RECORD09.BIN"))});
@@ -880,6 +882,24 @@ class WindowTest : public QObject {
         QVERIFY(Form1->History().Unavailable().isEmpty());
     }
 
+    // A record of the folder shown that appears, or is written in place, is kept without being
+    // clicked; what the folder held when it was shown is not.
+    void theRecordsThatTheGameWritesInTheFolderShownAreKept() {
+        Settle();
+        QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
+        RecordBuilder().OperationName("NEW").WriteTo(*folder_ / "RECORD05.BIN");
+        QTRY_COMPARE(VersionsKept("RECORD05.BIN"), std::size_t(1));
+        {
+            std::ofstream inPlace(*folder_ / "RECORD02.BIN", std::ios::binary | std::ios::in);
+            inPlace.seekp(pomu::kOperationNameOffset);
+            inPlace << "WRITTEN";
+        }
+        QTRY_COMPARE(VersionsKept("RECORD02.BIN"), std::size_t(1));
+        Settle();
+        QCOMPARE(VersionsKept("RECORD01.BIN"), std::size_t(0));
+        QCOMPARE(VersionsKept("RECORD05.BIN"), std::size_t(1));
+    }
+
     // A store that another program holds locked holds up nothing of the window: the record is
     // shown while it waits to be kept, and kept once the store is let go.
     void aLockedHistoryHoldsUpNothing() {
@@ -965,7 +985,8 @@ class WindowTest : public QObject {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("filter");
         QTest::addColumn<QString>("selected");
-        QTest::newRow("a record") << QStringLiteral("RECORD05.BIN") << 0 << QStringLiteral("RECORD05.BIN");
+        QTest::newRow("a record") << QStringLiteral("RECORD05.BIN") << 0
+                                  << QStringLiteral("RECORD05.BIN");
         QTest::newRow("any other name: every file listed")
             << QStringLiteral("save 5.dat") << 1 << QStringLiteral("save 5.dat");
         // As the path step takes it (Windows says the name exists as given).

@@ -163,6 +163,7 @@ TForm1::TForm1() {
     DirectoryListBox1->OnAnsweringAgain = [this] { SayAnsweringAgain(); };
     FileListBox1->OnClick = [this] { FileListBox1Click(); };
     FileListBox1->OnDblClick = [this] { BitBtn2Click(); };
+    FileListBox1->OnListed = [this] { history_.FollowFolder(FileListBox1->ListedFolder()); };
     vcl::OnItemContextMenu(FileListBox1,
                            [this](int row, QPoint at) { FileListBox1ContextMenu(row, at); });
     BitBtn2->OnClick = [this] { BitBtn2Click(); };

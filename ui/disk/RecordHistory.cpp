@@ -1,20 +1,48 @@
 #include "ui/disk/RecordHistory.h"
 
 #include <QSettings>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 
 #include "history/history_location.h"
 #include "history/history_store.h"
+#include "reports/record_location.h"
 #include "ui/path/PathText.h"
 
 namespace disk {
+
+namespace {
+
+// What tells that a record changed, short of reading it: its size and time of change.
+struct RecordStamp {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    bool operator==(const RecordStamp&) const = default;
+};
+using RecordStamps = std::map<std::filesystem::path, RecordStamp>;
+
+// The records of a folder and their stamps; one that cannot be looked at is left out.
+RecordStamps StampsIn(const std::filesystem::path& folder) {
+    RecordStamps stamps;
+    for (const std::filesystem::path& name : pomu::RecordsIn(folder).names) {
+        std::error_code error;
+        RecordStamp stamp{std::filesystem::file_size(folder / name, error), {}};
+        if (!error) stamp.written = std::filesystem::last_write_time(folder / name, error);
+        if (!error) stamps.emplace(name, stamp);
+    }
+    return stamps;
+}
+
+}  // namespace
 
 // The store, shared by the lanes of every folder; one of them at a time keeps a record in it.
 struct RecordHistory::Store {
     std::mutex mutex;
     std::optional<pomu::HistoryStore> opened;
+    // The records of each folder followed, as last seen: what tells a record that changed.
+    std::map<std::filesystem::path, RecordStamps> followed;
 
     // Runs `work` on the store, opened the first time.
     template <typename Work>
@@ -51,7 +79,11 @@ RecordHistory::RecordHistory(std::shared_ptr<FileSystem> files, QObject* owner)
     : files_(std::move(files)),
       owner_(owner),
       store_(std::make_shared<Store>()),
-      recording_(RecordingChosen()) {}
+      recording_(RecordingChosen()) {
+    settle_.setSingleShot(true);
+    settle_.setInterval(300);
+    QObject::connect(&settle_, &QTimer::timeout, owner, [this] { KeepChangedIn(followed_); });
+}
 
 void RecordHistory::SetRecording(bool recording) {
     recording_ = recording;
@@ -90,6 +122,45 @@ void RecordHistory::Keep(const QString& record, const std::string& bytes) {
     OnStore(paths::FromPath(path.parent_path()), record, [path, bytes](Store& store) {
         return store.With([&](pomu::HistoryStore& opened) {
             return opened.Remember(pomu::HistorySlot::Of(path), bytes, pomu::HistoryNow());
+        });
+    });
+}
+
+void RecordHistory::FollowFolder(const QString& folder) {
+    if (!recording_ || folder.isEmpty()) return;
+    if (folder == followed_) return KeepChangedIn(folder);
+    followed_ = folder;
+    written_.Watch({folder});
+    const std::filesystem::path path = paths::ToPath(folder);
+    OnStore(folder, folder, [path](Store& store) {
+        RecordStamps stamps = StampsIn(path);
+        const std::lock_guard lock(store.mutex);
+        store.followed[path] = std::move(stamps);
+        return Done{};
+    });
+}
+
+void RecordHistory::KeepChangedIn(const QString& folder) {
+    if (!recording_ || folder.isEmpty()) return;
+    const std::filesystem::path path = paths::ToPath(folder);
+    OnStore(folder, folder, [path](Store& store) {
+        RecordStamps stamps = StampsIn(path);
+        RecordStamps known;
+        {
+            const std::lock_guard lock(store.mutex);
+            const auto followed = store.followed.find(path);
+            if (followed == store.followed.end()) return Done{};  // no longer followed
+            known = std::exchange(followed->second, stamps);
+        }
+        return store.With([&](pomu::HistoryStore& opened) {
+            pomu::Expected<void> all;  // the first failure, the others kept all the same
+            for (const auto& [name, stamp] : stamps) {
+                const auto before = known.find(name);
+                if (before != known.end() && before->second == stamp) continue;
+                const pomu::Expected<bool> kept = pomu::KeepRecord(opened, path / name);
+                if (!kept && all) all = kept.error();
+            }
+            return all;
         });
     });
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "history/version_list.h"
 #include "ui/disk/FileSystem.h"
+#include "ui/disk/FolderWatch.h"
 
 namespace disk {
 
@@ -28,6 +30,11 @@ class RecordHistory {
     // Whether records are kept: the user's choice, kept between runs (on by default).
     bool Recording() const { return recording_; }
     void SetRecording(bool recording);
+    // Follows the records of the folder the window shows (RecordsIn), while recording: what
+    // they hold when it is first shown is taken as known; each record of it that appears or is
+    // written from then on is kept, once the writing has settled. Told of each listing of the
+    // folder, which follows its entries; the writing in place of a record is watched here.
+    void FollowFolder(const QString& folder);
     // Reads the versions of the record's slot, after every record asked to be kept before;
     // `done` has them, oldest first, or why they could not be read.
     struct Versions {
@@ -48,6 +55,7 @@ class RecordHistory {
 
   private:
     struct Store;
+    void KeepChangedIn(const QString& folder);
     // Runs `work` on the store, on the history's lane for `folder`, then `then` on the
     // window's thread once Unavailable() tells how it went.
     struct Done {
@@ -62,6 +70,10 @@ class RecordHistory {
     QString unavailable_;
     int pending_ = 0;
     bool recording_ = true;
+    QString followed_;  // the folder whose records are followed
+    QTimer settle_;     // gathers the writes of one save into one look
+    FolderWatch written_{files_, owner_, [this](const QString&) { settle_.start(); },
+                         FolderWatch::kContents};
 };
 
 }  // namespace disk

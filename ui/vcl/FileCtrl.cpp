@@ -170,6 +170,7 @@ void TFileListBox::Show(const QString& folder, TFolderSource::Listing listing, b
     updating_ = false;
     reading_ = false;
     unsetCursor();
+    RunEvent(OnListed);
     // Only the latest listing is shown: the choice's, when its ticket is still current.
     if (!choice_ || !choice_->listing || !choice_->listing->Current()) return;
     const Choice choice = *std::exchange(choice_, std::nullopt);

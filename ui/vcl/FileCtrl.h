@@ -82,6 +82,8 @@ class TFileListBox : public QListView {
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
+    // Runs each time a listing of the folder is shown (ListedFolder() is its folder).
+    TNotifyEvent OnListed;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
