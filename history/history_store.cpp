@@ -3,12 +3,14 @@
 #include <sqlite3.h>
 
 #include <chrono>
-#include <unordered_map>
 #include <cstring>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "record/record_file.h"
 #include "record/record_image.h"
+#include "reports/record_compare.h"
 #include "reports/record_view.h"
 
 namespace pomu {
@@ -57,7 +59,9 @@ namespace {
 // prepared once, made ready for its next use.
 class Statement {
   public:
-    Statement(sqlite3* db, const char* sql) { status_ = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr); }
+    Statement(sqlite3* db, const char* sql) {
+        status_ = sqlite3_prepare_v2(db, sql, -1, &s_, nullptr);
+    }
     Statement(sqlite3* db, const char* sql, std::unordered_map<const char*, sqlite3_stmt*>& once)
         : cached_(true) {
         sqlite3_stmt*& prepared = once[sql];
@@ -83,6 +87,17 @@ class Statement {
         Keep(sqlite3_bind_int64(s_, at, value));
         return *this;
     }
+    Statement& Bind(int at, std::optional<std::int64_t> value) {
+        if (value) return Bind(at, *value);
+        Keep(sqlite3_bind_null(s_, at));
+        return *this;
+    }
+    // Ready to run again, with new values.
+    void Reset() {
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);
+        status_ = SQLITE_OK;
+    }
     // The next row: true while there is one; a failure ends the rows and stays in Status().
     bool Step() {
         if (status_ != SQLITE_OK && status_ != SQLITE_ROW) return false;
@@ -96,8 +111,9 @@ class Statement {
     std::int64_t Int(int column) const { return sqlite3_column_int64(s_, column); }
     std::string Blob(int column) const {
         const auto* data = static_cast<const char*>(sqlite3_column_blob(s_, column));
-        return data == nullptr ? std::string()
-                               : std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(s_, column)));
+        return data == nullptr
+                   ? std::string()
+                   : std::string(data, static_cast<std::size_t>(sqlite3_column_bytes(s_, column)));
     }
     Expected<void> Status() const {
         if (status_ == SQLITE_OK || status_ == SQLITE_ROW) return {};
@@ -162,8 +178,36 @@ constexpr const char* kMigrations[] = {
     "                      first_seen INTEGER NOT NULL, digest INTEGER NOT NULL,"
     "                      turn BLOB NOT NULL, operation BLOB NOT NULL, bytes BLOB NOT NULL);"
     "CREATE INDEX versions_of_slot ON versions(slot, digest);",
+    // 2: each version's items changed from the slot's version before it (NULL for the first),
+    // for listing the versions without their bytes; filled by FillChangedItems.
+    "ALTER TABLE versions ADD COLUMN changed INTEGER;",
 };
 static_assert(std::size(kMigrations) == HistoryStore::kSchemaVersion);
+
+// The items the compare finds changed from one version to the next.
+std::int64_t ChangedItems(std::string_view before, const RecordImage& now) {
+    return CompareRecords(ImageFromBytes(before), now).changedItems;
+}
+
+// Fills in what schema 2 adds to the versions kept before it.
+Expected<void> FillChangedItems(sqlite3* db) {
+    Statement rows(db, "SELECT id, slot, bytes FROM versions ORDER BY slot, first_seen, id");
+    Statement set(db, "UPDATE versions SET changed = ? WHERE id = ?");
+    std::int64_t slot = -1;
+    std::string before;
+    while (rows.Step()) {
+        std::string bytes = rows.Blob(2);
+        if (rows.Int(1) == slot) {
+            set.Bind(1, ChangedItems(before, ImageFromBytes(bytes))).Bind(2, rows.Int(0));
+            set.Step();
+            if (auto updated = set.Status(); !updated) return updated;
+            set.Reset();
+        }
+        slot = rows.Int(1);
+        before = std::move(bytes);
+    }
+    return rows.Status();
+}
 
 // Brings the store to kSchemaVersion, all in one transaction; a store of a later schema (a
 // newer pomu's) is left as it is and refused.
@@ -177,10 +221,13 @@ Expected<void> Migrate(sqlite3* db) {
         if (*version == HistoryStore::kSchemaVersion) return {};
         for (std::int64_t step = *version; step < HistoryStore::kSchemaVersion; ++step) {
             if (auto stepped = Execute(db, kMigrations[step]); !stepped) return stepped;
+            if (step == 1) {
+                if (auto filled = FillChangedItems(db); !filled) return filled;
+            }
         }
-        const std::string mark = "PRAGMA user_version = " +
-                                 std::to_string(HistoryStore::kSchemaVersion) +
-                                 "; PRAGMA application_id = " + std::to_string(kApplicationId);
+        const std::string mark =
+            "PRAGMA user_version = " + std::to_string(HistoryStore::kSchemaVersion) +
+            "; PRAGMA application_id = " + std::to_string(kApplicationId);
         return Execute(db, mark.c_str());
     });
 }
@@ -193,17 +240,17 @@ bool IsOursOrEmpty(sqlite3* db) {
     if (!id || !tables) return false;
     if (*tables == 0) return true;
     if (*id != kApplicationId) return false;
-    const Expected<std::int64_t> whole = Number(db, "SELECT quick_check = 'ok' FROM pragma_quick_check");
+    const Expected<std::int64_t> whole =
+        Number(db, "SELECT quick_check = 'ok' FROM pragma_quick_check");
     return whole && *whole == 1;
 }
 
 Expected<sqlite3*> OpenDatabase(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
     const std::string name = reinterpret_cast<const char*>(file.u8string().c_str());
-    const int status = sqlite3_open_v2(name.c_str(), &db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE |
-                                           SQLITE_OPEN_FULLMUTEX,
-                                       nullptr);
+    const int status = sqlite3_open_v2(
+        name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+        nullptr);
     if (status != SQLITE_OK) {
         sqlite3_close_v2(db);
         return SqliteError(status);
@@ -275,8 +322,9 @@ Expected<HistoryStore> HistoryStore::Open(const std::filesystem::path& file,
     if (auto sized = Execute(db, "PRAGMA page_size = 8192"); !sized) return sized.error();
     // With the WAL journal, NORMAL keeps every transaction done when the program is killed; only
     // the last ones may be lost when the system itself goes down.
-    if (auto wal = Execute(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
-                               "PRAGMA foreign_keys = ON");
+    if (auto wal = Execute(db,
+                           "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; "
+                           "PRAGMA foreign_keys = ON");
         !wal) {
         return wal.error();
     }
@@ -305,13 +353,23 @@ Expected<bool> HistoryStore::Remember(const HistorySlot& slot, std::string_view 
         const RecordImage image = ImageFromBytes(bytes);
         const std::string turn = TurnOrFormation(image);
         const std::string operation = OperationName(image);
-        Statement add(db,
-                      "INSERT INTO versions(slot, first_seen, digest, turn, operation, bytes) "
-                      "SELECT id, ?, ?, ?, ?, ? FROM slots WHERE folder = ? AND name = ?",
-                      once);
+        Statement latest(db,
+                         "SELECT v.bytes FROM versions v JOIN slots s ON v.slot = s.id "
+                         "WHERE s.folder = ? AND s.name = ? ORDER BY v.first_seen DESC, v.id DESC "
+                         "LIMIT 1",
+                         once);
+        latest.Bind(1, NativeBytes(slot.folder)).Bind(2, NativeBytes(slot.name));
+        const std::optional<std::int64_t> changed =
+            latest.Step() ? std::optional(ChangedItems(latest.Blob(0), image)) : std::nullopt;
+        if (auto looked = latest.Status(); !looked) return looked.error();
+        Statement add(
+            db,
+            "INSERT INTO versions(slot, first_seen, digest, turn, operation, bytes, "
+            "changed) SELECT id, ?, ?, ?, ?, ?, ? FROM slots WHERE folder = ? AND name = ?",
+            once);
         add.Bind(1, seenAt).Bind(2, digest).Bind(3, std::string_view(turn));
-        add.Bind(4, std::string_view(operation)).Bind(5, bytes);
-        add.Bind(6, NativeBytes(slot.folder)).Bind(7, NativeBytes(slot.name)).Step();
+        add.Bind(4, std::string_view(operation)).Bind(5, bytes).Bind(6, changed);
+        add.Bind(7, NativeBytes(slot.folder)).Bind(8, NativeBytes(slot.name)).Step();
         if (auto added = add.Status(); !added) return added.error();
         return true;
     });
@@ -326,13 +384,15 @@ Expected<void> HistoryStore::EndBatch() {
 
 Expected<std::vector<HistoryVersion>> HistoryStore::Versions(const HistorySlot& slot) {
     Statement rows(db_.get(),
-                   "SELECT v.id, v.first_seen, v.turn, v.operation, length(v.bytes) "
+                   "SELECT v.id, v.first_seen, v.turn, v.operation, length(v.bytes), "
+                   "ifnull(v.changed, -1) "
                    "FROM versions v JOIN slots s ON v.slot = s.id "
                    "WHERE s.folder = ? AND s.name = ? ORDER BY v.first_seen, v.id");
     rows.Bind(1, NativeBytes(slot.folder)).Bind(2, NativeBytes(slot.name));
     std::vector<HistoryVersion> versions;
     while (rows.Step()) {
-        versions.push_back({rows.Int(0), rows.Int(1), rows.Blob(2), rows.Blob(3), rows.Int(4)});
+        versions.push_back({rows.Int(0), rows.Int(1), rows.Blob(2), rows.Blob(3), rows.Int(4),
+                            static_cast<int>(rows.Int(5))});
     }
     if (auto read = rows.Status(); !read) return read.error();
     return versions;
@@ -352,9 +412,7 @@ Expected<void> HistoryStore::Forget(const HistorySlot& slot) {
     return forget.Status();
 }
 
-Expected<void> HistoryStore::ForgetAll() {
-    return Execute(db_.get(), "DELETE FROM slots");
-}
+Expected<void> HistoryStore::ForgetAll() { return Execute(db_.get(), "DELETE FROM slots"); }
 
 Expected<bool> KeepRecord(HistoryStore& store, const std::filesystem::path& path,
                           SystemFile& record) {

@@ -37,12 +37,14 @@ struct HistoryVersion {
     std::string turnOrFormation;  // the view's texts, Shift-JIS
     std::string operationName;
     std::int64_t size = 0;  // of the record's bytes
+    // The items the compare finds changed from the slot's version before it; -1 for the first.
+    int changedItems = -1;
 };
 
 class HistoryStore {
   public:
     // The schema this build writes; an older store is brought up to it when opened.
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
     // Opens the store at `file`, making it (and its folder) when there is none. A file there
     // that is damaged or no store of pomu's is moved aside to `file` + ".damaged-<time>" first,

@@ -1,27 +1,22 @@
 #include "history/version_list.h"
 
-#include <optional>
-
 #include "record/system_file.h"
-#include "reports/record_compare.h"
 #include "reports/text_report_file.h"
 
 namespace pomu {
 
-Expected<std::vector<ListedVersion>> ListVersions(HistoryStore& store, const HistorySlot& slot) {
+Expected<std::vector<ListedVersion>> ListVersions(HistoryStore& store, const HistorySlot& slot,
+                                                  bool withBytes) {
     Expected<std::vector<HistoryVersion>> versions = store.Versions(slot);
     if (!versions) return versions.error();
     std::vector<ListedVersion> listed;
     listed.reserve(versions->size());
-    std::optional<RecordImage> before;
     for (const HistoryVersion& version : *versions) {
+        listed.push_back({static_cast<int>(listed.size()) + 1, version, {}});
+        if (!withBytes) continue;
         Expected<std::string> bytes = store.Bytes(version.id);
         if (!bytes) return bytes.error();
-        const RecordImage image = ImageFromBytes(*bytes);
-        const int changed = before ? CompareRecords(*before, image).changedItems : -1;
-        listed.push_back(
-            {static_cast<int>(listed.size()) + 1, version, std::move(*bytes), changed});
-        before = image;
+        listed.back().bytes = std::move(*bytes);
     }
     return listed;
 }

@@ -14,13 +14,12 @@ namespace pomu {
 struct ListedVersion {
     int number = 0;  // from 1, the oldest, as pomu-report --history numbers them
     HistoryVersion version;
-    std::string bytes;
-    // The items the compare finds changed from the version before; -1 for the first.
-    int changedItems = -1;
+    std::string bytes;  // when asked for
 };
 
-// The slot's versions with their bytes, oldest first.
-Expected<std::vector<ListedVersion>> ListVersions(HistoryStore& store, const HistorySlot& slot);
+// The slot's versions, oldest first, with their bytes when `withBytes`.
+Expected<std::vector<ListedVersion>> ListVersions(HistoryStore& store, const HistorySlot& slot,
+                                                  bool withBytes);
 
 // Writes a version's bytes to `out`: as a new file (refused when one is there), or, with
 // `replace`, through a temporary beside it that takes its place when whole. A failure leaves

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "history/history_store.h"
+#include "reports/record_compare.h"
 #include "support/record_builder.h"
 #include "tests/test_files.h"
 
@@ -43,8 +44,8 @@ TEST_F(History, KeepsEachVersionOnceAndGivesItBackAsItWas) {
         const std::string* bytes;
         bool isNew;
     } seen[] = {
-        {&slot, &first, true},   {&slot, &first, false}, {&slot, &second, true},
-        {&slot, &first, false},  {&other, &first, true}, {&slot, &shortOne, true},
+        {&slot, &first, true},  {&slot, &first, false}, {&slot, &second, true},
+        {&slot, &first, false}, {&other, &first, true}, {&slot, &shortOne, true},
     };
     HistoryStore store = Open();
     std::int64_t at = 1000;
@@ -62,6 +63,11 @@ TEST_F(History, KeepsEachVersionOnceAndGivesItBackAsItWas) {
     EXPECT_EQ((*versions)[1].firstSeen, 1002);
     EXPECT_EQ((*versions)[1].turnOrFormation, " \x95\xD2\x90\xAC");  // 編成
     EXPECT_EQ((*versions)[2].size, 5000);
+    // What changed from the version before, as the compare counts it.
+    EXPECT_EQ((*versions)[0].changedItems, -1);
+    EXPECT_EQ((*versions)[1].changedItems,
+              CompareRecords(ImageFromBytes(first), ImageFromBytes(second)).changedItems);
+    EXPECT_GT((*versions)[2].changedItems, 0);
     EXPECT_EQ(*store.Bytes((*versions)[0].id), first);
     EXPECT_EQ(*store.Bytes((*versions)[1].id), second);
     EXPECT_EQ(*store.Bytes((*versions)[2].id), shortOne);
@@ -151,13 +157,63 @@ TEST_F(History, AFileThatIsNoStoreOfOursIsMovedAsideWhole) {
 // A store of a newer pomu (a later schema) is refused and left as it is.
 TEST_F(History, AStoreOfALaterSchemaIsLeftAsItIs) {
     fs::create_directories(file_.parent_path());
-    MakeDatabase(file_, "CREATE TABLE slots(id); PRAGMA application_id = 1886350709; "
-                        "PRAGMA user_version = 99");
+    MakeDatabase(file_,
+                 "CREATE TABLE slots(id); PRAGMA application_id = 1886350709; "
+                 "PRAGMA user_version = 99");
     const std::string before = test::ReadFile(file_);
     fs::path aside;
     EXPECT_FALSE(HistoryStore::Open(file_, &aside));
     EXPECT_TRUE(aside.empty());
     EXPECT_TRUE(test::ReadFile(file_) == before);
+}
+
+// A store made before the versions kept what changed from the one before is brought up to date
+// when opened: its versions, each slot on its own, get it too.
+TEST_F(History, AStoreOfTheFirstSchemaIsBroughtUpToDate) {
+    fs::create_directories(file_.parent_path());
+    MakeDatabase(
+        file_,
+        "CREATE TABLE slots(id INTEGER PRIMARY KEY, folder BLOB NOT NULL, name BLOB NOT NULL,"
+        "                   UNIQUE(folder, name));"
+        "CREATE TABLE versions(id INTEGER PRIMARY KEY,"
+        "    slot INTEGER NOT NULL REFERENCES slots(id) ON DELETE CASCADE,"
+        "    first_seen INTEGER NOT NULL, digest INTEGER NOT NULL,"
+        "    turn BLOB NOT NULL, operation BLOB NOT NULL, bytes BLOB NOT NULL);"
+        "CREATE INDEX versions_of_slot ON versions(slot, digest);"
+        "PRAGMA user_version = 1; PRAGMA application_id = 1886350709;"
+        "INSERT INTO versions VALUES(1, 1, 10, 0, '', '', zeroblob(9285)),"
+        "    (2, 2, 11, 0, '', '', x'00'), (3, 1, 12, 0, '', '', x'0102')");
+    // The slots' folder and name as the store keeps them: the system's own bytes of each.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(reinterpret_cast<const char*>(file_.u8string().c_str()), &db),
+              SQLITE_OK);
+    for (const char* name : {"RECORD01.BIN", "RECORD02.BIN"}) {
+        sqlite3_stmt* add = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO slots(folder, name) VALUES(?, ?)", -1, &add, nullptr);
+        const fs::path::string_type folder = fs::path("a").native(), file = fs::path(name).native();
+        sqlite3_bind_blob(add, 1, folder.data(), static_cast<int>(folder.size() * sizeof folder[0]),
+                          SQLITE_TRANSIENT);
+        sqlite3_bind_blob(add, 2, file.data(), static_cast<int>(file.size() * sizeof file[0]),
+                          SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(add), SQLITE_DONE);
+        sqlite3_finalize(add);
+    }
+    sqlite3_close(db);
+    HistoryStore store = Open();
+    const auto first = store.Versions({"a", "RECORD01.BIN"});
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->size(), 2u);
+    EXPECT_EQ((*first)[0].changedItems, -1);
+    EXPECT_EQ((*first)[1].changedItems,
+              CompareRecords(ImageFromBytes(std::string(9285, '\0')), ImageFromBytes("\x01\x02"))
+                  .changedItems);
+    EXPECT_GT((*first)[1].changedItems, 0);
+    EXPECT_EQ(store.Versions({"a", "RECORD02.BIN"})->front().changedItems, -1);
+    // Kept on: the new version's changes are counted from the latest.
+    EXPECT_TRUE(*store.Remember({"a", "RECORD01.BIN"}, "\x01\x02\x03", 13));
+    EXPECT_EQ(
+        store.Versions({"a", "RECORD01.BIN"})->back().changedItems,
+        CompareRecords(ImageFromBytes("\x01\x02"), ImageFromBytes("\x01\x02\x03")).changedItems);
 }
 
 }  // namespace

@@ -184,6 +184,7 @@ class HistoryWindowTest : public QObject {
         QVERIFY(!window->CompareButton->isEnabled());
 
         window->ChooseVersions({1});
+        QTRY_VERIFY(!window->Busy());  // its bytes read once chosen
         QCOMPARE(window->OperationBox->text(), U("NORTH"));
         QCOMPARE(window->CharacterGrid->Cell(1, 1), U("3"));
     }
@@ -195,6 +196,7 @@ class HistoryWindowTest : public QObject {
         TForm4* window = Open();
         QVERIFY(window != nullptr);
         window->ChooseVersions({3, 1});
+        QTRY_VERIFY(!window->Busy());
         QVERIFY(window->CompareButton->isEnabled());
         QVERIFY(!window->ExportButton->isEnabled());
         TForm3* versions = window->CompareButtonClick();
@@ -206,6 +208,7 @@ class HistoryWindowTest : public QObject {
         const auto newer = folder_->Path() / "newer.BIN";
         for (const auto& [number, out] : {std::pair{1, older}, std::pair{3, newer}}) {
             window->ChooseVersions({number});
+            QTRY_VERIFY(!window->Busy());
             window->ChooseExportFile = [file = out](const QString&) {
                 return paths::FromPath(file);
             };
@@ -250,6 +253,7 @@ class HistoryWindowTest : public QObject {
         TForm4* window = Open();
         QVERIFY(window != nullptr);
         window->ChooseVersions({1});
+        QTRY_VERIFY(!window->Busy());
         const auto out = folder_->Path() / name.toStdString();
         if (there && !std::filesystem::exists(out)) pomu::test::WriteFile(out, "kept\n");
         const std::string was = there ? pomu::test::ReadFile(out) : std::string();

@@ -162,7 +162,7 @@ void TForm4::ShowHistoryOf(const QString& record) {
 
 void TForm4::ReadVersions() {
     reading_ = true;
-    history_.Read(record_, [this](const disk::RecordHistory::Versions& read) {
+    history_.Read(record_, false, [this](const disk::RecordHistory::Versions& read) {
         reading_ = false;
         if (!read.why.isEmpty()) {
             Summary->SetShownText(Text(words::kHistoryUnavailable) + read.why);
@@ -182,9 +182,9 @@ void TForm4::ShowVersions() {
     VersionGrid->SetRowCount(1 + static_cast<int>(versions_.size()));
     int row = 1;
     for (auto version = versions_.rbegin(); version != versions_.rend(); ++version, ++row) {
-        const std::string changed = version->changedItems < 0
-                                        ? std::string(words::kFirstVersion)
-                                        : std::to_string(version->changedItems);
+        const int changedItems = version->version.changedItems;
+        const std::string changed =
+            changedItems < 0 ? std::string(words::kFirstVersion) : std::to_string(changedItems);
         const std::string cells[] = {
             std::to_string(version->number), SeenText(version->version.firstSeen).toStdString(),
             version->version.turnOrFormation, version->version.operationName, changed};
@@ -221,13 +221,36 @@ std::vector<const pomu::ListedVersion*> TForm4::Chosen() const {
     return chosen;
 }
 
+const std::string* TForm4::BytesOf(const pomu::ListedVersion& version) const {
+    const auto bytes = bytes_.find(version.version.id);
+    return bytes == bytes_.end() ? nullptr : &bytes->second;
+}
+
 void TForm4::ShowChosen() {
     const std::vector<const pomu::ListedVersion*> chosen = Chosen();
-    CompareButton->setEnabled(chosen.size() == 2);
-    ExportButton->setEnabled(chosen.size() == 1);
+    std::vector<std::int64_t> missing;
+    for (const pomu::ListedVersion* version : chosen) {
+        if (BytesOf(*version) == nullptr) missing.push_back(version->version.id);
+    }
+    CompareButton->setEnabled(chosen.size() == 2 && missing.empty());
+    ExportButton->setEnabled(chosen.size() == 1 && missing.empty());
+    if (!missing.empty() && chosen.size() <= 2) {
+        // Read once chosen, then shown if still chosen.
+        ++fetching_;
+        history_.ReadBytes(record_, missing, [this](const disk::RecordHistory::Bytes& read) {
+            --fetching_;
+            if (!read.why.isEmpty()) {
+                Summary->SetShownText(Text(words::kHistoryUnavailable) + read.why);
+                return;
+            }
+            bytes_.insert(read.of.begin(), read.of.end());
+            ShowChosen();
+        });
+        return;
+    }
     if (chosen.size() != 1) return;
     const pomu::RecordViewTexts view =
-        pomu::BuildRecordView(pomu::ImageFromBytes(chosen[0]->bytes));
+        pomu::BuildRecordView(pomu::ImageFromBytes(*BytesOf(*chosen[0])));
     OperationBox->SetShiftJisText(view.operationName);
     TurnBox->SetShiftJisText(view.turnOrFormation);
     CommentBox->SetShiftJisText(view.comment);
@@ -240,11 +263,11 @@ void TForm4::ShowChosen() {
 
 TForm3* TForm4::CompareButtonClick() {
     const std::vector<const pomu::ListedVersion*> chosen = Chosen();
-    if (chosen.size() != 2) return nullptr;
+    if (chosen.size() != 2 || !CompareButton->isEnabled()) return nullptr;
     const auto shown = [this](const pomu::ListedVersion& version) {
         return TForm3::Shown{VersionTitle(record_, version),
                              paths::ShownPath(paths::ToPath(record_)),
-                             pomu::ImageFromBytes(version.bytes)};
+                             pomu::ImageFromBytes(*BytesOf(version))};
     };
     auto* window = new TForm3(this, files_);
     connect(window, &QDialog::finished, window, &QObject::deleteLater);
@@ -255,7 +278,7 @@ TForm3* TForm4::CompareButtonClick() {
 
 void TForm4::ExportButtonClick() {
     const std::vector<const pomu::ListedVersion*> chosen = Chosen();
-    if (chosen.size() != 1) return;
+    if (chosen.size() != 1 || !ExportButton->isEnabled()) return;
     const QString out = ChooseExportFile(SuggestedExport(record_, chosen[0]->number));
     if (out.isEmpty()) return;
     // Whether a file is there is the disk's to say, off the window's thread.
@@ -268,7 +291,7 @@ void TForm4::ExportButtonClick() {
             return std::filesystem::symlink_status(path, error).type() !=
                    std::filesystem::file_type::not_found;
         },
-        [this, out, path, bytes = chosen[0]->bytes](bool there) {
+        [this, out, path, bytes = *BytesOf(*chosen[0])](bool there) {
             writing_ = false;
             if (there && !ReplaceAsked(out, pomu::IsRecordName(path.filename()))) return;
             WriteVersion(bytes, out, there);

@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QString>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "history/version_list.h"
@@ -55,7 +57,7 @@ class TForm4 : public vcl::TForm {
     // tests answer it themselves.
     std::function<QString(const QString& suggested)> ChooseExportFile;
     // True while the history is read or a version written.
-    bool Busy() const { return reading_ || writing_; }
+    bool Busy() const { return reading_ || writing_ || fetching_ > 0; }
     disk::RecordHistory& History() { return history_; }
 
   private:
@@ -69,8 +71,12 @@ class TForm4 : public vcl::TForm {
     std::vector<pomu::ListedVersion> versions_;
     std::shared_ptr<disk::FileSystem> files_;
     disk::RecordHistory history_{files_, this};
+    // The bytes of the versions chosen so far, read when first chosen: the list itself needs none.
+    std::map<std::int64_t, std::string> bytes_;
+    const std::string* BytesOf(const pomu::ListedVersion& version) const;
     bool reading_ = false;
     bool writing_ = false;
+    int fetching_ = 0;
     disk::FileWatch recordWatch_{files_, this, [this] {
                                      history_.Keep(record_);
                                      ReadVersions();

@@ -167,23 +167,24 @@ void TForm5::Read() {
 
 void TForm5::ReadVersions() {
     ++reading_;
-    history_.Read(record_, [this, reading = readings_](const disk::RecordHistory::Versions& read) {
-        --reading_;
-        if (reading != readings_) return;
-        if (!read.why.isEmpty()) {
-            Show({});
-            Summary->SetShownText(Text(words::kHistoryUnavailable) + read.why);
-            return;
-        }
-        std::vector<Step> steps;
-        for (const pomu::ListedVersion& version : read.listed) {
-            const QString number = QString::number(version.number);
-            steps.push_back({Text(words::kVersion) + number + QStringLiteral(" (") +
-                                 SeenText(version.version.firstSeen) + QStringLiteral(")"),
-                             number, pomu::GrowthOf(pomu::ImageFromBytes(version.bytes))});
-        }
-        Show(std::move(steps));
-    });
+    history_.Read(
+        record_, true, [this, reading = readings_](const disk::RecordHistory::Versions& read) {
+            --reading_;
+            if (reading != readings_) return;
+            if (!read.why.isEmpty()) {
+                Show({});
+                Summary->SetShownText(Text(words::kHistoryUnavailable) + read.why);
+                return;
+            }
+            std::vector<Step> steps;
+            for (const pomu::ListedVersion& version : read.listed) {
+                const QString number = QString::number(version.number);
+                steps.push_back({Text(words::kVersion) + number + QStringLiteral(" (") +
+                                     SeenText(version.version.firstSeen) + QStringLiteral(")"),
+                                 number, pomu::GrowthOf(pomu::ImageFromBytes(version.bytes))});
+            }
+            Show(std::move(steps));
+        });
 }
 
 void TForm5::ReadFolder() {

@@ -165,16 +165,39 @@ void RecordHistory::KeepChangedIn(const QString& folder) {
     });
 }
 
-void RecordHistory::Read(const QString& record, std::function<void(const Versions&)> done) {
+void RecordHistory::Read(const QString& record, bool withBytes,
+                         std::function<void(const Versions&)> done) {
     const std::filesystem::path path = paths::ToPath(record);
     auto read = std::make_shared<Versions>();
     OnStore(
         paths::FromPath(path.parent_path()), record,
-        [path, read](Store& store) {
+        [path, read, withBytes](Store& store) {
             return store.With([&](pomu::HistoryStore& opened) -> pomu::Expected<void> {
-                auto listed = pomu::ListVersions(opened, pomu::HistorySlot::Of(path));
+                auto listed = pomu::ListVersions(opened, pomu::HistorySlot::Of(path), withBytes);
                 if (!listed) return listed.error();
                 read->listed = std::move(*listed);
+                return {};
+            });
+        },
+        [this, read, done = std::move(done)] {
+            read->why = unavailable_;
+            done(*read);
+        });
+}
+
+void RecordHistory::ReadBytes(const QString& record, std::vector<std::int64_t> versions,
+                              std::function<void(const Bytes&)> done) {
+    const std::filesystem::path path = paths::ToPath(record);
+    auto read = std::make_shared<Bytes>();
+    OnStore(
+        paths::FromPath(path.parent_path()), record,
+        [read, versions = std::move(versions)](Store& store) {
+            return store.With([&](pomu::HistoryStore& opened) -> pomu::Expected<void> {
+                for (const std::int64_t version : versions) {
+                    pomu::Expected<std::string> bytes = opened.Bytes(version);
+                    if (!bytes) return bytes.error();
+                    read->of[version] = std::move(*bytes);
+                }
                 return {};
             });
         },

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -35,13 +36,21 @@ class RecordHistory {
     // written from then on is kept, once the writing has settled. Told of each listing of the
     // folder, which follows its entries; the writing in place of a record is watched here.
     void FollowFolder(const QString& folder);
-    // Reads the versions of the record's slot, after every record asked to be kept before;
-    // `done` has them, oldest first, or why they could not be read.
+    // Reads the versions of the record's slot, after every record asked to be kept before, with
+    // their bytes when `withBytes`; `done` has them, oldest first, or why they could not be read.
     struct Versions {
         std::vector<pomu::ListedVersion> listed;
         QString why;  // empty when they were read
     };
-    void Read(const QString& record, std::function<void(const Versions&)> done);
+    void Read(const QString& record, bool withBytes, std::function<void(const Versions&)> done);
+    // Reads the bytes of these versions of the record's slot; `done` has them by version, or
+    // why they could not be read.
+    struct Bytes {
+        std::map<std::int64_t, std::string> of;
+        QString why;
+    };
+    void ReadBytes(const QString& record, std::vector<std::int64_t> versions,
+                   std::function<void(const Bytes&)> done);
     // Forgets every version of the record's slot, or of every slot.
     void Forget(const QString& record);
     void ForgetAll();
