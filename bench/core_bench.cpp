@@ -2,13 +2,18 @@
 // file operations or widget updates done as plainly as possible. Ratios are printed at the end.
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTableWidget>
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "history/history_location.h"
+#include "history/history_store.h"
 #include "record/character_sheet.h"
 #include "record/tables.h"
 #include "reports/record_view.h"
@@ -28,6 +35,8 @@
 #include "support/record_builder.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
 #include "ui/path/PathText.h"
 #include "ui/vcl/Controls.h"
 
@@ -146,15 +155,19 @@ void RecordView(benchmark::State& state) {
     const auto window = MainWindowInTheScratchFolder();
     TForm1& form = *window;
     // The selection in the list is made outside the measured time: the view is measured.
+    // The record is kept in the history after it shows, off the window's thread: awaited
+    // outside the measured time.
     int next = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        AwaitAnswers(form, &TForm1::Busy);
         SelectQuietly(*form.FileListBox1, next);
         state.ResumeTiming();
         form.FileListBox1Click();
-        AwaitAnswers(form, &TForm1::Busy);
+        AwaitAnswers(form, &TForm1::Viewing);
         next = 1 - next;
     }
+    AwaitAnswers(form, &TForm1::Busy);
     if (form.Edit1->text() != QString()) state.SkipWithError("view failed");
 }
 BENCHMARK(RecordView)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -251,6 +264,185 @@ void CompareView_floor(benchmark::State& state) {
 }
 BENCHMARK(CompareView_floor)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The record view while the window keeps the records it reads in the history, against the same
+// view with the history turned off: the time until the view shows, which is what the user waits
+// for; the keeping that follows it, off the window's thread, is awaited outside the time. Each
+// click shows a record not seen before (a folder of 2,000), so each is a new version.
+void ViewWhileRecording(benchmark::State& state, bool recording) {
+    static const fs::path folder = [] {
+        const fs::path made = Files().folder / (std::string("saves"));
+        fs::create_directories(made);
+        for (int r = 0; r < 2000; ++r) {
+            pomu::RecordBuilder record;
+            for (int k = 0; k < pomu::kRecordSize; ++k)
+                record.Byte(k, (k * 7 + r * 13 + k / 97) % 251);
+            char name[32];
+            std::snprintf(name, sizeof name, "RECORD%04d.BIN", r);
+            record.WriteTo(made / name);
+        }
+        return made;
+    }();
+    QDir::setCurrent(paths::FromPath(folder / (recording ? "" : "")));
+    auto window = std::make_unique<TForm1>();
+    TForm1& form = *window;
+    form.show();
+    AwaitAnswers(form, &TForm1::Busy);
+    form.History().SetRecording(recording);
+    // Each run of the benchmark goes on where the one before ended: records not seen before.
+    static int next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        AwaitAnswers(form, &TForm1::Busy);
+        SelectQuietly(*form.FileListBox1, next++ % form.FileListBox1->count());
+        state.ResumeTiming();
+        form.FileListBox1Click();
+        AwaitAnswers(form, &TForm1::Viewing);
+    }
+    AwaitAnswers(form, &TForm1::Busy);
+    form.History().SetRecording(true);
+    if (form.Edit1->text() != QString()) state.SkipWithError("view failed");
+}
+void RecordViewKept(benchmark::State& state) { ViewWhileRecording(state, true); }
+void RecordViewKept_floor(benchmark::State& state) { ViewWhileRecording(state, false); }
+BENCHMARK(RecordViewKept)->Iterations(180)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(RecordViewKept_floor)->Iterations(180)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// A history of 1,000 versions of one record, each a save later in a campaign.
+constexpr int kVersions = 1000;
+const fs::path& HistoryOfAThousand() {
+    static const fs::path record = [] {
+        const fs::path path = Files().folder / "campaign" / "RECORD01.BIN";
+        fs::create_directories(path.parent_path());
+        pomu::Expected<pomu::HistoryStore> store = pomu::HistoryStore::Open(pomu::HistoryFile());
+        store->BeginBatch();
+        for (int save = 0; save < kVersions; ++save) {
+            pomu::RecordBuilder record;
+            record.OperationName("CAMPAIGN").Battle(save % 200);
+            for (int c = 0; c < pomu::kCharacterCount; ++c) {
+                const int level = std::min(7, save * (1 + c % 4) / (120 + 9 * c));
+                record.Levels(c, level, level * 0x11, level * 0x11, level);
+            }
+            record.Stock(pomu::kStockFirstOffset, save % 256)
+                .Stock(pomu::kStockFirstOffset + 1, save / 256);
+            store->Remember(pomu::HistorySlot::Of(path), record.Bytes(), 1000 + save);
+        }
+        store->EndBatch();
+        return path;
+    }();
+    return record;
+}
+
+// Paints a window as the screen would, once.
+void Paint(QWidget& window) { benchmark::DoNotOptimize(window.grab()); }
+
+// The history of the main window, which the windows opened from it share: its store opened,
+// and checked whole, once.
+struct MainWindowsHistory {
+    std::shared_ptr<disk::FileSystem> files = std::make_shared<disk::FileSystem>();
+    QObject owner;
+    disk::RecordHistory history{files, &owner};
+    MainWindowsHistory() {
+        bool read = false;
+        history.Read(paths::FromPath(HistoryOfAThousand()), false,
+                     [&read](const disk::RecordHistory::Versions&) { read = true; });
+        while (!read) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+};
+MainWindowsHistory& Shared() {
+    static MainWindowsHistory shared;
+    return shared;
+}
+
+// The history window of 1,000 versions, as opened from the main window, to its first paint: the
+// store read, the list filled, the newest version's view shown.
+void HistoryWindow(benchmark::State& state) {
+    const QString record = paths::FromPath(HistoryOfAThousand());
+    for (auto _ : state) {
+        TForm4 window(nullptr, Shared().files, &Shared().history);
+        window.ShowHistoryOf(record);
+        window.show();
+        AwaitAnswers(window, &TForm4::Busy);
+        Paint(window);
+    }
+}
+BENCHMARK(HistoryWindow)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The growth window of the same 1,000 versions to its first paint: every version's levels read,
+// the chart and the table of one ability.
+void GrowthWindow(benchmark::State& state) {
+    const QString record = paths::FromPath(HistoryOfAThousand());
+    for (auto _ : state) {
+        TForm5 window(nullptr, Shared().files, &Shared().history);
+        window.ShowGrowthOf(record, TForm5::Source::kVersions);
+        window.show();
+        AwaitAnswers(window, &TForm5::Busy);
+        Paint(window);
+    }
+}
+BENCHMARK(GrowthWindow)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The floor of both: a plain Qt window showing the same rows (time, turn, operation, changes)
+// in a QTableView from one SQLite query, to its first paint.
+void HistoryRowsInATable(benchmark::State& state) {
+    const QString record = paths::FromPath(HistoryOfAThousand());
+    const std::u8string file = pomu::HistoryFile().u8string();
+    for (auto _ : state) {
+        QWidget window;
+        window.resize(vcl::Scaled(1117), vcl::Scaled(538));
+        QStandardItemModel rows;
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(reinterpret_cast<const char*>(file.c_str()), &db, SQLITE_OPEN_READONLY,
+                        nullptr);
+        sqlite3_stmt* query = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT v.first_seen, v.turn, v.operation, v.changed FROM versions v "
+                           "ORDER BY v.first_seen DESC",
+                           -1, &query, nullptr);
+        while (sqlite3_step(query) == SQLITE_ROW) {
+            QList<QStandardItem*> row;
+            row << new QStandardItem(QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(query, 0))
+                                         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            for (int column = 1; column <= 2; ++column) {
+                row << new QStandardItem(vcl::FromShiftJis(std::string_view(
+                    static_cast<const char*>(sqlite3_column_blob(query, column)),
+                    static_cast<std::size_t>(sqlite3_column_bytes(query, column)))));
+            }
+            row << new QStandardItem(QString::number(sqlite3_column_int64(query, 3)));
+            rows.appendRow(row);
+        }
+        sqlite3_finalize(query);
+        sqlite3_close(db);
+        QTableView table(&window);
+        table.setModel(&rows);
+        table.setGeometry(0, 0, window.width() / 2, window.height());
+        window.show();
+        QApplication::processEvents();
+        Paint(window);
+    }
+}
+void HistoryWindow_floor(benchmark::State& state) { HistoryRowsInATable(state); }
+void GrowthWindow_floor(benchmark::State& state) { HistoryRowsInATable(state); }
+BENCHMARK(HistoryWindow_floor)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(GrowthWindow_floor)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Redrawing the growth chart of 21 lines over 1,000 versions: the time of one paint (target:
+// within a frame, 16 ms).
+void GrowthChartRedraw(benchmark::State& state) {
+    TForm5 window;
+    window.ShowGrowthOf(paths::FromPath(HistoryOfAThousand()), TForm5::Source::kVersions);
+    window.show();
+    AwaitAnswers(window, &TForm5::Busy);
+    if (window.Chart->StepCount() != kVersions) state.SkipWithError("versions missing");
+    QImage canvas(window.Chart->size() * window.Chart->devicePixelRatio(),
+                  QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(window.Chart->devicePixelRatio());
+    for (auto _ : state) window.Chart->render(&canvas);
+}
+BENCHMARK(GrowthChartRedraw)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
 // Keeps each benchmark's time per iteration, to print the ratio to its floor at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
@@ -283,7 +475,10 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     // The window keeps the records it reads in a history of the scratch folder's own, never in
     // the user's.
-    qputenv("POMU_HISTORY", QByteArray::fromStdString((Files().folder / "history.sqlite").string()));
+    qputenv("POMU_HISTORY",
+            QByteArray::fromStdString((Files().folder / "history.sqlite").string()));
+    // And its settings (whether to record) in its own folder.
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((Files().folder / "config").string()));
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

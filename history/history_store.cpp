@@ -398,6 +398,17 @@ Expected<std::vector<HistoryVersion>> HistoryStore::Versions(const HistorySlot& 
     return versions;
 }
 
+Expected<std::map<std::int64_t, std::string>> HistoryStore::AllBytes(const HistorySlot& slot) {
+    Statement rows(db_.get(),
+                   "SELECT v.id, v.bytes FROM versions v JOIN slots s ON v.slot = s.id "
+                   "WHERE s.folder = ? AND s.name = ?");
+    rows.Bind(1, NativeBytes(slot.folder)).Bind(2, NativeBytes(slot.name));
+    std::map<std::int64_t, std::string> all;
+    while (rows.Step()) all.emplace(rows.Int(0), rows.Blob(1));
+    if (auto read = rows.Status(); !read) return read.error();
+    return all;
+}
+
 Expected<std::string> HistoryStore::Bytes(std::int64_t version) {
     Statement row(db_.get(), "SELECT bytes FROM versions WHERE id = ?");
     row.Bind(1, version);

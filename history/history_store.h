@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -64,6 +65,8 @@ class HistoryStore {
     Expected<std::vector<HistoryVersion>> Versions(const HistorySlot& slot);
     // A version's bytes.
     Expected<std::string> Bytes(std::int64_t version);
+    // The bytes of every version of the slot, by version, from one query.
+    Expected<std::map<std::int64_t, std::string>> AllBytes(const HistorySlot& slot);
     // Forgets every version of the slot, or of every slot.
     Expected<void> Forget(const HistorySlot& slot);
     Expected<void> ForgetAll();

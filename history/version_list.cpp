@@ -13,11 +13,18 @@ Expected<std::vector<ListedVersion>> ListVersions(HistoryStore& store, const His
     listed.reserve(versions->size());
     for (const HistoryVersion& version : *versions) {
         listed.push_back({static_cast<int>(listed.size()) + 1, version, {}});
-        if (!withBytes) continue;
-        Expected<std::string> bytes = store.Bytes(version.id);
-        if (!bytes) return bytes.error();
-        listed.back().bytes = std::move(*bytes);
     }
+    if (!withBytes) return listed;
+    Expected<std::map<std::int64_t, std::string>> bytes = store.AllBytes(slot);
+    if (!bytes) return bytes.error();
+    // A version forgotten meanwhile (by another pomu) is left out; one kept meanwhile waits for
+    // the next listing.
+    std::erase_if(listed, [&bytes](ListedVersion& version) {
+        const auto found = bytes->find(version.version.id);
+        if (found == bytes->end()) return true;
+        version.bytes = std::move(found->second);
+        return false;
+    });
     return listed;
 }
 

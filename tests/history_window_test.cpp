@@ -382,6 +382,43 @@ class HistoryWindowTest : public QObject {
         QCOMPARE(window->Summary->text(), U("書き出しました: ") + paths::ShownPath(picture));
     }
 
+    // The pictures of the README: the history and growth windows of a campaign of 30 saves, at
+    // the scale the run is given (QT_SCALE_FACTOR).
+    void screenshotsOfTheHistoryWindows() {
+        pomu::Expected<pomu::HistoryStore> store = pomu::HistoryStore::Open(pomu::HistoryFile());
+        QVERIFY(store.has_value());
+        for (int save = 0; save < 30; ++save) {
+            RecordBuilder record;
+            record.EmptyEquipment().OperationName(save < 12 ? "NORTH" : "MOON").Battle(save * 3);
+            for (int c = 0; c < pomu::kCharacterCount; ++c) {
+                const auto level = [&](int a) {
+                    return std::min(7, save * (1 + (c + a) % 4) / (6 + c % 5) + (c % 3 == 0 && a == 0));
+                };
+                record.Levels(c, c == 5 && save > 0 && save < 10 ? 0xFF : level(0),
+                              level(1) << 4 | level(2), level(3) << 4 | level(4), level(5));
+            }
+            record.Stock(8924, 40 - save);
+            QVERIFY(store->Remember(pomu::HistorySlot::Of(Record()), record.Bytes(),
+                                    SeenAt(1) + save * 3600000LL)
+                        .has_value());
+        }
+        TForm4* history = Open();
+        QVERIFY(history != nullptr);
+        history->ChooseVersions({28});
+        QTRY_VERIFY(!history->Busy());
+        TForm5* growth = OpenGrowth(TForm5::Source::kVersions);
+        QVERIFY(growth != nullptr);
+        growth->Chart->SetHighlighted(4);
+        growth->Chart->SetFocusPoint(4, 20);
+        QCoreApplication::processEvents();
+        QDir().mkpath(QStringLiteral(POMU_SCREENSHOT_DIR));
+        const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+        QVERIFY(history->grab().save(
+            QStringLiteral(POMU_SCREENSHOT_DIR "/history_window_scale_%1.png").arg(scale)));
+        QVERIFY(growth->grab().save(
+            QStringLiteral(POMU_SCREENSHOT_DIR "/growth_window_scale_%1.png").arg(scale)));
+    }
+
     // A history that cannot be opened is said, and the window stays usable.
     void aHistoryThatCannotBeOpenedIsSaid() {
         const QByteArray before = qgetenv("POMU_HISTORY");

@@ -316,7 +316,7 @@ void TForm1::FileListBox1ContextMenu(int row, QPoint at) {
 }
 
 TForm4* TForm1::ShowHistoryOf(const QString& record) {
-    auto* window = new TForm4(this, files_);
+    auto* window = new TForm4(this, files_, &history_);
     connect(window, &QDialog::finished, window, &QObject::deleteLater);
     window->ShowHistoryOf(record);
     window->show();
@@ -324,7 +324,7 @@ TForm4* TForm1::ShowHistoryOf(const QString& record) {
 }
 
 TForm5* TForm1::ShowGrowthOf(const QString& record) {
-    auto* window = new TForm5(this, files_);
+    auto* window = new TForm5(this, files_, &history_);
     connect(window, &QDialog::finished, window, &QObject::deleteLater);
     window->ShowGrowthOf(record, TForm5::Source::kVersions);
     window->show();

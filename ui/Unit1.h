@@ -95,6 +95,8 @@ class TForm1 : public vcl::TForm {
     // While the path given to Open is examined, the lists are being read, the record chosen is
     // being read for the view, reports are being written, or records kept in the history.
     bool Busy() const;
+    // While the record clicked is being read for the view.
+    bool Viewing() const { return viewing_; }
     // All the window's work with the file system (see disk::FileSystem).
     disk::FileSystem& FileSystem() { return *files_; }
     // What the file controls ask of the disk, served by it.

@@ -88,13 +88,6 @@ constexpr BoxRowLayout kBoxRows[] = {
     {&LayoutOf("BoxLabel2"), &LayoutOf("OlderBox2"), &LayoutOf("BoxSign2"), &LayoutOf("NewerBox2")},
 };
 
-template <typename Control>
-Control* Place(Control* control, const vcl::TControlLayout& layout) {
-    vcl::ApplyLayout(control, layout);
-    if (layout.tabOrder < 0) control->setFocusPolicy(Qt::NoFocus);
-    return control;
-}
-
 QString Text(std::string_view shiftJis) { return vcl::FromShiftJis(shiftJis); }
 
 // Two records read for the compare, off the window's thread.
@@ -128,26 +121,26 @@ TForm3::TForm3(QWidget* parent, std::shared_ptr<disk::FileSystem> files)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
-    OlderHeading = Place(new QLabel(this), LayoutOf("OlderHeading"));
-    NewerHeading = Place(new QLabel(this), LayoutOf("NewerHeading"));
+    OlderHeading = vcl::Placed(new QLabel(this), LayoutOf("OlderHeading"));
+    NewerHeading = vcl::Placed(new QLabel(this), LayoutOf("NewerHeading"));
     const std::string_view labels[] = {words::kOperationLabel, words::kTurnLabel,
                                        words::kCommentLabel};
     for (int box = 0; box < 3; ++box) {
         const BoxRowLayout& row = kBoxRows[box];
-        BoxLabels[box] = Place(new QLabel(Text(labels[box]), this), *row.label);
-        OlderBoxes[box] = Place(new vcl::TEdit(this), *row.older);
-        BoxSigns[box] = Place(new QLabel(this), *row.sign);
+        BoxLabels[box] = vcl::Placed(new QLabel(Text(labels[box]), this), *row.label);
+        OlderBoxes[box] = vcl::Placed(new vcl::TEdit(this), *row.older);
+        BoxSigns[box] = vcl::Placed(new QLabel(this), *row.sign);
         BoxSigns[box]->setAlignment(Qt::AlignCenter);
-        NewerBoxes[box] = Place(new vcl::TEdit(this), *row.newer);
+        NewerBoxes[box] = vcl::Placed(new vcl::TEdit(this), *row.newer);
         for (vcl::TEdit* edit : {OlderBoxes[box], NewerBoxes[box]}) edit->setReadOnly(true);
     }
-    Summary = Place(new vcl::TStatusLine(this), LayoutOf("Summary"));
-    SwapButton = Place(new vcl::TButton(this), LayoutOf("SwapButton"));
+    Summary = vcl::Placed(new vcl::TStatusLine(this), LayoutOf("Summary"));
+    SwapButton = vcl::Placed(new vcl::TButton(this), LayoutOf("SwapButton"));
     SwapButton->setText(Text(words::kSwap));
-    CharacterGrid = Place(new vcl::TStringGrid(this, pomu::kGridColumns, pomu::kGridRows),
-                          LayoutOf("CharacterGrid"));
+    CharacterGrid = vcl::Placed(new vcl::TStringGrid(this, pomu::kGridColumns, pomu::kGridRows),
+                                LayoutOf("CharacterGrid"));
     StockGrid =
-        Place(new vcl::TStringGrid(this, kStockColumns, StockRows()), LayoutOf("StockGrid"));
+        vcl::Placed(new vcl::TStringGrid(this, kStockColumns, StockRows()), LayoutOf("StockGrid"));
     for (vcl::TStringGrid* grid : {CharacterGrid, StockGrid}) {
         grid->SetDefaultCellSize(40, 24);
         grid->SetTextRoom(12, 6);
@@ -155,7 +148,7 @@ TForm3::TForm3(QWidget* parent, std::shared_ptr<disk::FileSystem> files)
     const std::string_view headings[] = {words::kItem, words::kOldColumn, words::kNewColumn,
                                          words::kDifference};
     for (int col = 0; col < kStockColumns; ++col) StockGrid->SetCell(col, 0, headings[col]);
-    CloseButton = Place(new vcl::TBitBtn(this), LayoutOf("CloseButton"));
+    CloseButton = vcl::Placed(new vcl::TBitBtn(this), LayoutOf("CloseButton"));
     CloseButton->setText(Text(words::kClose));
     CloseButton->SetKind(vcl::bkClose);
     SetCancelButton(CloseButton);  // Esc closes the window

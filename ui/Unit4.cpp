@@ -68,13 +68,6 @@ static_assert(vcl::TabOrderIsSound(kLayout), "two controls share a place in the 
 static_assert(vcl::EveryControlIsNamed(kLayout, kAccessible),
               "every control of the layout needs its accessible texts");
 
-template <typename Control>
-Control* Place(Control* control, const vcl::TControlLayout& layout) {
-    vcl::ApplyLayout(control, layout);
-    if (layout.tabOrder < 0) control->setFocusPolicy(Qt::NoFocus);
-    return control;
-}
-
 QString Text(std::string_view shiftJis) { return vcl::FromShiftJis(shiftJis); }
 
 // The version list's columns.
@@ -105,34 +98,36 @@ QString SeenText(std::int64_t milliseconds) {
         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
-TForm4::TForm4(QWidget* parent, std::shared_ptr<disk::FileSystem> files)
-    : vcl::TForm(parent), files_(std::move(files)) {
+TForm4::TForm4(QWidget* parent, std::shared_ptr<disk::FileSystem> files,
+               const disk::RecordHistory* history)
+    : vcl::TForm(parent), files_(std::move(files)), history_(files_, this, history) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(Text(words::kHistoryTitle));
     SetBounds(140, 60, 1117, 538);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
-    SlotHeading = Place(new QLabel(this), LayoutOf("SlotHeading"));
-    VersionGrid = Place(new vcl::TStringGrid(this, kVersionColumns, 1), LayoutOf("VersionGrid"));
+    SlotHeading = vcl::Placed(new QLabel(this), LayoutOf("SlotHeading"));
+    VersionGrid =
+        vcl::Placed(new vcl::TStringGrid(this, kVersionColumns, 1), LayoutOf("VersionGrid"));
     VersionGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     VersionGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     const std::string_view headings[] = {
         words::kNumberColumn, words::kSeenColumn, pomu::compare_text::kTurnLabel,
         pomu::compare_text::kOperationLabel, words::kChangedColumn};
     for (int col = 0; col < kVersionColumns; ++col) VersionGrid->SetCell(col, 0, headings[col]);
-    Summary = Place(new vcl::TStatusLine(this), LayoutOf("Summary"));
-    CompareButton = Place(new vcl::TButton(this), LayoutOf("CompareButton"));
+    Summary = vcl::Placed(new vcl::TStatusLine(this), LayoutOf("Summary"));
+    CompareButton = vcl::Placed(new vcl::TButton(this), LayoutOf("CompareButton"));
     CompareButton->setText(Text(words::kCompareTwo));
-    ExportButton = Place(new vcl::TButton(this), LayoutOf("ExportButton"));
+    ExportButton = vcl::Placed(new vcl::TButton(this), LayoutOf("ExportButton"));
     ExportButton->setText(Text(words::kExportVersion));
-    OperationBox = Place(new vcl::TEdit(this), LayoutOf("OperationBox"));
-    TurnBox = Place(new vcl::TEdit(this), LayoutOf("TurnBox"));
-    CommentBox = Place(new vcl::TEdit(this), LayoutOf("CommentBox"));
+    OperationBox = vcl::Placed(new vcl::TEdit(this), LayoutOf("OperationBox"));
+    TurnBox = vcl::Placed(new vcl::TEdit(this), LayoutOf("TurnBox"));
+    CommentBox = vcl::Placed(new vcl::TEdit(this), LayoutOf("CommentBox"));
     for (vcl::TEdit* box : {OperationBox, TurnBox, CommentBox}) box->setReadOnly(true);
-    CharacterGrid = Place(new vcl::TStringGrid(this, pomu::kGridColumns, pomu::kGridRows),
-                          LayoutOf("CharacterGrid"));
-    CloseButton = Place(new vcl::TBitBtn(this), LayoutOf("CloseButton"));
+    CharacterGrid = vcl::Placed(new vcl::TStringGrid(this, pomu::kGridColumns, pomu::kGridRows),
+                                LayoutOf("CharacterGrid"));
+    CloseButton = vcl::Placed(new vcl::TBitBtn(this), LayoutOf("CloseButton"));
     CloseButton->setText(Text(pomu::compare_text::kClose));
     CloseButton->SetKind(vcl::bkClose);
     SetCancelButton(CloseButton);  // Esc closes the window

@@ -25,8 +25,11 @@ class TForm3;
 // reads the history off the window's thread and reads it again when the record is written.
 class TForm4 : public vcl::TForm {
   public:
+    // `files` and `history`: the file-system work and the history of the window it was opened
+    // from, else its own.
     explicit TForm4(QWidget* parent = nullptr,
-                    std::shared_ptr<disk::FileSystem> files = std::make_shared<disk::FileSystem>());
+                    std::shared_ptr<disk::FileSystem> files = std::make_shared<disk::FileSystem>(),
+                    const disk::RecordHistory* history = nullptr);
 
     QLabel* SlotHeading;
     vcl::TStringGrid* VersionGrid;  // headings, then a version per row, newest first
@@ -70,7 +73,7 @@ class TForm4 : public vcl::TForm {
     QString record_;
     std::vector<pomu::ListedVersion> versions_;
     std::shared_ptr<disk::FileSystem> files_;
-    disk::RecordHistory history_{files_, this};
+    disk::RecordHistory history_;
     // The bytes of the versions chosen so far, read when first chosen: the list itself needs none.
     std::map<std::int64_t, std::string> bytes_;
     const std::string* BytesOf(const pomu::ListedVersion& version) const;

@@ -59,13 +59,6 @@ static_assert(vcl::TabOrderIsSound(kLayout), "two controls share a place in the 
 static_assert(vcl::EveryControlIsNamed(kLayout, kAccessible),
               "every control of the layout needs its accessible texts");
 
-template <typename Control>
-Control* Place(Control* control, const vcl::TControlLayout& layout) {
-    vcl::ApplyLayout(control, layout);
-    if (layout.tabOrder < 0) control->setFocusPolicy(Qt::NoFocus);
-    return control;
-}
-
 QString Text(std::string_view shiftJis) { return vcl::FromShiftJis(shiftJis); }
 
 // The records of a folder in list order, read off the window's thread: those that cannot be
@@ -97,29 +90,31 @@ QString SuggestedImage(int ability) {
 
 }  // namespace
 
-TForm5::TForm5(QWidget* parent, std::shared_ptr<disk::FileSystem> files)
-    : vcl::TForm(parent), files_(std::move(files)) {
+TForm5::TForm5(QWidget* parent, std::shared_ptr<disk::FileSystem> files,
+               const disk::RecordHistory* history)
+    : vcl::TForm(parent), files_(std::move(files)), history_(files_, this, history) {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(Text(words::kGrowthTitle));
     SetBounds(100, 40, 1112, 732);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
-    SourceBox = Place(new vcl::TComboBox(this), LayoutOf("SourceBox"));
+    SourceBox = vcl::Placed(new vcl::TComboBox(this), LayoutOf("SourceBox"));
     SourceBox->addItems({Text(words::kOfVersions), Text(words::kOfFolder)});
-    AbilityBox = Place(new vcl::TComboBox(this), LayoutOf("AbilityBox"));
+    AbilityBox = vcl::Placed(new vcl::TComboBox(this), LayoutOf("AbilityBox"));
     for (const std::string_view ability : pomu::kAbilityNames) {
         AbilityBox->addItem(
             QString::fromLatin1(ability.data(), static_cast<qsizetype>(ability.size())));
     }
-    Summary = Place(new vcl::TStatusLine(this), LayoutOf("Summary"));
-    Chart = Place(new vcl::TLineChart(this), LayoutOf("Chart"));
-    Table = Place(new vcl::TStringGrid(this, 1, 1 + pomu::kCharacterCount), LayoutOf("Table"));
-    CopyButton = Place(new vcl::TButton(this), LayoutOf("CopyButton"));
+    Summary = vcl::Placed(new vcl::TStatusLine(this), LayoutOf("Summary"));
+    Chart = vcl::Placed(new vcl::TLineChart(this), LayoutOf("Chart"));
+    Table =
+        vcl::Placed(new vcl::TStringGrid(this, 1, 1 + pomu::kCharacterCount), LayoutOf("Table"));
+    CopyButton = vcl::Placed(new vcl::TButton(this), LayoutOf("CopyButton"));
     CopyButton->setText(Text(words::kCopyTable));
-    SaveButton = Place(new vcl::TButton(this), LayoutOf("SaveButton"));
+    SaveButton = vcl::Placed(new vcl::TButton(this), LayoutOf("SaveButton"));
     SaveButton->setText(Text(words::kSaveImage));
-    CloseButton = Place(new vcl::TBitBtn(this), LayoutOf("CloseButton"));
+    CloseButton = vcl::Placed(new vcl::TBitBtn(this), LayoutOf("CloseButton"));
     CloseButton->setText(Text(pomu::compare_text::kClose));
     CloseButton->SetKind(vcl::bkClose);
     SetCancelButton(CloseButton);  // Esc closes the window

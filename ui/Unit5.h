@@ -19,8 +19,11 @@
 // It is not modal and reads off the window's thread.
 class TForm5 : public vcl::TForm {
   public:
+    // `files` and `history`: the file-system work and the history of the window it was opened
+    // from, else its own.
     explicit TForm5(QWidget* parent = nullptr,
-                    std::shared_ptr<disk::FileSystem> files = std::make_shared<disk::FileSystem>());
+                    std::shared_ptr<disk::FileSystem> files = std::make_shared<disk::FileSystem>(),
+                    const disk::RecordHistory* history = nullptr);
 
     vcl::TComboBox* SourceBox;   // the record's versions, or its folder's records
     vcl::TComboBox* AbilityBox;  // AP, AG, AA, CC, DEF, SCT
@@ -63,7 +66,7 @@ class TForm5 : public vcl::TForm {
     Source source_ = Source::kVersions;
     std::vector<Step> steps_;
     std::shared_ptr<disk::FileSystem> files_;
-    disk::RecordHistory history_{files_, this};
+    disk::RecordHistory history_;
     int reading_ = 0;
     int readings_ = 0;  // only the latest reading is shown: the user may choose again meanwhile
     bool saving_ = false;

@@ -21,6 +21,8 @@ class FolderWatch {
     enum Kind {
         kEntries,   // folders: entries that come, go or are renamed, and the folder going
         kContents,  // files: written, or replaced, removed or renamed
+        kFilesIn,   // folders: the files in them written, made, replaced, removed or renamed
+                    // (told by the file's path where the system names it)
     };
     FolderWatch(std::shared_ptr<FileSystem> files, QObject* owner,
                 std::function<void(const QString& path)> changed, Kind kind = kEntries);

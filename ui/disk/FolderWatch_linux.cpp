@@ -24,6 +24,7 @@ using paths::ToPath;
 // thread (reading them asks no file system anything); the watches are set up off it.
 struct FolderWatch::Watching {
     std::uint32_t events;
+    bool namesFiles = false;  // a folder's watch tells the path of its file that changed
     int descriptor = -1;
     std::mutex mutex;  // guards what follows, which the threads setting up watches change
     QSet<QString> wanted;
@@ -74,7 +75,10 @@ struct FolderWatch::Watching {
                 if ((event->mask & IN_Q_OVERFLOW) != 0) {
                     for (const auto& [watch, path] : byWatch) paths.insert(path);
                 } else if (const auto found = byWatch.find(event->wd); found != byWatch.end()) {
-                    paths.insert(found->second);
+                    const bool ofAFile = namesFiles && event->len > 0;
+                    paths.insert(ofAFile ? found->second + QLatin1Char('/') +
+                                               QString::fromLocal8Bit(event->name)
+                                         : found->second);
                 }
             }
         }
@@ -89,12 +93,20 @@ constexpr std::uint32_t kEntryEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | I
                                        IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 constexpr std::uint32_t kContentEvents =
     IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF;
+// A folder's watch tells of its files' writes too.
+constexpr std::uint32_t kFilesInEvents = kEntryEvents | IN_MODIFY | IN_CLOSE_WRITE;
+
+std::uint32_t EventsOf(FolderWatch::Kind kind) {
+    if (kind == FolderWatch::kEntries) return kEntryEvents;
+    return kind == FolderWatch::kContents ? kContentEvents : kFilesInEvents;
+}
 }  // namespace
 
 FolderWatch::FolderWatch(std::shared_ptr<FileSystem> files, QObject* owner,
                          std::function<void(const QString& path)> changed, Kind kind)
     : files_(std::move(files)), watching_(std::make_shared<Watching>()) {
-    watching_->events = kind == kEntries ? kEntryEvents : kContentEvents;
+    watching_->events = EventsOf(kind);
+    watching_->namesFiles = kind == kFilesIn;
     watching_->descriptor = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (watching_->descriptor < 0) return;
     watching_->readable = new QSocketNotifier(watching_->descriptor, QSocketNotifier::Read);

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileSystemWatcher>
 #include <QPointer>
 #include <QThread>
@@ -17,6 +18,20 @@ struct FolderWatch::Watching {
     QObject* anchor = nullptr;              // lives on the thread: what work is queued to
     QFileSystemWatcher* watcher = nullptr;  // made, used and deleted on the thread
 };
+
+namespace {
+
+// Adds the files of a folder to the watcher.
+void WatchFilesIn(QFileSystemWatcher& watcher, const QString& folder) {
+    const QDir dir(folder);
+    QStringList files;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        files << dir.filePath(name);
+    }
+    if (!files.isEmpty()) watcher.addPaths(files);  // those watched already stay as they are
+}
+
+}  // namespace
 
 FolderWatch::FolderWatch(std::shared_ptr<FileSystem> files, QObject* owner,
                          std::function<void(const QString& path)> changed, Kind kind)
@@ -67,18 +82,31 @@ void FolderWatch::Watch(const QStringList& paths) {
         [watching = watching_, paths, pending = files_->WatchPending()] {
             if (watching->watcher == nullptr) {
                 watching->watcher = new QFileSystemWatcher;
-                if (watching->kind == kEntries) {
+                if (watching->kind != kContents) {
                     QObject::connect(watching->watcher, &QFileSystemWatcher::directoryChanged,
                                      watching->tell);
-                } else {
+                }
+                if (watching->kind != kEntries) {
                     QObject::connect(watching->watcher, &QFileSystemWatcher::fileChanged,
                                      watching->tell);
+                }
+                // The system tells only of a folder's entries: its files are watched each, and
+                // those that came since, once the folder changed.
+                if (watching->kind == kFilesIn) {
+                    QObject::connect(watching->watcher, &QFileSystemWatcher::directoryChanged,
+                                     watching->watcher,
+                                     [watcher = watching->watcher](const QString& folder) {
+                                         WatchFilesIn(*watcher, folder);
+                                     });
                 }
             }
             QFileSystemWatcher* watcher = watching->watcher;
             const QStringList watched = watcher->directories() + watcher->files();
             if (!watched.isEmpty()) watcher->removePaths(watched);
             if (!paths.isEmpty()) watcher->addPaths(paths);
+            if (watching->kind == kFilesIn) {
+                for (const QString& folder : paths) WatchFilesIn(*watcher, folder);
+            }
         },
         Qt::QueuedConnection);
 }

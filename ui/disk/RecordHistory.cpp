@@ -5,6 +5,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "history/history_location.h"
 #include "history/history_store.h"
@@ -75,14 +76,16 @@ bool RecordingChosen() {
 
 }  // namespace
 
-RecordHistory::RecordHistory(std::shared_ptr<FileSystem> files, QObject* owner)
+RecordHistory::RecordHistory(std::shared_ptr<FileSystem> files, QObject* owner,
+                             const RecordHistory* sharing)
     : files_(std::move(files)),
       owner_(owner),
-      store_(std::make_shared<Store>()),
+      store_(sharing != nullptr ? sharing->store_ : std::make_shared<Store>()),
       recording_(RecordingChosen()) {
     settle_.setSingleShot(true);
     settle_.setInterval(300);
-    QObject::connect(&settle_, &QTimer::timeout, owner, [this] { KeepChangedIn(followed_); });
+    QObject::connect(&settle_, &QTimer::timeout, owner,
+                     [this] { KeepChangedIn(followed_, std::exchange(written_, {})); });
 }
 
 void RecordHistory::SetRecording(bool recording) {
@@ -130,7 +133,7 @@ void RecordHistory::FollowFolder(const QString& folder) {
     if (!recording_ || folder.isEmpty()) return;
     if (folder == followed_) return KeepChangedIn(folder);
     followed_ = folder;
-    written_.Watch({folder});
+    writes_.Watch({folder});
     const std::filesystem::path path = paths::ToPath(folder);
     OnStore(folder, folder, [path](Store& store) {
         RecordStamps stamps = StampsIn(path);
@@ -140,10 +143,10 @@ void RecordHistory::FollowFolder(const QString& folder) {
     });
 }
 
-void RecordHistory::KeepChangedIn(const QString& folder) {
+void RecordHistory::KeepChangedIn(const QString& folder, std::set<std::filesystem::path> written) {
     if (!recording_ || folder.isEmpty()) return;
     const std::filesystem::path path = paths::ToPath(folder);
-    OnStore(folder, folder, [path](Store& store) {
+    OnStore(folder, folder, [path, written = std::move(written)](Store& store) {
         RecordStamps stamps = StampsIn(path);
         RecordStamps known;
         {
@@ -156,7 +159,8 @@ void RecordHistory::KeepChangedIn(const QString& folder) {
             pomu::Expected<void> all;  // the first failure, the others kept all the same
             for (const auto& [name, stamp] : stamps) {
                 const auto before = known.find(name);
-                if (before != known.end() && before->second == stamp) continue;
+                const bool same = before != known.end() && before->second == stamp;
+                if (same && !written.contains(name)) continue;
                 const pomu::Expected<bool> kept = pomu::KeepRecord(opened, path / name);
                 if (!kept && all) all = kept.error();
             }

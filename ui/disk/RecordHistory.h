@@ -8,11 +8,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "history/version_list.h"
 #include "ui/disk/FileSystem.h"
 #include "ui/disk/FolderWatch.h"
+#include "ui/path/PathText.h"
 
 namespace disk {
 
@@ -23,7 +25,10 @@ namespace disk {
 // Unavailable() says why.
 class RecordHistory {
   public:
-    RecordHistory(std::shared_ptr<FileSystem> files, QObject* owner);
+    // `sharing`: the history of another window of the program, whose store (opened once, and
+    // checked whole then) this one shares; else a store of its own.
+    RecordHistory(std::shared_ptr<FileSystem> files, QObject* owner,
+                  const RecordHistory* sharing = nullptr);
 
     // Keeps the record as the disk now holds it, while recording; or as it was read, `bytes`.
     void Keep(const QString& record);
@@ -64,7 +69,10 @@ class RecordHistory {
 
   private:
     struct Store;
-    void KeepChangedIn(const QString& folder);
+    // Keeps the records of the folder that changed since it was last looked at: by their size
+    // and time of change, and those named in `written` (file names) whatever these say, since
+    // a file system may count the time in whole seconds.
+    void KeepChangedIn(const QString& folder, std::set<std::filesystem::path> written = {});
     // Runs `work` on the store, on the history's lane for `folder`, then `then` on the
     // window's thread once Unavailable() tells how it went.
     struct Done {
@@ -79,10 +87,15 @@ class RecordHistory {
     QString unavailable_;
     int pending_ = 0;
     bool recording_ = true;
-    QString followed_;  // the folder whose records are followed
-    QTimer settle_;     // gathers the writes of one save into one look
-    FolderWatch written_{files_, owner_, [this](const QString&) { settle_.start(); },
-                         FolderWatch::kContents};
+    QString followed_;                         // the folder whose records are followed
+    QTimer settle_;                            // gathers the writes of one save into one look
+    std::set<std::filesystem::path> written_;  // the names of the files told written meanwhile
+    FolderWatch writes_{files_, owner_,
+                        [this](const QString& path) {
+                            written_.insert(paths::ToPath(path).filename());
+                            settle_.start();
+                        },
+                        FolderWatch::kFilesIn};
 };
 
 }  // namespace disk

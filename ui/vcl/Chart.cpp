@@ -138,7 +138,8 @@ void PaintValueAxis(QPainter& painter, const QRectF& plot, int top, double y0, d
     }
 }
 
-// One line, broken where a value is missing; a point alone is drawn as a dot.
+// One line, broken where a value is missing; a point alone is drawn as a dot. Of a run of equal
+// values only its ends are drawn: the same line, and levels stay the same for many steps.
 void PaintLine(QPainter& painter, const std::vector<std::optional<int>>& values,
                const std::function<QPointF(int step, int value)>& place) {
     QPolygonF run;
@@ -147,12 +148,15 @@ void PaintLine(QPainter& painter, const std::vector<std::optional<int>>& values,
         if (run.size() > 1) painter.drawPolyline(run);
         run.clear();
     };
-    for (int step = 0; step < static_cast<int>(values.size()); ++step) {
-        if (values[step]) {
-            run << place(step, *values[step]);
-        } else {
+    const int count = static_cast<int>(values.size());
+    for (int step = 0; step < count; ++step) {
+        if (!values[step]) {
             finish();
+            continue;
         }
+        const bool inARun = step > 0 && step + 1 < count && values[step - 1] == values[step] &&
+                            values[step + 1] == values[step];
+        if (!inARun) run << place(step, *values[step]);
     }
     finish();
 }

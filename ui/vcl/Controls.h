@@ -49,6 +49,15 @@ int Scaled(int designPixels);
 // Puts a control where the layout says: scaled bounds, fixed size, the hint as a tooltip.
 void ApplyLayout(QWidget* control, const TControlLayout& layout);
 
+// Puts a control where the layout says (ApplyLayout); one kept out of the tab order takes no
+// focus at all.
+template <typename Control>
+Control* Placed(Control* control, const TControlLayout& layout) {
+    ApplyLayout(control, layout);
+    if (layout.tabOrder < 0) control->setFocusPolicy(Qt::NoFocus);
+    return control;
+}
+
 // Chains the form's controls (its children named in the layout) in the layout's tab order.
 void ApplyTabOrder(QWidget* form, std::span<const TControlLayout> layout);
 

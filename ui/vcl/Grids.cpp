@@ -2,8 +2,8 @@
 
 #include <QAccessible>
 #include <QFont>
+#include <QHash>
 #include <QHeaderView>
-#include <QRegularExpression>
 #include <QStyle>
 #include <algorithm>
 #include <utility>
@@ -111,14 +111,20 @@ void TStringGrid::FitCellsToTexts() {
     const int least = Scaled(defaultColWidth_);
     const QFontMetrics metrics(font());
     horizontalHeader()->setDefaultSectionSize(least);
+    // A long list repeats its texts (turns, names): each is measured once.
+    QHash<QString, int> widths;
     for (int col = 0; col < ColCount(); ++col) {
         int widest = 0;
         for (int row = 0; row < RowCount(); ++row) {
             if (TitleRow(row)) continue;  // it spans the columns
             // Trailing spaces fill the texts to their widths in bytes and show nothing.
-            static const QRegularExpression trailingSpaces(QStringLiteral(" +$"));
-            const QString shown = QString(Cell(col, row)).remove(trailingSpaces);
-            widest = std::max(widest, metrics.horizontalAdvance(shown));
+            const QString& text = cells_.At(col, row).text;
+            qsizetype shown = text.size();
+            while (shown > 0 && text[shown - 1] == QLatin1Char(' ')) --shown;
+            const QString trimmed = text.left(shown);
+            auto width = widths.find(trimmed);
+            if (width == widths.end()) width = widths.insert(trimmed, metrics.horizontalAdvance(trimmed));
+            widest = std::max(widest, *width);
         }
         setColumnWidth(col, std::max(least, widest + room.width()));
     }
