@@ -132,6 +132,12 @@ void AwaitAnswers(const Window& window, bool (Window::*busy)() const) {
     while ((window.*busy)()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// Handles what else the window has to do (a repaint, a long list laid out a part at a time), so
+// that the measured time holds only what it measures.
+void Drain() {
+    for (int pass = 0; pass < 5; ++pass) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 // The main window started in the scratch folder and shown, its lists filled (which they are
 // after the window is shown).
 std::unique_ptr<TForm1> MainWindowInTheScratchFolder() {
@@ -161,6 +167,7 @@ void RecordView(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         AwaitAnswers(form, &TForm1::Busy);
+        Drain();
         SelectQuietly(*form.FileListBox1, next);
         state.ResumeTiming();
         form.FileListBox1Click();
@@ -288,11 +295,14 @@ void ViewWhileRecording(benchmark::State& state, bool recording) {
     form.show();
     AwaitAnswers(form, &TForm1::Busy);
     form.History().SetRecording(recording);
-    // Each run of the benchmark goes on where the one before ended: records not seen before.
-    static int next = 0;
+    // Each run of the benchmark goes on where the one before ended: records not seen before;
+    // the two variants click the same records.
+    static int nextOf[2] = {0, 0};
+    int& next = nextOf[recording ? 1 : 0];
     for (auto _ : state) {
         state.PauseTiming();
         AwaitAnswers(form, &TForm1::Busy);
+        Drain();
         SelectQuietly(*form.FileListBox1, next++ % form.FileListBox1->count());
         state.ResumeTiming();
         form.FileListBox1Click();
