@@ -41,6 +41,12 @@ struct NamedVersions {
 };
 
 std::optional<NamedVersions> VersionsOf(const fs::path& named, const Write& write) {
+    // Reading makes no history where there is none: it has no versions.
+    std::error_code error;
+    const fs::path file = HistoryFile();
+    if (!file.empty() && fs::symlink_status(file, error).type() == fs::file_type::not_found) {
+        return NamedVersions{};
+    }
     NamedVersions found{OpenHistory(write), {}};
     if (!found.store) return std::nullopt;
     // The record the name stands for, as the path step finds it (RECORD01.DAT: RECORD01.BIN).

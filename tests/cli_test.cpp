@@ -106,6 +106,12 @@ TEST_F(CommandLine, TheHistoryKeepsEachVersionAndGivesItBack) {
     test::SetEnvironment("POMU_HISTORY", folder_ / "data" / "history.sqlite");
     const fs::path record = folder_ / "saves" / "RECORD01.BIN";
     fs::create_directories(record.parent_path());
+    // Before anything is kept, reading finds nothing and makes no history.
+    const Finished none = Run({"--history", record});
+    EXPECT_EQ(none.exitCode, 0) << none.err;
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(Run({"--history-export", record, "1", folder_ / "none.BIN"}).exitCode, 1);
+    EXPECT_FALSE(fs::exists(folder_ / "data"));
     const std::string first = RecordBuilder().OperationName("ONE").Battle(2).Bytes();
     const std::string second = RecordBuilder().OperationName("TWO").Formation().Bytes();
     test::WriteFile(record, first);
