@@ -280,17 +280,27 @@ class HistoryWindowTest : public QObject {
                  name == U("RECORD01.BIN") ? 1 : 2);  // no temporary left
     }
 
-    // The record saved over while its history shows: the new version is kept and listed.
+    // The record saved over while its history shows: the new version is kept and listed, and the
+    // version chosen stays chosen.
     void aRecordSavedOverJoinsTheHistoryShown() {
         KeepThreeSaves();
         TForm4* window = Open();
         QVERIFY(window != nullptr);
         QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
+        window->ChooseVersions({1});  // the version chosen stays chosen, in its new row
+        QTRY_VERIFY(!window->Busy());
         RecordBuilder(Save(3)).OperationName("LATER").WriteTo(Record());
         QTRY_COMPARE(window->VersionGrid->RowCount(), 5);
         QTRY_VERIFY(!window->Busy());
         QCOMPARE(window->VersionGrid->Cell(3, 1), U("LATER"));
         QCOMPARE(window->VersionGrid->Cell(4, 1), U("1"));
+        QCOMPARE(window->Chosen().size(), std::size_t(1));
+        QCOMPARE(window->Chosen()[0]->number, 1);
+        QCOMPARE(window->OperationBox->text(), U("NORTH"));
+        // The main window's choice to keep no more holds for the windows opened from it.
+        Form1->History().SetRecording(false);
+        QVERIFY(!window->History().Recording());
+        Form1->History().SetRecording(true);
     }
 
     // The chart draws, and the table shows, each ability's level as pomu-report --series gives
@@ -392,14 +402,16 @@ class HistoryWindowTest : public QObject {
             record.EmptyEquipment().OperationName(save < 12 ? "NORTH" : "MOON").Battle(save * 3);
             for (int c = 0; c < pomu::kCharacterCount; ++c) {
                 const auto level = [&](int a) {
-                    return std::min(7, save * (1 + (c + a) % 4) / (6 + c % 5) + (c % 3 == 0 && a == 0));
+                    return std::min(
+                        7, save * (1 + (c + a) % 4) / (6 + c % 5) + (c % 3 == 0 && a == 0));
                 };
                 record.Levels(c, c == 5 && save > 0 && save < 10 ? 0xFF : level(0),
                               level(1) << 4 | level(2), level(3) << 4 | level(4), level(5));
             }
             record.Stock(8924, 40 - save);
-            QVERIFY(store->Remember(pomu::HistorySlot::Of(Record()), record.Bytes(),
-                                    SeenAt(1) + save * 3600000LL)
+            QVERIFY(store
+                        ->Remember(pomu::HistorySlot::Of(Record()), record.Bytes(),
+                                   SeenAt(1) + save * 3600000LL)
                         .has_value());
         }
         TForm4* history = Open();

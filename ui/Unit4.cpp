@@ -156,24 +156,32 @@ void TForm4::ShowHistoryOf(const QString& record) {
 }
 
 void TForm4::ReadVersions() {
-    reading_ = true;
+    ++reading_;
     history_.Read(record_, false, [this](const disk::RecordHistory::Versions& read) {
-        reading_ = false;
+        --reading_;
         if (!read.why.isEmpty()) {
             Summary->SetShownText(Text(words::kHistoryUnavailable) + read.why);
             return;
         }
+        // The versions chosen stay chosen, wherever the new list puts them.
+        std::vector<std::int64_t> chosen;
+        for (const pomu::ListedVersion* version : Chosen()) chosen.push_back(version->version.id);
         const bool first = versions_.empty();
         versions_ = read.listed;
         ShowVersions();
+        std::vector<int> numbers;
+        for (const pomu::ListedVersion& version : versions_) {
+            if (std::ranges::find(chosen, version.version.id) != chosen.end()) {
+                numbers.push_back(version.number);
+            }
+        }
         // The newest version is shown until the user chooses.
-        if (first && !versions_.empty()) ChooseVersions({versions_.back().number});
+        if (first && !versions_.empty()) numbers = {versions_.back().number};
+        ChooseVersions(numbers);
     });
 }
 
 void TForm4::ShowVersions() {
-    std::vector<int> chosen;
-    for (const pomu::ListedVersion* version : Chosen()) chosen.push_back(version->number);
     VersionGrid->SetRowCount(1 + static_cast<int>(versions_.size()));
     int row = 1;
     for (auto version = versions_.rbegin(); version != versions_.rend(); ++version, ++row) {
@@ -188,7 +196,6 @@ void TForm4::ShowVersions() {
     Summary->SetShiftJisText(versions_.empty() ? std::string(words::kNoVersions)
                                                : std::to_string(versions_.size()) +
                                                      std::string(words::kVersionsKept));
-    ChooseVersions(chosen);
 }
 
 void TForm4::ChooseVersions(const std::vector<int>& numbers) {

@@ -60,7 +60,7 @@ class TForm4 : public vcl::TForm {
     // tests answer it themselves.
     std::function<QString(const QString& suggested)> ChooseExportFile;
     // True while the history is read or a version written.
-    bool Busy() const { return reading_ || writing_ || fetching_ > 0; }
+    bool Busy() const { return reading_ > 0 || writing_ || fetching_ > 0; }
     disk::RecordHistory& History() { return history_; }
 
   private:
@@ -77,7 +77,7 @@ class TForm4 : public vcl::TForm {
     // The bytes of the versions chosen so far, read when first chosen: the list itself needs none.
     std::map<std::int64_t, std::string> bytes_;
     const std::string* BytesOf(const pomu::ListedVersion& version) const;
-    bool reading_ = false;
+    int reading_ = 0;  // the readings of the history under way
     bool writing_ = false;
     int fetching_ = 0;
     disk::FileWatch recordWatch_{files_, this, [this] {

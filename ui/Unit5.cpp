@@ -261,7 +261,11 @@ void TForm5::SaveButtonClick() {
     const std::filesystem::path path = paths::ToPath(out);
     files_->Run<bool>(
         this, {"export", paths::FromPath(path.parent_path()), out, {}},
-        [picture, out] {
+        [picture, out, path] {
+            // Never through a link: it would write where the link points.
+            std::error_code error;
+            if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)))
+                return false;
             QSaveFile file(out);
             return file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit();
         },

@@ -1,11 +1,13 @@
 #include "ui/disk/RecordHistory.h"
 
 #include <QSettings>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "history/history_location.h"
 #include "history/history_store.h"
@@ -44,6 +46,8 @@ struct RecordHistory::Store {
     std::optional<pomu::HistoryStore> opened;
     // The records of each folder followed, as last seen: what tells a record that changed.
     std::map<std::filesystem::path, RecordStamps> followed;
+    // Whether records are kept: one choice for every window that shares the store.
+    std::atomic<bool> recording{true};
 
     // Runs `work` on the store, opened the first time.
     template <typename Work>
@@ -80,16 +84,18 @@ RecordHistory::RecordHistory(std::shared_ptr<FileSystem> files, QObject* owner,
                              const RecordHistory* sharing)
     : files_(std::move(files)),
       owner_(owner),
-      store_(sharing != nullptr ? sharing->store_ : std::make_shared<Store>()),
-      recording_(RecordingChosen()) {
+      store_(sharing != nullptr ? sharing->store_ : std::make_shared<Store>()) {
+    if (sharing == nullptr) store_->recording = RecordingChosen();
     settle_.setSingleShot(true);
     settle_.setInterval(300);
     QObject::connect(&settle_, &QTimer::timeout, owner,
                      [this] { KeepChangedIn(followed_, std::exchange(written_, {})); });
 }
 
+bool RecordHistory::Recording() const { return store_->recording; }
+
 void RecordHistory::SetRecording(bool recording) {
-    recording_ = recording;
+    store_->recording = recording;
     QSettings(QStringLiteral("pomu"), QStringLiteral("pomu")).setValue(kRecordingKey, recording);
 }
 
@@ -111,7 +117,7 @@ void RecordHistory::OnStore(const QString& folder, const QString& path,
 }
 
 void RecordHistory::Keep(const QString& record) {
-    if (!recording_ || record.isEmpty()) return;
+    if (!Recording() || record.isEmpty()) return;
     const std::filesystem::path path = paths::ToPath(record);
     OnStore(paths::FromPath(path.parent_path()), record, [path](Store& store) {
         return store.With(
@@ -120,7 +126,7 @@ void RecordHistory::Keep(const QString& record) {
 }
 
 void RecordHistory::Keep(const QString& record, const std::string& bytes) {
-    if (!recording_ || record.isEmpty()) return;
+    if (!Recording() || record.isEmpty()) return;
     const std::filesystem::path path = paths::ToPath(record);
     OnStore(paths::FromPath(path.parent_path()), record, [path, bytes](Store& store) {
         return store.With([&](pomu::HistoryStore& opened) {
@@ -130,7 +136,7 @@ void RecordHistory::Keep(const QString& record, const std::string& bytes) {
 }
 
 void RecordHistory::FollowFolder(const QString& folder) {
-    if (!recording_ || folder.isEmpty()) return;
+    if (!Recording() || folder.isEmpty()) return;
     if (folder == followed_) return KeepChangedIn(folder);
     followed_ = folder;
     writes_.Watch({folder});
@@ -144,7 +150,7 @@ void RecordHistory::FollowFolder(const QString& folder) {
 }
 
 void RecordHistory::KeepChangedIn(const QString& folder, std::set<std::filesystem::path> written) {
-    if (!recording_ || folder.isEmpty()) return;
+    if (!Recording() || folder.isEmpty()) return;
     const std::filesystem::path path = paths::ToPath(folder);
     OnStore(folder, folder, [path, written = std::move(written)](Store& store) {
         RecordStamps stamps = StampsIn(path);
@@ -155,7 +161,8 @@ void RecordHistory::KeepChangedIn(const QString& folder, std::set<std::filesyste
             if (followed == store.followed.end()) return Done{};  // no longer followed
             known = std::exchange(followed->second, stamps);
         }
-        return store.With([&](pomu::HistoryStore& opened) {
+        std::vector<std::filesystem::path> failed;
+        Done done = store.With([&](pomu::HistoryStore& opened) {
             pomu::Expected<void> all;  // the first failure, the others kept all the same
             for (const auto& [name, stamp] : stamps) {
                 const auto before = known.find(name);
@@ -163,9 +170,16 @@ void RecordHistory::KeepChangedIn(const QString& folder, std::set<std::filesyste
                 if (same && !written.contains(name)) continue;
                 const pomu::Expected<bool> kept = pomu::KeepRecord(opened, path / name);
                 if (!kept && all) all = kept.error();
+                if (!kept) failed.push_back(name);
             }
             return all;
         });
+        // A record that could not be kept is looked at again the next time.
+        const std::lock_guard lock(store.mutex);
+        if (const auto followed = store.followed.find(path); followed != store.followed.end()) {
+            for (const std::filesystem::path& name : failed) followed->second.erase(name);
+        }
+        return done;
     });
 }
 

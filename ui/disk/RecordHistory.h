@@ -34,7 +34,7 @@ class RecordHistory {
     void Keep(const QString& record);
     void Keep(const QString& record, const std::string& bytes);
     // Whether records are kept: the user's choice, kept between runs (on by default).
-    bool Recording() const { return recording_; }
+    bool Recording() const;
     void SetRecording(bool recording);
     // Follows the records of the folder the window shows (RecordsIn), while recording: what
     // they hold when it is first shown is taken as known; each record of it that appears or is
@@ -86,7 +86,6 @@ class RecordHistory {
     std::shared_ptr<Store> store_;  // opened on the first record kept
     QString unavailable_;
     int pending_ = 0;
-    bool recording_ = true;
     QString followed_;                         // the folder whose records are followed
     QTimer settle_;                            // gathers the writes of one save into one look
     std::set<std::filesystem::path> written_;  // the names of the files told written meanwhile

@@ -228,6 +228,7 @@ std::pair<int, int> TLineChart::PointNear(QPointF at) const {
         geometry.count > 1 ? (at.x() - geometry.plot.left()) / geometry.plot.width() : 0;
     const int step = std::clamp(static_cast<int>(std::lround(fraction * (geometry.count - 1))), 0,
                                 geometry.count - 1);
+    if (std::abs(geometry.X(step) - at.x()) > 8) return {-1, -1};  // between the steps
     int nearest = -1;
     double distance = 8;  // pixels: nothing farther is the point meant
     for (int line = 0; line < LineCount(); ++line) {
