@@ -38,6 +38,29 @@ RecordStamps StampsIn(const std::filesystem::path& folder) {
     return stamps;
 }
 
+// What tells which records of a folder changed since it was last looked at.
+struct Changes {
+    const RecordStamps& now;
+    const RecordStamps& before;
+    const std::set<std::filesystem::path>& written;  // told written, whatever the stamps say
+};
+
+// Keeps the records of `folder` that changed; `failed` has those that could not be kept.
+pomu::Expected<void> KeepChanged(pomu::HistoryStore& store, const std::filesystem::path& folder,
+                                 const Changes& changes,
+                                 std::vector<std::filesystem::path>& failed) {
+    pomu::Expected<void> all;  // the first failure, the others kept all the same
+    for (const auto& [name, stamp] : changes.now) {
+        const auto before = changes.before.find(name);
+        const bool same = before != changes.before.end() && before->second == stamp;
+        if (same && !changes.written.contains(name)) continue;
+        const pomu::Expected<bool> kept = pomu::KeepRecord(store, folder / name);
+        if (!kept && all) all = kept.error();
+        if (!kept) failed.push_back(name);
+    }
+    return all;
+}
+
 }  // namespace
 
 // The store, shared by the lanes of every folder; one of them at a time keeps a record in it.
@@ -163,16 +186,7 @@ void RecordHistory::KeepChangedIn(const QString& folder, std::set<std::filesyste
         }
         std::vector<std::filesystem::path> failed;
         Done done = store.With([&](pomu::HistoryStore& opened) {
-            pomu::Expected<void> all;  // the first failure, the others kept all the same
-            for (const auto& [name, stamp] : stamps) {
-                const auto before = known.find(name);
-                const bool same = before != known.end() && before->second == stamp;
-                if (same && !written.contains(name)) continue;
-                const pomu::Expected<bool> kept = pomu::KeepRecord(opened, path / name);
-                if (!kept && all) all = kept.error();
-                if (!kept) failed.push_back(name);
-            }
-            return all;
+            return KeepChanged(opened, path, {stamps, known, written}, failed);
         });
         // A record that could not be kept is looked at again the next time.
         const std::lock_guard lock(store.mutex);
