@@ -22,7 +22,9 @@ class FolderWatch {
         kEntries,   // folders: entries that come, go or are renamed, and the folder going
         kContents,  // files: written, or replaced, removed or renamed
         kFilesIn,   // folders: the files in them written, made, replaced, removed or renamed
-                    // (told by the file's path where the system names it)
+                    // (told by the file's path where the system names it); where the system
+                    // tells only of a folder's entries (Windows), the files of a folder of up
+                    // to 1,000 are watched each, and a bigger folder tells of its entries only
     };
     FolderWatch(std::shared_ptr<FileSystem> files, QObject* owner,
                 std::function<void(const QString& path)> changed, Kind kind = kEntries);

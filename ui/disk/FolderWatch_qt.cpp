@@ -21,13 +21,17 @@ struct FolderWatch::Watching {
 
 namespace {
 
-// Adds the files of a folder to the watcher.
+// The most files of one folder watched each: the system's watcher looks at every file watched in
+// a folder whenever anything in it changes, and setting up thousands takes seconds.
+constexpr qsizetype kMostFilesWatched = 1000;
+
+// Adds the files of a folder to the watcher, when there are not too many.
 void WatchFilesIn(QFileSystemWatcher& watcher, const QString& folder) {
     const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    if (names.size() > kMostFilesWatched) return;
     QStringList files;
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        files << dir.filePath(name);
-    }
+    for (const QString& name : names) files << dir.filePath(name);
     if (!files.isEmpty()) watcher.addPaths(files);  // those watched already stay as they are
 }
 
