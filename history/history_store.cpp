@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstring>
-#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -87,8 +86,7 @@ class Statement {
         Keep(sqlite3_bind_int64(s_, at, value));
         return *this;
     }
-    Statement& Bind(int at, std::optional<std::int64_t> value) {
-        if (value) return Bind(at, *value);
+    Statement& BindNull(int at) {
         Keep(sqlite3_bind_null(s_, at));
         return *this;
     }
@@ -359,8 +357,7 @@ Expected<bool> HistoryStore::Remember(const HistorySlot& slot, std::string_view 
                          "LIMIT 1",
                          once);
         latest.Bind(1, NativeBytes(slot.folder)).Bind(2, NativeBytes(slot.name));
-        const std::optional<std::int64_t> changed =
-            latest.Step() ? std::optional(ChangedItems(latest.Blob(0), image)) : std::nullopt;
+        const std::int64_t changed = latest.Step() ? ChangedItems(latest.Blob(0), image) : -1;
         if (auto looked = latest.Status(); !looked) return looked.error();
         Statement add(
             db,
@@ -368,7 +365,12 @@ Expected<bool> HistoryStore::Remember(const HistorySlot& slot, std::string_view 
             "changed) SELECT id, ?, ?, ?, ?, ?, ? FROM slots WHERE folder = ? AND name = ?",
             once);
         add.Bind(1, seenAt).Bind(2, digest).Bind(3, std::string_view(turn));
-        add.Bind(4, std::string_view(operation)).Bind(5, bytes).Bind(6, changed);
+        add.Bind(4, std::string_view(operation)).Bind(5, bytes);
+        if (changed < 0) {
+            add.BindNull(6);  // the slot's first version: nothing before it
+        } else {
+            add.Bind(6, changed);
+        }
         add.Bind(7, NativeBytes(slot.folder)).Bind(8, NativeBytes(slot.name)).Step();
         if (auto added = add.Status(); !added) return added.error();
         return true;

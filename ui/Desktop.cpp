@@ -139,6 +139,38 @@ void AddOptions(QCommandLineParser& parser, bool showQtOptions) {
     }
 }
 
+// What is wrong with the number of paths for the options given; empty when nothing is.
+QString WrongPathCount(bool compare, bool history, qsizetype paths) {
+    if (compare && history) return QStringLiteral("give --compare or --history, not both");
+    if (compare && paths != 2) return QStringLiteral("--compare takes two records, OLD and NEW");
+    if (history && paths != 1) return QStringLiteral("--history takes one record");
+    if (!compare && paths > 1) return QStringLiteral("give at most one PATH");
+    return {};
+}
+
+// A path given, as the window opens it (absolute, as the file system names it), or what is
+// wrong with it; with `recordOnly`, a folder is.
+struct Given {
+    QString path;
+    QString wrong;
+};
+
+Given FindGiven(const QString& path, bool recordOnly) {
+    // Through the file system's own names: Qt's would lose a name that is not UTF-8.
+    const std::filesystem::path given = paths::ToPath(path);
+    const QString missing = paths::ShownPath(given) + QStringLiteral(": no such file or folder");
+    std::error_code error;
+    const std::filesystem::path absolute =
+        std::filesystem::absolute(given, error).lexically_normal();
+    if (error) return {{}, missing};
+    const std::optional<Examined> answer = ExamineInTime(absolute);  // none: not in time
+    if (answer && !answer->existing) return {{}, missing};
+    if (recordOnly && answer && answer->isFolder) {
+        return {{}, paths::ShownPath(given) + QStringLiteral(": a folder, not a record")};
+    }
+    return {paths::FromPath(answer ? *answer->existing : absolute), {}};
+}
+
 }  // namespace
 
 std::optional<int> AnswerCommandLine(int argc, char** argv, StartRequest& start) {
@@ -172,29 +204,14 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, StartRequest& start)
     const QStringList paths = parser.positionalArguments();
     const bool compare = parser.isSet(QStringLiteral("compare"));
     const bool history = parser.isSet(QStringLiteral("history"));
-    if (compare && history) return wrong(QStringLiteral("give --compare or --history, not both"));
-    if (compare && paths.size() != 2) {
-        return wrong(QStringLiteral("--compare takes two records, OLD and NEW"));
+    if (const QString count = WrongPathCount(compare, history, paths.size()); !count.isEmpty()) {
+        return wrong(count);
     }
-    if (history && paths.size() != 1) return wrong(QStringLiteral("--history takes one record"));
-    if (!compare && paths.size() > 1) return wrong(QStringLiteral("give at most one PATH"));
     QStringList found;
     for (const QString& path : paths) {
-        // Through the file system's own names: Qt's would lose a name that is not UTF-8.
-        const std::filesystem::path given = paths::ToPath(path);
-        std::error_code error;
-        const std::filesystem::path absolute =
-            std::filesystem::absolute(given, error).lexically_normal();
-        if (error)
-            return wrong(paths::ShownPath(given) + QStringLiteral(": no such file or folder"));
-        const std::optional<Examined> answer = ExamineInTime(absolute);  // none: not in time
-        if (answer && !answer->existing) {
-            return wrong(paths::ShownPath(given) + QStringLiteral(": no such file or folder"));
-        }
-        if ((compare || history) && answer && answer->isFolder) {
-            return wrong(paths::ShownPath(given) + QStringLiteral(": a folder, not a record"));
-        }
-        found << paths::FromPath(answer ? *answer->existing : absolute);
+        const Given given = FindGiven(path, compare || history);
+        if (!given.wrong.isEmpty()) return wrong(given.wrong);
+        found << given.path;
     }
     if (compare) {
         start.compareOlder = found[0];
