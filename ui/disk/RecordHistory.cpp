@@ -197,46 +197,50 @@ void RecordHistory::KeepChangedIn(const QString& folder, std::set<std::filesyste
     });
 }
 
+template <typename Answer>
+void RecordHistory::Ask(const QString& record,
+                        std::function<pomu::Expected<void>(pomu::HistoryStore&, Answer&)> work,
+                        std::function<void(const Answer&)> done) {
+    auto answer = std::make_shared<Answer>();
+    OnStore(
+        paths::FromPath(paths::ToPath(record).parent_path()), record,
+        [answer, work = std::move(work)](Store& store) {
+            return store.With([&](pomu::HistoryStore& opened) { return work(opened, *answer); });
+        },
+        [this, answer, done = std::move(done)] {
+            answer->why = unavailable_;
+            done(*answer);
+        });
+}
+
 void RecordHistory::Read(const QString& record, bool withBytes,
                          std::function<void(const Versions&)> done) {
-    const std::filesystem::path path = paths::ToPath(record);
-    auto read = std::make_shared<Versions>();
-    OnStore(
-        paths::FromPath(path.parent_path()), record,
-        [path, read, withBytes](Store& store) {
-            return store.With([&](pomu::HistoryStore& opened) -> pomu::Expected<void> {
-                auto listed = pomu::ListVersions(opened, pomu::HistorySlot::Of(path), withBytes);
-                if (!listed) return listed.error();
-                read->listed = std::move(*listed);
-                return {};
-            });
+    Ask<Versions>(
+        record,
+        [path = paths::ToPath(record), withBytes](pomu::HistoryStore& opened,
+                                                  Versions& read) -> pomu::Expected<void> {
+            auto listed = pomu::ListVersions(opened, pomu::HistorySlot::Of(path), withBytes);
+            if (!listed) return listed.error();
+            read.listed = std::move(*listed);
+            return {};
         },
-        [this, read, done = std::move(done)] {
-            read->why = unavailable_;
-            done(*read);
-        });
+        std::move(done));
 }
 
 void RecordHistory::ReadBytes(const QString& record, std::vector<std::int64_t> versions,
                               std::function<void(const Bytes&)> done) {
-    const std::filesystem::path path = paths::ToPath(record);
-    auto read = std::make_shared<Bytes>();
-    OnStore(
-        paths::FromPath(path.parent_path()), record,
-        [read, versions = std::move(versions)](Store& store) {
-            return store.With([&](pomu::HistoryStore& opened) -> pomu::Expected<void> {
-                for (const std::int64_t version : versions) {
-                    pomu::Expected<std::string> bytes = opened.Bytes(version);
-                    if (!bytes) return bytes.error();
-                    read->of[version] = std::move(*bytes);
-                }
-                return {};
-            });
+    Ask<Bytes>(
+        record,
+        [versions = std::move(versions)](pomu::HistoryStore& opened,
+                                         Bytes& read) -> pomu::Expected<void> {
+            for (const std::int64_t version : versions) {
+                pomu::Expected<std::string> bytes = opened.Bytes(version);
+                if (!bytes) return bytes.error();
+                read.of[version] = std::move(*bytes);
+            }
+            return {};
         },
-        [this, read, done = std::move(done)] {
-            read->why = unavailable_;
-            done(*read);
-        });
+        std::move(done));
 }
 
 void RecordHistory::Forget(const QString& record) {

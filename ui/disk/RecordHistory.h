@@ -72,6 +72,12 @@ class RecordHistory {
     // Keeps the records of the folder that changed since it was last looked at: by their size
     // and time of change, and those named in `written` (file names) whatever these say, since
     // a file system may count the time in whole seconds.
+    // Runs `work` on the store for the record's folder, then hands `done` its answer, with why
+    // the store could not be used (empty when it could).
+    template <typename Answer>
+    void Ask(const QString& record,
+             std::function<pomu::Expected<void>(pomu::HistoryStore&, Answer&)> work,
+             std::function<void(const Answer&)> done);
     void KeepChangedIn(const QString& folder, std::set<std::filesystem::path> written = {});
     // Runs `work` on the store, on the history's lane for `folder`, then `then` on the
     // window's thread once Unavailable() tells how it went.
