@@ -8,7 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "history/history_texts.h"
+#include "record/character_sheet.h"
 #include "record/record_image.h"
+#include "record/tables.h"
+#include "reports/growth_series.h"
 #include "reports/name_case.h"
 #include "reports/outcome.h"
 #include "reports/record_compare.h"
@@ -69,6 +73,47 @@ Json CompareWords() {
     });
 }
 
+Json HistoryWords() {
+    using namespace history_text;
+    return NamedTexts({
+        {"keep", kKeepHistory},
+        {"forget", kForgetHistory},
+        {"forgetTitle", kForgetTitle},
+        {"forgetQuestion", kForgetQuestion},
+        {"forgetThisRecord", kForgetThisRecord},
+        {"forgetAll", kForgetAll},
+        {"cancel", kCancel},
+        {"show", kShowHistory},
+        {"title", kHistoryTitle},
+        {"numberColumn", kNumberColumn},
+        {"seenColumn", kSeenColumn},
+        {"changedColumn", kChangedColumn},
+        {"firstVersion", kFirstVersion},
+        {"compareTwo", kCompareTwo},
+        {"exportVersion", kExportTitle},  // a download: no dialog follows
+        {"exported", kExported},
+        {"versionsKept", kVersionsKept},
+        {"noVersions", kNoVersions},
+        {"unavailable", kHistoryUnavailable},
+        {"showGrowth", kShowGrowth},
+        {"growthTitle", kGrowthTitle},
+        {"ofVersions", kOfVersions},
+        {"ofFolder", kOfFolder},
+        {"version", kVersion},
+        {"nothingToChart", kNothingToChart},
+    });
+}
+
+Json GrowthFacts() {
+    Json abilities = Json::array();
+    for (const std::string_view name : kAbilityNames) abilities.push_back(name);
+    Json characters = Json::array();
+    for (const std::string_view name : RosterNames) characters.push_back(Text(Trimmed(name)));
+    return {{"abilities", std::move(abilities)},
+            {"characters", std::move(characters)},
+            {"nameColumn", Text(kTitles[kNameColumn])}};
+}
+
 Json BoxJson(const ComparedText& box) {
     return {{"older", Text(box.older)}, {"newer", Text(box.newer)}, {"changed", box.changed}};
 }
@@ -118,7 +163,34 @@ std::string PageFacts() {
         {"gridColumns", kGridColumns},
         {"status", StatusTexts()},
         {"words", CompareWords()},
+        {"history", HistoryWords()},
+        {"growth", GrowthFacts()},
     });
+}
+
+std::string VersionFactsJson(const std::string_view* previousBytes, std::string_view bytes) {
+    const RecordImage image = ImageFromBytes(bytes);
+    const RecordViewTexts view = BuildRecordView(image);
+    Json changed = nullptr;
+    if (previousBytes != nullptr)
+        changed = CompareRecords(ImageFromBytes(*previousBytes), image).changedItems;
+    return Dump({
+        {"turnOrFormation", Text(view.turnOrFormation)},
+        {"operationName", Text(view.operationName)},
+        {"changedItems", std::move(changed)},
+    });
+}
+
+std::string GrowthStepJson(std::string_view recordBytes) {
+    Json characters = Json::array();
+    for (const auto& abilities : GrowthOf(ImageFromBytes(recordBytes))) {
+        Json& levels = characters.emplace_back(Json::array());
+        for (const Ability& ability : abilities) {
+            const std::optional<int> level = ChartLevel(ability);
+            levels.push_back(level ? Json(*level) : Json(nullptr));
+        }
+    }
+    return Dump(characters);
 }
 
 std::string ViewJson(std::string_view recordBytes) {

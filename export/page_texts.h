@@ -17,8 +17,22 @@ namespace pomu::web {
 //     "cannotCreate", "cannotClose";
 //   "words": the compare view's words by name: "older", "newer", "item", "oldColumn",
 //     "newColumn", "difference", "swap", "compare", "title", "compareWith", "operation",
-//     "turn", "comment", "close", "differs" (a box changed), "equal".
+//     "turn", "comment", "close", "differs" (a box changed), "equal";
+//   "history": the history's and the growth chart's words by name (see PageFacts' source for
+//     the names, history/history_texts.h for what each says);
+//   "growth": "abilities", the abilities' names in the order GrowthStepJson gives them, and
+//     "characters", the characters' names in roster order (the table's rows), and
+//     "nameColumn", the heading of the names' column.
 std::string PageFacts();
+
+// What the history lists of a version, taken once when it is kept, as one JSON object:
+// "turnOrFormation", "operationName", and "changedItems", the items changed from the version
+// before it as the compare view counts them (null for a record's first version).
+std::string VersionFactsJson(const std::string_view* previousBytes, std::string_view bytes);
+
+// What the growth chart draws of a record: a JSON array per character in roster order of the
+// level of each ability (in "abilities" order), null where the chart leaves a gap.
+std::string GrowthStepJson(std::string_view recordBytes);
 
 // The record view of a record's bytes (the first recordSize of a file), as one JSON object:
 // "operationName", "turnOrFormation", "comment", and "cells", the grid's rows of texts.

@@ -147,6 +147,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(Lines(pomu::GrowthJson(source, step)) == pomu::kCharacterCount);
         Check(pomu::GrowthCsv(source, step).ends_with("\r\n"));
     }
+    // The page's chart and history get the same of the bytes (also as a version's row, which
+    // the page keeps in the browser and reads back whatever it holds).
+    const Json pageStep = Json::parse(pomu::web::GrowthStepJson(bytes));
+    Check(pageStep.size() == pomu::kCharacterCount &&
+          pageStep[0].size() == pomu::kAbilityCount);
+    for (int character = 0; character < pomu::kCharacterCount; ++character) {
+        const pomu::Ability& first = step[character][0];
+        Check(pageStep[character][0].is_null() == !pomu::ChartLevel(first).has_value());
+    }
+    const Json firstFacts = Json::parse(pomu::web::VersionFactsJson(nullptr, bytes));
+    Check(firstFacts["changedItems"].is_null() &&
+          firstFacts["turnOrFormation"] == pageView["turnOrFormation"]);
 
     // A diff against the same record with one byte changed, where the bytes say: one record's
     // worth of changes, as between two saves, and not hundreds, which would slow the run down.
@@ -173,5 +185,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(compared["changedItems"] == ofBytes.changedItems);
     Check(compared["cells"].size() == ofBytes.cells.size() &&
           compared["stock"].size() == ofBytes.stock.size());
+    const std::string_view olderBytes = bytes;
+    Check(Json::parse(pomu::web::VersionFactsJson(&olderBytes, newerBytes))["changedItems"] ==
+          ofBytes.changedItems);
     return 0;
 }

@@ -13,6 +13,7 @@
 
 #include "export/page_texts.h"
 #include "record/record_image.h"
+#include "reports/growth_series.h"
 #include "reports/outcome.h"
 #include "reports/record_compare.h"
 #include "reports/record_diff.h"
@@ -251,6 +252,38 @@ TEST(Compare, PageFactsNameTheSizesAndTexts) {
     EXPECT_EQ(facts["words"]["differs"], "\xE2\x89\xA0");  // ≠
     EXPECT_EQ(facts["status"]["done"], Cp932ToUtf8(status_text::kDone));
     EXPECT_EQ(facts["status"]["cannotClose"], Cp932ToUtf8(status_text::kCannotClose));
+}
+
+// The page keeps with each version what its history lists (the items changed from the version
+// before, as the compare view counts them), and charts the levels --series gives, gaps included.
+TEST(Compare, PageGetsAVersionsFactsAndItsChartsLevels) {
+    RecordBuilder newer = Base();
+    newer.Levels(3, 6, 0, 0, 0).Battle(4);
+    const std::string older = Base().Bytes();
+    const std::string_view olderView = older;
+    const Json first = Json::parse(web::VersionFactsJson(nullptr, older));
+    EXPECT_EQ(first["changedItems"], nullptr);
+    EXPECT_EQ(first["operationName"], "OP");
+    const Json next = Json::parse(web::VersionFactsJson(&olderView, newer.Bytes()));
+    EXPECT_EQ(next["changedItems"], CompareRecords(Base().Image(), newer.Image()).changedItems);
+    EXPECT_EQ(next["turnOrFormation"], Json::parse(web::ViewJson(newer.Bytes()))["turnOrFormation"]);
+
+    for (const std::string& bytes : {newer.Bytes(), std::string(), older.substr(0, 5000)}) {
+        const GrowthStep step = GrowthOf(ImageFromBytes(bytes));
+        const Json page = Json::parse(web::GrowthStepJson(bytes));
+        ASSERT_EQ(page.size(), static_cast<std::size_t>(kCharacterCount));
+        for (int character = 0; character < kCharacterCount; ++character) {
+            ASSERT_EQ(page[character].size(), static_cast<std::size_t>(kAbilityCount));
+            for (int ability = 0; ability < kAbilityCount; ++ability) {
+                const std::optional<int> level = ChartLevel(step[character][ability]);
+                EXPECT_EQ(page[character][ability], level ? Json(*level) : Json(nullptr))
+                    << character << ' ' << ability << " of " << bytes.size() << " bytes";
+            }
+        }
+    }
+    const Json growth = Json::parse(web::PageFacts())["growth"];
+    EXPECT_EQ(growth["abilities"].size(), static_cast<std::size_t>(kAbilityCount));
+    EXPECT_EQ(growth["characters"].size(), static_cast<std::size_t>(kCharacterCount));
 }
 
 // The page lists names in the window's order, and names a record's reports as the window does.

@@ -36,6 +36,17 @@ EMSCRIPTEN_KEEPALIVE void Compare(const char* older, int olderSize, const char* 
     result = pomu::web::CompareJson(Bytes(older, olderSize), Bytes(newer, newerSize));
 }
 
+// A version's facts; a negative previousSize: the record's first version, none before it.
+EMSCRIPTEN_KEEPALIVE void VersionFacts(const char* previous, int previousSize, const char* record,
+                                       int size) {
+    const std::string_view before = Bytes(previous, previousSize);
+    result = pomu::web::VersionFactsJson(previousSize < 0 ? nullptr : &before, Bytes(record, size));
+}
+
+EMSCRIPTEN_KEEPALIVE void GrowthStep(const char* record, int size) {
+    result = pomu::web::GrowthStepJson(Bytes(record, size));
+}
+
 EMSCRIPTEN_KEEPALIVE void ReportNames(const char* name, int size) {
     result = pomu::web::ReportNamesJson(Bytes(name, size));
 }

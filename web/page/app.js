@@ -1,10 +1,15 @@
 // The page around pomu's own core (pomu_web.wasm): the record view, the three reports and the
-// status texts all come from the core; this script only lists files, reads and writes them.
+// status texts all come from the core; this script only lists files, reads and writes them, and
+// keeps each record read in the history (history_store.js).
 
 import { CompareView } from './compare_view.js';
 import { loadCore } from './core.js';
+import { FolderFollower } from './folder_follow.js';
 import { readFolder, recordEntry } from './folder_listing.js';
 import { makeGrid } from './grid.js';
+import { GrowthView } from './growth_view.js';
+import { openHistory } from './history_store.js';
+import { HistoryView, seenText } from './history_view.js';
 import { ItemMenu } from './item_menu.js';
 import { ListBox } from './list_box.js';
 import { Failure, attempt, downloadAsZip, loadZipLibrary, writeIntoFolder, zipName } from './reports.js';
@@ -13,6 +18,8 @@ const $ = (id) => document.getElementById(id);
 
 let core;
 let compareView;
+let historyView;
+let growthView;
 let itemMenu;  // the files list's context menu
 let files;    // ListBox of the records
 let folders;  // ListBox of the sub-folders ('..' first below the opened folder)
@@ -64,11 +71,19 @@ function showFolderPath() {
     path.textContent = folderPath.map((folder) => folder.name).join(' / ');
 }
 
+// Where a record of the current folder is kept in the history: the folders' names from the one
+// opened down to its own, and its name. In file mode, where the page knows no folder, its name.
+const slotIn = (name) => [...folderPath.map((folder) => folder.name), name].join('/');
+
 function showListed({ folders: found, records }) {
     const up = folderPath.length > 1 ? [{ name: '..', up: true }] : [];
     folders.setItems([...up, ...found]);
+    for (const record of records) record.slot ??= slotIn(record.name);
     files.setItems(records);
 }
+
+// The records of the folder shown that appear or change while it is shown are kept too.
+const follower = new FolderFollower();
 
 // Lists the current folder; with progress, what is read so far is shown while it is read (a
 // folder entered), without, the lists change only once it is read (a folder read again).
@@ -80,9 +95,15 @@ async function listFolder({ progress }) {
     if (progress) showListed({ folders: [], records: [] });
     $('selectors').setAttribute('aria-busy', 'true');
     try {
-        const listed = await readFolder(currentFolder(), core, isWanted,
-            progress ? showListed : null);
-        if (listed && isWanted()) showListed(listed);
+        const folder = currentFolder();
+        const listed = await readFolder(folder, core, isWanted, progress ? showListed : null);
+        if (listed && isWanted()) {
+            showListed(listed);
+            if (isRemembering()) {
+                follower.follow(folder, listed.records, { again: !progress, isWanted, keep: readRecord })
+                    .catch(() => {});
+            }
+        }
     } catch (error) {
         if (isWanted()) folderFailure(error);
     } finally {
@@ -118,7 +139,85 @@ function listFiles(chosen) {
     // Each chosen file's size now, while it is there: asked first after a removal, a browser may
     // give 0 for a file it then reads as empty.
     files.setItems(core.inListOrder([...chosen].map((file) =>
-        recordEntry(file.name, async () => file, file.size))));
+        ({ ...recordEntry(file.name, async () => file, file.size), slot: file.name }))));
+}
+
+// --- The history -------------------------------------------------------------------------------
+
+// The store, or null and why (the browser keeps no data for the page, or it failed).
+const history = { store: null, why: '' };
+const KEEP_SETTING = 'pomu.keepHistory';
+
+function isRemembering() {
+    try {
+        return history.store !== null && localStorage.getItem(KEEP_SETTING) !== 'false';
+    } catch {
+        return history.store !== null;  // the browser keeps no settings for the page
+    }
+}
+
+function setRemembering(on) {
+    try {
+        localStorage.setItem(KEEP_SETTING, String(on));
+    } catch { /* kept for this visit only */ }
+}
+
+// Keeps a record as read in the history, off the way of what read it; a store that fails is
+// given up for this visit, and the history view says why.
+function remember(entry, bytes) {
+    if (!isRemembering() || entry.slot === undefined) return;
+    history.store.keep(entry.slot, bytes).then((added) => {
+        if (added) historyChanged(entry.slot);
+    }, (error) => {
+        history.store = null;
+        history.why = error?.message ?? String(error);
+    });
+}
+
+function historyChanged(slot) {
+    historyView.changed(slot);
+    growthView.changed(slot);
+}
+
+// What the growth view charts: the slot's versions, or the records listed (in list order, those
+// that cannot be read left out).
+async function growthSteps(source, slot) {
+    const { words } = historyView;
+    if (source === 'versions') {
+        if (!history.store) throw new Error(history.why);
+        return (await history.store.versions(slot, { withBytes: true })).map((version) => ({
+            name: `${words.version}${version.number} (${seenText(version.firstSeen)})`,
+            label: String(version.number),
+            bytes: version.bytes,
+        }));
+    }
+    const steps = [];
+    for (const entry of files.items) {
+        const bytes = await readRecord(entry).catch(() => null);
+        if (bytes) steps.push({ name: entry.name, label: entry.name.replace(/\.[^.]*$/, ''), bytes });
+    }
+    return steps;
+}
+
+// "履歴を消す…": asks once whether the record's history or all of it goes.
+function askToForget(slot) {
+    const dialog = $('forget-view');
+    $('forget-slot').textContent = slot;
+    dialog.dataset.slot = slot;
+    dialog.showModal();
+}
+
+async function forget(all) {
+    const dialog = $('forget-view');
+    const slot = all ? null : dialog.dataset.slot;
+    dialog.close();
+    try {
+        await history.store?.forget(slot);
+    } catch (error) {
+        history.store = null;
+        history.why = error?.message ?? String(error);
+    }
+    historyChanged(slot);
 }
 
 // A file's first bytes, as many as a record has (the rest is never read); a file that gave fewer
@@ -129,6 +228,7 @@ async function readRecord(entry) {
     const bytes = new Uint8Array(await file.slice(0, recordSize).arrayBuffer());
     const size = entry.size ?? file.size;
     if (bytes.length !== Math.min(size, recordSize)) throw new Error('the file was not read whole');
+    remember(entry, bytes);
     return bytes;
 }
 
@@ -253,7 +353,14 @@ const comparedWith = (item) => (isAt(shown, item) ? shownBefore : shown);
 
 function openItemMenu(item, x, y) {
     const other = comparedWith(item);
-    itemMenu.open(item, x, y, other !== null && !isAt(other, item), $('files'));
+    const stored = { enabled: history.store !== null };
+    itemMenu.open(item, x, y, {
+        'compare-with': { enabled: other !== null && !isAt(other, item) },
+        'show-history': {},
+        'show-growth': {},
+        'keep-history': { ...stored, checked: isRemembering() },
+        'forget-history': stored,
+    }, $('files'));
 }
 
 const compareWithItem = (item) => busy(async () => {
@@ -261,14 +368,35 @@ const compareWithItem = (item) => busy(async () => {
     await openCompare(comparedWith(item).entry, item);
 });
 
+const MENU_ACTIONS = {
+    'compare-with': compareWithItem,
+    'show-history': (item) => historyView.open(item.slot, item.name),
+    'show-growth': (item) => growthView.open(item.slot),
+    'keep-history': () => setRemembering(!isRemembering()),
+    'forget-history': (item) => askToForget(item.slot),
+};
+
 // --- Events --------------------------------------------------------------------------------
 
 function connect() {
     files = new ListBox($('files'), {
         onSelect: showSelected, onActivate: save, isMarked: isCompareBase, onContextMenu: openItemMenu,
     });
-    itemMenu = new ItemMenu($('item-menu'), compareWithItem);
+    itemMenu = new ItemMenu($('item-menu'), (action, item) => MENU_ACTIONS[action](item));
     $('compare-with').textContent = core.facts.words.compareWith;
+    const words = core.facts.history;
+    $('show-history').textContent = words.show;
+    $('show-growth').textContent = words.showGrowth;
+    $('keep-history').textContent = words.keep;
+    $('forget-history').textContent = words.forget;
+    $('forget-title').textContent = words.forgetTitle;
+    $('forget-question').textContent = words.forgetQuestion;
+    $('forget-this').textContent = words.forgetThisRecord;
+    $('forget-all').textContent = words.forgetAll;
+    $('forget-cancel').textContent = words.cancel;
+    $('forget-this').addEventListener('click', () => forget(false));
+    $('forget-all').addEventListener('click', () => forget(true));
+    $('forget-cancel').addEventListener('click', () => $('forget-view').close());
     folders = new ListBox($('folders'), { onSelect: () => {}, onActivate: enterFolder });
     $('save').addEventListener('click', save);
     $('compare').textContent = core.facts.words.compare;
@@ -313,6 +441,17 @@ async function start() {
     core = await loadCore();
     cells = makeGrid($('grid'), core.facts);
     compareView = new CompareView(core);
+    historyView = new HistoryView(core, history, {
+        compare: (older, newer) => compareView.open(older, newer),
+        growth: (slot) => growthView.open(slot),
+        forget: (slot) => askToForget(slot),
+    });
+    growthView = new GrowthView(core, growthSteps);
+    try {
+        history.store = await openHistory(core);
+    } catch (error) {
+        history.why = error?.message ?? String(error);
+    }
     connect();
     window.pomu = { openFolder };
     document.body.dataset.ready = 'true';

@@ -1,6 +1,6 @@
 // pomu's own core (pomu_web.wasm, loaded by pomu_web.js): which names are records and in what
-// order they are listed, the record view, the compare view, the reports, their names and the
-// status texts. Each call copies its input into the core's memory and reads the core's one result
+// order they are listed, the record view, the compare view, the reports, their names, what the
+// history lists of a version, the growth chart's levels and the texts. Each call copies its input into the core's memory and reads the core's one result
 // buffer back before the next call. The answers are JSON with named fields; what the page must
 // know of the core (the record's size, the grid's size, the texts) is in `facts`, read once.
 
@@ -54,7 +54,8 @@ export async function loadCore() {
 
     core._Facts();
     return {
-        // { recordSize, gridRows, gridColumns, status: {name: text}, words: {name: text} }
+        // { recordSize, gridRows, gridColumns, status, words, history: {name: text},
+        //   growth: { abilities, characters, nameColumn } }
         facts: lastJson(),
         // Whether a file name is a record's (RECORD*.BIN, letter case ignored).
         isRecordName,
@@ -68,6 +69,13 @@ export async function loadCore() {
         view: (record) => jsonOf([record], core._View),
         // { summary, changedItems, boxes, cells, stock }: see export/page_texts.h.
         compare: (older, newer) => jsonOf([older, newer], core._Compare),
+        // { turnOrFormation, operationName, changedItems (from previous; null without one) }
+        versionFacts: (previous, record) => jsonOf([previous ?? new Uint8Array(), record],
+            (before, beforeSize, data, size) =>
+                core._VersionFacts(before, previous ? beforeSize : -1, data, size)),
+        // Per character in roster order, the level of each ability (facts.growth.abilities'
+        // order), null where the chart leaves a gap.
+        growthStep: (record) => jsonOf([record], core._GrowthStep),
         // The names of a record's reports, in the order reportFile takes them.
         reportNames: (recordName) => jsonOf([encoder.encode(recordName)], core._ReportNames),
         // The report at that place of reportNames' list, as the file holds it.

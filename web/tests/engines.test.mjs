@@ -12,8 +12,8 @@ import { after, before, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { startServer } from './server.mjs';
 import {
-    STATUS, compareSummary, expectedDiff, expectedReports, expectedView, makeWork, mixedFolder, pageFolder, recordNames,
-    screenshots, shownCompareScript, shownViewScript, zipContents,
+    STATUS, compareSummary, expectedDiff, expectedReports, expectedSeries, expectedView, makeWork, mixedFolder, pageFolder,
+    recordNames, screenshots, shownCompareScript, shownViewScript, zipContents,
 } from './support.mjs';
 
 const engine = process.env.POMU_BROWSER ?? 'chromium';
@@ -66,9 +66,10 @@ const status = () => page.$eval('#status', (element) => element.textContent);
 const shownView = () => page.evaluate(shownViewScript);
 const settled = () => page.waitForSelector('#record[aria-busy="false"]');
 
-async function choose(names) {
+// Chooses the records of work/records by name, or files by their paths.
+async function choose(names, paths = names.map(recordFile)) {
     const input = await page.$('#file-input');
-    await input.uploadFile(...names.map(recordFile));
+    await input.uploadFile(...paths);
     await page.waitForFunction((count) =>
         document.querySelectorAll('#files [role="option"]:not([hidden])').length === count, {}, names.length);
 }
@@ -90,6 +91,16 @@ async function arrivedZips(count) {
     }
     await new Promise((resolve) => setTimeout(resolve, 300));  // one arriving late would show now
     return done().sort();
+}
+
+// A file that arrived in Downloads, once whole.
+async function arrivedFile(name) {
+    const file = join(downloads(), name);
+    for (let wait = 0; wait < 100 && !existsSync(file); ++wait) {
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    await arrivedZips(0);  // no download in progress
+    return readFileSync(file);
 }
 
 function emptyDownloads() {
@@ -271,6 +282,235 @@ test('two chosen records compared: marks as pomu-report --diff, swap, Esc', asyn
     await page.keyboard.press('Escape');
     await page.waitForSelector('#compare-view', { hidden: true });
     assert.equal(await focused(), 'compare');
+});
+
+// --- The history -----------------------------------------------------------------------------
+
+// Three saves of one slot (RECORD07.BIN: the generated records 01, 02 and 03 in turn), each in
+// a folder of its own, as the game writes them over one another.
+const saves = () => [1, 2, 3].map((k) => {
+    const folder = join(work, `save${k}`);
+    mkdirSync(folder, { recursive: true });
+    const file = join(folder, 'RECORD07.BIN');
+    cpSync(recordFile(`RECORD0${k}.BIN`), file);
+    return file;
+});
+
+async function chooseSave(file) {
+    await choose(['RECORD07.BIN'], [file]);
+    await select('RECORD07.BIN');
+}
+
+// The files list's context menu on a record, and one of its actions.
+async function fromMenu(name, action) {
+    const option = await page.waitForSelector(`xpath///*[@id="files"]/descendant::*[@role="option" and text()="${name}"]`);
+    await option.click({ button: 'right' });
+    await page.waitForSelector('#item-menu:not([hidden])');
+    await page.click(`#${action}`);
+}
+
+const historyRead = () => page.waitForSelector('#history-view[open][aria-busy="false"]');
+
+async function openHistory(name) {
+    await fromMenu(name, 'show-history');
+    await historyRead();
+}
+
+const versionRows = () => page.$$eval('#history-versions tbody tr',
+    (rows) => rows.map((row) => [...row.cells].slice(1).map((cell) => cell.textContent)));
+const historySummary = () => page.$eval('#history-summary', (element) => element.textContent);
+
+// Closes the history or the growth view by its button.
+async function closeDialog(view) {
+    await page.click(`#${view}-close`);
+    await page.waitForSelector(`#${view}-view`, { hidden: true });
+}
+
+async function forgetAll(name) {
+    await fromMenu(name, 'forget-history');
+    await page.waitForSelector('#forget-view[open]');
+    await page.click('#forget-all');
+    await page.waitForSelector('#forget-view', { hidden: true });
+}
+
+test('each record read is kept once per slot, and its versions listed newest first', async () => {
+    const files = saves();
+    await chooseSave(files[0]);
+    await forgetAll('RECORD07.BIN');
+    for (const file of [files[0], files[0], files[1], files[2]]) await chooseSave(file);  // the first twice
+    await page.click('#save');  // a save reads the record again: the same bytes, no new version
+    await settled();
+    await openHistory('RECORD07.BIN');
+    assert.equal(await historySummary(), '3 版を記録しています');
+    const lines = (file) => expectedView(file).split('\n');
+    const changed = (older, newer) => String(expectedDiff(older, newer).marked.length);
+    const expected = [[files[2], changed(files[1], files[2])], [files[1], changed(files[0], files[1])],
+        [files[0], '最初の版']].map(([file, items], k) => [String(3 - k), lines(file)[1], lines(file)[0], items]);
+    const rows = await versionRows();
+    assert.deepEqual(rows.map(([number, , turn, operation, items]) => [number, turn, operation, items]), expected);
+    assert.ok(rows.every(([, seen]) => /^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d$/.test(seen)), rows.map((row) => row[1]).join());
+
+    // A version chosen shows as the page shows the record it was.
+    await page.click('#history-versions tbody tr:nth-child(3) td:nth-child(3)');
+    await page.waitForFunction(() => document.getElementById('history-turn').value !== '');
+    assert.equal(await page.evaluate(shownViewScript, 'history-'), expectedView(files[0]));
+    await closeDialog('history');
+
+    // Kept between visits.
+    await load(page.url());
+    await chooseSave(files[1]);
+    await openHistory('RECORD07.BIN');
+    assert.equal((await versionRows()).length, 3);
+    await closeDialog('history');
+});
+
+test('two versions compared as pomu-report --diff compares their files; a version downloaded whole', async () => {
+    const files = saves();
+    await chooseSave(files[2]);
+    await openHistory('RECORD07.BIN');
+    // The boxes of versions 3 (first row) and 1 (last row).
+    await page.click('#history-versions tbody tr:nth-child(1) input');
+    await page.click('#history-versions tbody tr:nth-child(3) input');
+    await page.click('#history-compare');
+    await page.waitForSelector('#compare-view[open]');
+    const shown = await page.evaluate(shownCompareScript);
+    assert.match(shown.older, /^古い記録: RECORD07\.BIN {2}1: /);
+    assert.match(shown.newer, /^新しい記録: RECORD07\.BIN {2}3: /);
+    const expected = expectedDiff(files[0], files[2]);
+    assert.deepEqual(shown.marked, expected.marked);
+    assert.deepEqual(shown.stock, expected.stock);
+    await page.keyboard.press('Escape');  // the compare view closes, the history stays
+    await page.waitForSelector('#compare-view', { hidden: true });
+    assert.equal(await page.$eval('#history-view', (dialog) => dialog.open), true);
+
+    emptyDownloads();
+    await page.click('#history-versions tbody tr:nth-child(2) td:nth-child(2)');  // version 2 alone
+    assert.equal(await page.$eval('#history-compare', (button) => button.disabled), true);
+    await page.click('#history-export');
+    assert.equal(await historySummary(), '書き出しました: RECORD07-2.BIN');
+    const arrived = await arrivedFile('RECORD07-2.BIN');
+    assert.ok(arrived.equals(readFileSync(files[1])), 'the version downloaded is the record it was');
+    await closeDialog('history');
+});
+
+// The growth view's table as shown: per step (column), per character (row), the levels.
+const shownTable = () => page.$$eval('#growth-table tbody tr', (rows) =>
+    rows.map((row) => [...row.cells].slice(1).map((cell) => cell.textContent)));
+
+async function assertChartsSeries(files) {
+    const series = expectedSeries(files);
+    const abilities = await page.$$eval('#growth-ability option', (options) => options.map((o) => o.textContent));
+    for (const [k, ability] of abilities.entries()) {
+        await page.select('#growth-ability', String(k));
+        await page.waitForSelector('#growth-view[aria-busy="false"]');
+        const expected = series[0].map((_, character) =>
+            series.map((step) => String(step[character][ability] ?? '-')));
+        assert.deepEqual(await shownTable(), expected, ability);
+        // A line per character, gaps left where the table says "-".
+        const drawn = await page.$$eval('#growth-chart [data-line]', (lines) => lines.length);
+        assert.equal(drawn, expected.length, ability);
+    }
+}
+
+test('the growth chart and its table give the numbers of pomu-report --series', async () => {
+    const files = saves();
+    await chooseSave(files[0]);
+    await fromMenu('RECORD07.BIN', 'show-growth');
+    await page.waitForSelector('#growth-view[open][aria-busy="false"]');
+    assert.equal(await page.$eval('#growth-source', (select) => select.value), 'versions');
+    await assertChartsSeries(files);  // the versions, as kept: 01, 02, 03
+
+    await closeDialog('growth');
+    await choose(recordNames);
+    await fromMenu('RECORD02.BIN', 'show-growth');
+    await page.select('#growth-source', 'listed');
+    await page.waitForSelector('#growth-view[aria-busy="false"]');
+    await assertChartsSeries(recordNames.map(recordFile));  // the records listed, in list order
+
+    // A character highlighted from the legend; a point named by the keyboard.
+    await page.click('#growth-legend button:nth-child(2)');
+    assert.equal(await page.$eval('#growth-legend button:nth-child(2)', (b) => b.getAttribute('aria-pressed')), 'true');
+    assert.equal(await page.$$eval('#growth-chart .highlighted', (lines) => lines.length), 1);
+    await page.$eval('#growth-chart', (chart) => chart.focus());
+    await page.keyboard.press('Home');
+    const summary = await page.$eval('#growth-summary', (element) => element.textContent);
+    const name = await page.$eval('#growth-legend button:nth-child(2)', (b) => b.textContent);
+    assert.ok(summary.startsWith(`${name}  RECORD01.BIN  `), summary);
+    mkdirSync(screenshots, { recursive: true });
+    await page.screenshot({ path: join(screenshots, `web_${engine}_growth.png`) });
+    await closeDialog('growth');
+});
+
+test('forgetting asks once, for the record or all; a history not kept keeps nothing', async () => {
+    const files = saves();
+    await choose(recordNames);
+    await select('RECORD01.BIN');
+    await chooseSave(files[0]);
+    await fromMenu('RECORD07.BIN', 'forget-history');
+    await page.waitForSelector('#forget-view[open]');
+    await page.click('#forget-cancel');
+    await openHistory('RECORD07.BIN');
+    assert.notEqual((await versionRows()).length, 0);
+    await closeDialog('history');
+    await fromMenu('RECORD07.BIN', 'forget-history');
+    await page.click('#forget-this');
+    await openHistory('RECORD07.BIN');
+    assert.equal(await historySummary(), 'この記録の履歴はありません');
+    await closeDialog('history');
+    await choose(recordNames);
+    await openHistory('RECORD01.BIN');  // another record's history stays
+    assert.notEqual((await versionRows()).length, 0);
+    await closeDialog('history');
+
+    // Not kept, kept between visits: a record read then is not remembered.
+    await fromMenu('RECORD01.BIN', 'keep-history');
+    await load(page.url());
+    await chooseSave(files[1]);
+    await fromMenu('RECORD07.BIN', 'keep-history');  // kept again from here on
+    // As the menu showed it when opened: off since before the page was loaded again.
+    assert.equal(await page.$eval('#keep-history', (item) => item.getAttribute('aria-checked')), 'false');
+    await openHistory('RECORD07.BIN');
+    assert.equal(await historySummary(), 'この記録の履歴はありません');
+    await closeDialog('history');
+    await forgetAll('RECORD07.BIN');
+    await choose(recordNames);
+    await openHistory('RECORD01.BIN');
+    assert.equal(await historySummary(), 'この記録の履歴はありません');
+    await closeDialog('history');
+});
+
+// What another page of this origin, or a damaged store, may leave: rows of the wrong shape, and
+// bytes that are no record's. They are left out; the rest is listed and charted.
+test('rows in the store that are not the page\'s own are left out', async () => {
+    const files = saves();
+    await chooseSave(files[0]);
+    await forgetAll('RECORD07.BIN');
+    await chooseSave(files[0]);
+    await page.evaluate(() => new Promise((resolve, reject) => {
+        const opening = indexedDB.open('pomu-history');
+        opening.onsuccess = () => {
+            const transaction = opening.result.transaction(['versions', 'bytes'], 'readwrite');
+            const versions = transaction.objectStore('versions');
+            versions.add({ slot: 'RECORD07.BIN', firstSeen: 'yesterday' });
+            versions.add({ slot: 'RECORD07.BIN', hash: 1, firstSeen: 1, turnOrFormation: 'x', operationName: 'y',
+                changedItems: -4 });
+            const added = versions.add({ slot: 'RECORD07.BIN', hash: 2, firstSeen: 2, turnOrFormation: 'no bytes',
+                operationName: '', changedItems: 1 });
+            added.onsuccess = () => transaction.objectStore('bytes').put('not bytes', added.result);
+            transaction.oncomplete = () => { opening.result.close(); resolve(); };
+            transaction.onerror = () => reject(transaction.error);
+        };
+        opening.onerror = () => reject(opening.error);
+    }));
+    await openHistory('RECORD07.BIN');
+    const rows = await versionRows();
+    assert.deepEqual(rows.map((row) => row[2]), ['no bytes', expectedView(files[0]).split('\n')[1]]);
+    await page.click('#history-growth');  // its chart has the version with bytes only
+    await page.waitForSelector('#growth-view[open][aria-busy="false"]');
+    assert.equal((await shownTable())[0].length, 1);
+    await closeDialog('growth');
+    await closeDialog('history');
+    await forgetAll('RECORD07.BIN');
 });
 
 // --- Loading -------------------------------------------------------------------------------

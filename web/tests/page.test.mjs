@@ -204,6 +204,48 @@ test('the folder is read again when the page gets the focus back', async () => {
     assert.equal(await status(), '');
 });
 
+// The history as the window keeps it of a folder shown: a record the game writes while the page
+// shows the folder is kept when the page reads the folder again, without a click; one that did
+// not change is not read.
+test('records the game writes in the folder shown are kept when it is read again', async () => {
+    const content = (name) => [...readFileSync(recordFile(name))];
+    await makeFolder({ 'RECORD01.BIN': content('RECORD01.BIN'), 'RECORD03.BIN': content('RECORD03.BIN') }, []);
+    await listedFolder();
+    await option('files', 'RECORD01.BIN').click({ button: 'right' });
+    await page.click('#forget-history');
+    await page.click('#forget-all');
+    await page.evaluate(async ({ first, second }) => {  // the game saves while the page is in the background
+        const saves = await (await navigator.storage.getDirectory()).getDirectoryHandle('saves');
+        for (const [name, bytes] of [['RECORD01.BIN', first], ['RECORD02.BIN', second]]) {
+            const writable = await (await saves.getFileHandle(name, { create: true })).createWritable();
+            await writable.write(new Uint8Array(bytes));
+            await writable.close();
+        }
+        window.dispatchEvent(new FocusEvent('focus'));
+    }, { first: content('RECORD02.BIN'), second: content('RECORD03.BIN') });
+    await page.waitForFunction(() => document.querySelectorAll('#files [role="option"]:not([hidden])').length === 3);
+    await listedFolder();
+    const versions = async (name) => {
+        await option('files', name).click({ button: 'right' });
+        await page.click('#show-history');
+        await page.waitForSelector('#history-view[open][aria-busy="false"]');
+        const rows = await page.$$eval('#history-versions tbody tr', (found) => found.map((row) => row.cells[3].textContent));
+        await page.click('#history-close');
+        return rows;
+    };
+    const turn = (name) => expectedView(recordFile(name)).split('\n')[1];
+    await page.waitForFunction(async () => {  // kept in the background
+        const opening = indexedDB.open('pomu-history');
+        const db = await new Promise((resolve) => { opening.onsuccess = () => resolve(opening.result); });
+        const count = db.transaction('versions').objectStore('versions').count();
+        return new Promise((resolve) => { count.onsuccess = () => { db.close(); resolve(count.result === 2); }; });
+    });
+    assert.deepEqual(await versions('RECORD01.BIN'), [turn('RECORD02.BIN')]);
+    assert.deepEqual(await versions('RECORD02.BIN'), [turn('RECORD03.BIN')]);
+    assert.equal(await page.textContent('#history-slot'), 'saves/RECORD02.BIN');
+    assert.deepEqual(await versions('RECORD03.BIN'), []);
+});
+
 test('a folder that cannot be opened or read says so, and why', async () => {
     // The picker refused: Chromium gives an AbortError both when the folder is not chosen and
     // when its permission is refused.

@@ -53,6 +53,19 @@ export function mixedFolder(work) {
     return { folder, files, records };
 }
 
+// What pomu-report --series --json gives of the files in turn: per step, per character, each
+// ability's level as the chart draws it, by the ability's name (null: a gap).
+export function expectedSeries(files) {
+    const lines = execFileSync(pomuReport, ['--series', '--json', ...files], { encoding: 'utf8' })
+        .split('\n').filter((line) => line !== '').map((line) => JSON.parse(line));
+    const steps = [];
+    for (const { step, character, abilities } of lines) {
+        (steps[step - 1] ??= [])[character] =
+            Object.fromEntries(Object.entries(abilities).map(([name, { level }]) => [name, level]));
+    }
+    return steps;
+}
+
 export function expectedView(file) {
     return execFileSync(pomuReport, ['--view', file], { encoding: 'utf8' });
 }
@@ -77,10 +90,11 @@ export function zipContents(zipFile) {
     return Object.fromEntries(Object.entries(listed).map(([name, data]) => [name, Buffer.from(data, 'base64')]));
 }
 
-// The text of the record view as pomu-report --view prints it, from the page's boxes and grid.
-export function shownViewScript() {
-    const value = (id) => document.getElementById(id).value;
-    const rows = [...document.querySelectorAll('#grid tr')].map(
+// The text of the record view as pomu-report --view prints it, from the page's boxes and grid
+// (those of the history view with the prefix 'history-').
+export function shownViewScript(prefix = '') {
+    const value = (id) => document.getElementById(prefix + id).value;
+    const rows = [...document.querySelectorAll(`#${prefix}grid tr`)].map(
         (row) => [...row.cells].map((cell) => cell.textContent).join('\t'));
     return [value('operation'), value('turn'), value('comment'), ...rows].join('\n') + '\n';
 }

@@ -1,0 +1,220 @@
+// The growth view: how each character's ability grew over a record's versions (in the order
+// kept) or over the records listed (in list order), as the SVG chart and, under it, the same
+// numbers as a table (a row per character, a column per step). The levels come from the core, a
+// step at a time in tasks of their own, so that a thousand records never freeze the page. A
+// line is highlighted by a click on it or on its name in the legend; a point is named on hover
+// and by the keyboard (arrows, Home, End; Enter highlights its line).
+
+import { LINE_COLOURS, drawChart } from './growth_chart.js';
+import { yieldToPage } from './folder_listing.js';
+
+const $ = (id) => document.getElementById(id);
+
+const SLICE_MS = 8;
+
+export class GrowthView {
+    // steps(source, slot) gives the steps to chart, [{ name, label, bytes }], or throws why not;
+    // source is 'versions' (the slot's) or 'listed' (the records listed).
+    constructor(core, steps) {
+        Object.assign(this, { core, steps });
+        const { history, growth } = core.facts;
+        this.words = history;
+        this.growth = growth;
+        this.dialog = $('growth-view');
+        this.chart = $('growth-chart');
+        this.data = [];  // per step { name, label, levels: [character][ability] }
+        this.highlighted = -1;
+        this.point = null;
+        this.reading = 0;
+
+        $('growth-title').textContent = history.growthTitle;
+        $('growth-close').textContent = core.facts.words.close;
+        const source = $('growth-source');
+        source.options[0].textContent = history.ofVersions;
+        source.options[1].textContent = history.ofFolder;
+        source.addEventListener('change', () => this.read());
+        const ability = $('growth-ability');
+        ability.replaceChildren(...growth.abilities.map((name, k) => new Option(name, String(k))));
+        ability.addEventListener('change', () => this.show());
+        $('growth-legend').replaceChildren(...growth.characters.map((name, k) => {
+            const button = document.createElement('button');
+            button.type = 'button';
+            button.setAttribute('aria-pressed', 'false');
+            button.style.setProperty('--line', LINE_COLOURS[k % LINE_COLOURS.length]);
+            button.textContent = name;
+            button.addEventListener('click', () => this.highlight(k));
+            return button;
+        }));
+        $('growth-close').addEventListener('click', () => this.dialog.close());
+        this.chart.addEventListener('click', (event) => {
+            const line = event.target.closest('[data-line]');
+            if (line) this.highlight(Number(line.dataset.line));
+        });
+        this.chart.addEventListener('pointermove', (event) => this.pointAt(event));
+        this.chart.addEventListener('keydown', (event) => this.keyPressed(event));
+        new ResizeObserver(() => { if (this.dialog.open) this.draw(); }).observe(this.chart);
+    }
+
+    // Opens the chart of the record kept as slot: its versions, or the records listed.
+    async open(slot, source = 'versions') {
+        this.slot = slot;
+        $('growth-source').value = source;
+        if (!this.dialog.open) this.dialog.showModal();
+        await this.read();
+    }
+
+    async changed(slot) {
+        if (this.dialog.open && $('growth-source').value === 'versions' && (slot === null || slot === this.slot)) {
+            await this.read();
+        }
+    }
+
+    async read() {
+        const number = ++this.reading;
+        const wanted = () => number === this.reading && this.dialog.open;
+        this.dialog.setAttribute('aria-busy', 'true');
+        try {
+            let steps;
+            try {
+                steps = await this.steps($('growth-source').value, this.slot);
+            } catch (error) {
+                if (!wanted()) return;
+                this.data = [];
+                this.show(`${this.words.unavailable}${error?.message ?? error}`);
+                return;
+            }
+            const data = [];
+            let sliceStart = performance.now();
+            for (const { name, label, bytes } of steps) {
+                if (!wanted()) return;
+                data.push({ name, label, levels: this.core.growthStep(bytes) });
+                if (performance.now() - sliceStart > SLICE_MS) {
+                    await yieldToPage();
+                    sliceStart = performance.now();
+                }
+            }
+            if (!wanted()) return;
+            this.data = data;
+            this.point = null;
+            await this.show(data.length === 0 ? this.words.nothingToChart : '');
+        } finally {
+            if (number === this.reading) this.dialog.setAttribute('aria-busy', 'false');
+        }
+    }
+
+    ability() { return Number($('growth-ability').value); }
+
+    // The characters' lines of the ability chosen.
+    lines() {
+        const ability = this.ability();
+        return this.growth.characters.map((name, character) => ({
+            name, values: this.data.map((step) => step.levels[character][ability]),
+        }));
+    }
+
+    async show(summary) {
+        if (summary !== undefined) $('growth-summary').textContent = summary;
+        this.draw();
+        await this.fillTable();
+    }
+
+    draw() {
+        this.geometry = drawChart(this.chart, {
+            lines: this.lines(), labels: this.data.map((step) => step.label),
+            highlighted: this.highlighted, point: this.point,
+        });
+        this.chart.setAttribute('aria-label',
+            `${this.words.growthTitle} ${this.growth.abilities[this.ability()]}`);
+        [...$('growth-legend').children].forEach((button, k) => {
+            button.setAttribute('aria-pressed', String(k === this.highlighted));
+        });
+    }
+
+    // The table, a row of the characters' levels at a time, each row in a task of its own.
+    async fillTable() {
+        const number = this.reading;
+        const table = $('growth-table');
+        const heading = document.createElement('tr');
+        for (const text of [this.growth.nameColumn, ...this.data.map((step) => step.label)]) {
+            const cell = document.createElement('th');
+            cell.scope = 'col';
+            cell.textContent = text;
+            heading.append(cell);
+        }
+        heading.querySelectorAll('th').forEach((cell, k) => { if (k > 0) cell.title = this.data[k - 1].name; });
+        table.tHead.replaceChildren(heading);
+        table.tBodies[0].replaceChildren();
+        for (const line of this.lines()) {
+            const row = document.createElement('tr');
+            const name = document.createElement('th');
+            name.scope = 'row';
+            name.textContent = line.name;
+            row.append(name);
+            for (const level of line.values) {
+                const cell = document.createElement('td');
+                cell.textContent = level === null ? '-' : String(level);
+                row.append(cell);
+            }
+            table.tBodies[0].append(row);
+            if (line.values.length > 200) {
+                await yieldToPage();
+                if (number !== this.reading) return;
+            }
+        }
+    }
+
+    highlight(line) {
+        this.highlighted = line === this.highlighted ? -1 : line;
+        this.draw();
+    }
+
+    setPoint(line, step) {
+        this.point = { line, step };
+        const level = this.data[step]?.levels[line][this.ability()];
+        $('growth-summary').textContent = `${this.growth.characters[line]}  ${this.data[step]?.name ?? ''}  ` +
+            `${this.growth.abilities[this.ability()]} ${level === null || level === undefined ? '-' : level}`;
+        this.draw();
+    }
+
+    // The point under the pointer: the step at its x, of the line nearest it there.
+    pointAt(event) {
+        if (this.data.length === 0 || !this.geometry) return;
+        const box = this.chart.getBoundingClientRect();
+        const step = this.geometry.stepAt(event.clientX - box.left);
+        const y = event.clientY - box.top;
+        let nearest = -1;
+        let distance = Infinity;
+        this.lines().forEach((line, k) => {
+            const level = line.values[step];
+            if (level === null) return;
+            const away = Math.abs(this.geometry.y(level) - y) - (k === this.highlighted ? 4 : 0);
+            if (away < distance) [nearest, distance] = [k, away];
+        });
+        if (nearest >= 0 && (this.point?.line !== nearest || this.point?.step !== step)) this.setPoint(nearest, step);
+    }
+
+    keyPressed(event) {
+        const steps = this.data.length;
+        const count = this.growth.characters.length;
+        if (steps === 0) return;
+        const line = this.point?.line ?? Math.max(this.highlighted, 0);
+        const step = this.point?.step ?? steps - 1;
+        const moves = {
+            ArrowLeft: [line, Math.max(step - 1, 0)],
+            ArrowRight: [line, Math.min(step + 1, steps - 1)],
+            Home: [line, 0],
+            End: [line, steps - 1],
+            ArrowUp: [(line + count - 1) % count, step],
+            ArrowDown: [(line + 1) % count, step],
+        };
+        if (moves[event.key]) {
+            this.setPoint(...moves[event.key]);
+        } else if (event.key === 'Enter' || event.key === ' ') {
+            this.setPoint(line, step);
+            this.highlight(line);
+        } else {
+            return;
+        }
+        event.preventDefault();
+    }
+}
