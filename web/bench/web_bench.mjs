@@ -12,7 +12,10 @@
 //         (origin-private file system) is opened and listed, against the same folder's entries
 //         merely read by a loop that gives the event loop back as often as the page does; each
 //         measured after a full garbage collection, so that none of the garbage of the one before
-//         (20,000 entry handles) is collected in it. The median and the worst of LISTING_ROUNDS.
+//         (20,000 entry handles) is collected in it. The median and the worst of LISTING_ROUNDS;
+//   chart: the longest task while the growth chart of 1,000 records opens, each record read,
+//         kept in the history and charted with its table, from the records listed and from the
+//         1,000 versions the history then holds; and the time until it is shown whole.
 // Usage: node web/bench/web_bench.mjs PAGE_DIR POMU_REPORT MAKE_EXAMPLES
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
@@ -22,6 +25,7 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { startServer } from '../tests/server.mjs';
+import { mutatedRecord } from '../tests/support.mjs';
 
 const [pageDir, pomuReport, makeExamples] = process.argv.slice(2);
 const here = dirname(fileURLToPath(import.meta.url));
@@ -200,6 +204,59 @@ for (let round = 0; round < LISTING_ROUNDS; ++round) {
     listing.page.push(await longest('page'));
     listing.floor.push(await longest('floor'));
 }
+// A thousand saves of one record, each a few bytes apart, dropped on the page.
+const CHART_RECORDS = 1000;
+const saves = Array.from({ length: CHART_RECORDS }, (_, k) =>
+    [...mutatedRecord(Buffer.from(recordBytes[k % 3]), k + 1, 4)]);
+const versions = new Set(saves.map((bytes) => bytes.join())).size;
+async function chartLongest(source) {
+    await devtools.send('HeapProfiler.collectGarbage');
+    return page.evaluate(async ({ source, records, versions }) => {
+        const tasks = [0];
+        const observer = new PerformanceObserver((list) => tasks.push(...list.getEntries().map((e) => e.duration)));
+        observer.observe({ type: 'longtask' });
+        const view = document.getElementById('growth-view');
+        const start = performance.now();
+        await window.pomu.showGrowth('RECORD01.BIN', source);
+        const table = document.getElementById('growth-table');
+        const steps = source === 'listed' ? records : versions;
+        if (table.tBodies[0].rows.length !== 21 || table.getAttribute('aria-colcount') !== String(steps + 1)) {
+            throw new Error(`not charted whole (${source})`);
+        }
+        const took = performance.now() - start;
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 200)));
+        observer.disconnect();
+        view.close();
+        return { task: Math.max(...tasks), took };
+    }, { source, records: CHART_RECORDS, versions });
+}
+const chart = { listed: [], versions: [] };
+await load(`${server.origin}/pomu/index.html`);
+await page.evaluate(() => new Promise((resolve) => {  // a history of its own
+    const deleting = indexedDB.deleteDatabase('pomu-history');
+    deleting.onsuccess = deleting.onerror = deleting.onblocked = resolve;
+}));
+await load(`${server.origin}/pomu/index.html`);
+await page.evaluate((saves) => {
+    const transfer = new DataTransfer();
+    for (const bytes of saves) transfer.items.add(new File([new Uint8Array(bytes)], 'RECORD01.BIN'));
+    document.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, cancelable: true }));
+}, saves);
+chart.listed.push(await chartLongest('listed'));  // which keeps the records as versions too
+await page.waitForFunction((count) => new Promise((resolve) => {
+    const opening = indexedDB.open('pomu-history');
+    opening.onsuccess = () => {
+        const counting = opening.result.transaction('versions').objectStore('versions').count();
+        counting.onsuccess = () => {
+            opening.result.close();
+            resolve(counting.result === count);
+        };
+    };
+}), { polling: 200, timeout: 120000 }, versions);
+for (let round = 0; round < 3; ++round) {
+    if (round > 0) chart.listed.push(await chartLongest('listed'));
+    chart.versions.push(await chartLongest('versions'));
+}
 await browser.close();
 await server.close();
 
@@ -220,3 +277,7 @@ const longs = (rounds) => ['task', 'frame'].map((key) =>
 console.log(`listing ${FOLDER_SIZE} entries, ${LISTING_ROUNDS} rounds: ${longs(listing.page)}, ` +
     `listed in ${ms(pick(listing.page, 'took'))}   floor (the entries only read): ${longs(listing.floor)}, ` +
     `read in ${ms(pick(listing.floor, 'took'))}`);
+const charts = (rounds) => `longest task ${ms(pick(rounds, 'task'))} (worst ${worst(pick(rounds, 'task'))}), ` +
+    `shown whole in ${ms(pick(rounds, 'took'))}`;
+console.log(`growth chart of ${CHART_RECORDS} records, 3 rounds: from the records listed ${charts(chart.listed)}; ` +
+    `from as many versions ${charts(chart.versions)} (target: no task over 50 ms)`);

@@ -453,7 +453,7 @@ async function start() {
         history.why = error?.message ?? String(error);
     }
     connect();
-    window.pomu = { openFolder };
+    window.pomu = { openFolder, showGrowth: (slot, source) => growthView.open(slot, source) };
     document.body.dataset.ready = 'true';
     navigator.serviceWorker?.register('sw.js').catch(() => {});  // offline use where allowed
     loadZipLibrary().catch(() => {});  // ready before the first save; a failure shows at the save

@@ -75,12 +75,15 @@ export function drawChart(svg, { lines, labels, highlighted, point }) {
         parts.push(label);
     }
     // As many step labels as fit, first and last among them.
-    const every = Math.max(1, Math.ceil(labels.length / Math.max(1, Math.floor(inner.width / 70))));
+    const room = 70;  // pixels a label takes at most
+    const every = Math.max(1, Math.ceil(labels.length / Math.max(1, Math.floor(inner.width / room))));
+    const last = labels.length - 1;
     labels.forEach((text, step) => {
-        if (step % every !== 0 && step !== labels.length - 1) return;
+        const ends = step === 0 || step === last;
+        const clear = at.x(step) - at.x(0) >= room && at.x(last) - at.x(step) >= room;
+        if (!ends && (step % every !== 0 || !clear)) return;
         // The first and the last label end at the plot's edges, so that neither is cut off.
-        const anchor = labels.length > 1 && step === 0 ? 'start'
-            : (labels.length > 1 && step === labels.length - 1 ? 'end' : 'middle');
+        const anchor = last > 0 && step === 0 ? 'start' : (last > 0 && step === last ? 'end' : 'middle');
         const label = element('text', {
             x: at.x(step), y: inner.top + inner.height + 18, class: 'step', 'text-anchor': anchor,
         });

@@ -1,12 +1,14 @@
 // The growth view: how each character's ability grew over a record's versions (in the order
 // kept) or over the records listed (in list order), as the SVG chart and, under it, the same
-// numbers as a table (a row per character, a column per step). The levels come from the core, a
+// numbers as a table (a row per character, a column per step: growth_table.js). The levels come from the core, a
 // step at a time in tasks of their own, so that a thousand records never freeze the page. A
 // line is highlighted by a click on it or on its name in the legend; a point is named on hover
 // and by the keyboard (arrows, Home, End; Enter highlights its line).
 
 import { LINE_COLOURS, drawChart } from './growth_chart.js';
+import { GrowthTable } from './growth_table.js';
 import { yieldToPage } from './folder_listing.js';
+import { readAgain } from './read_again.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -22,10 +24,12 @@ export class GrowthView {
         this.growth = growth;
         this.dialog = $('growth-view');
         this.chart = $('growth-chart');
+        this.table = new GrowthTable($('growth-table-frame'), $('growth-table-space'), $('growth-table'));
         this.data = [];  // per step { name, label, levels: [character][ability] }
         this.highlighted = -1;
         this.point = null;
         this.reading = 0;
+        this.readAgain = readAgain(() => this.read());  // a version kept meanwhile
 
         $('growth-title').textContent = history.growthTitle;
         $('growth-close').textContent = core.facts.words.close;
@@ -52,21 +56,28 @@ export class GrowthView {
         });
         this.chart.addEventListener('pointermove', (event) => this.pointAt(event));
         this.chart.addEventListener('keydown', (event) => this.keyPressed(event));
-        new ResizeObserver(() => { if (this.dialog.open) this.draw(); }).observe(this.chart);
+        // Drawn again at a new size only: opening the dialog reports the size it was drawn at.
+        new ResizeObserver(() => {
+            const { width, height } = this.chart.getBoundingClientRect();
+            if (this.dialog.open && (width !== this.drawn?.width || height !== this.drawn?.height)) this.draw();
+        }).observe(this.chart);
     }
 
     // Opens the chart of the record kept as slot: its versions, or the records listed.
     async open(slot, source = 'versions') {
         this.slot = slot;
         $('growth-source').value = source;
-        if (!this.dialog.open) this.dialog.showModal();
+        if (!this.dialog.open) {
+            this.data = [];  // not the last chart's, drawn once more for nothing
+            await this.show('');
+            this.dialog.showModal();
+        }
         await this.read();
     }
 
     async changed(slot) {
-        if (this.dialog.open && $('growth-source').value === 'versions' && (slot === null || slot === this.slot)) {
-            await this.read();
-        }
+        if (!(this.dialog.open && $('growth-source').value === 'versions' && (slot === null || slot === this.slot))) return;
+        await this.readAgain();
     }
 
     async read() {
@@ -80,7 +91,7 @@ export class GrowthView {
             } catch (error) {
                 if (!wanted()) return;
                 this.data = [];
-                this.show(`${this.words.unavailable}${error?.message ?? error}`);
+                await this.show(`${this.words.unavailable}${error?.message ?? error}`);
                 return;
             }
             const data = [];
@@ -112,13 +123,22 @@ export class GrowthView {
         }));
     }
 
+    // The chart, then, in a task of its own, the table.
     async show(summary) {
         if (summary !== undefined) $('growth-summary').textContent = summary;
         this.draw();
-        await this.fillTable();
+        const { data } = this;
+        if (data.length > 0) await yieldToPage();
+        if (data !== this.data) return;  // another chart meanwhile
+        this.table.set({
+            nameColumn: this.growth.nameColumn,
+            steps: this.data.map(({ name, label }) => ({ name, label })),
+            rows: this.lines(),
+        });
     }
 
     draw() {
+        this.drawn = this.chart.getBoundingClientRect();
         this.geometry = drawChart(this.chart, {
             lines: this.lines(), labels: this.data.map((step) => step.label),
             highlighted: this.highlighted, point: this.point,
@@ -128,39 +148,6 @@ export class GrowthView {
         [...$('growth-legend').children].forEach((button, k) => {
             button.setAttribute('aria-pressed', String(k === this.highlighted));
         });
-    }
-
-    // The table, a row of the characters' levels at a time, each row in a task of its own.
-    async fillTable() {
-        const number = this.reading;
-        const table = $('growth-table');
-        const heading = document.createElement('tr');
-        for (const text of [this.growth.nameColumn, ...this.data.map((step) => step.label)]) {
-            const cell = document.createElement('th');
-            cell.scope = 'col';
-            cell.textContent = text;
-            heading.append(cell);
-        }
-        heading.querySelectorAll('th').forEach((cell, k) => { if (k > 0) cell.title = this.data[k - 1].name; });
-        table.tHead.replaceChildren(heading);
-        table.tBodies[0].replaceChildren();
-        for (const line of this.lines()) {
-            const row = document.createElement('tr');
-            const name = document.createElement('th');
-            name.scope = 'row';
-            name.textContent = line.name;
-            row.append(name);
-            for (const level of line.values) {
-                const cell = document.createElement('td');
-                cell.textContent = level === null ? '-' : String(level);
-                row.append(cell);
-            }
-            table.tBodies[0].append(row);
-            if (line.values.length > 200) {
-                await yieldToPage();
-                if (number !== this.reading) return;
-            }
-        }
     }
 
     highlight(line) {

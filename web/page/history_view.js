@@ -4,6 +4,7 @@
 // comes from the core. The list is read again when a version of its record is kept meanwhile.
 
 import { makeGrid } from './grid.js';
+import { readAgain } from './read_again.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -43,6 +44,7 @@ export class HistoryView {
         this.versions = [];
         this.chosen = [];  // ids, the last chosen last
         this.reading = 0;
+        this.readAgain = readAgain(() => this.read());  // a version kept meanwhile
 
         const compareWords = core.facts.words;
         $('history-title').textContent = this.words.title;
@@ -73,7 +75,8 @@ export class HistoryView {
 
     // A version of slot was kept or forgotten: the list is read again if it shows slot.
     async changed(slot) {
-        if (this.dialog.open && (slot === null || slot === this.slot)) await this.read();
+        if (!(this.dialog.open && (slot === null || slot === this.slot))) return;
+        await this.readAgain();
     }
 
     async read() {

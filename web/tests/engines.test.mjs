@@ -366,7 +366,7 @@ test('each record read is kept once per slot, and its versions listed newest fir
 
 test('two versions compared as pomu-report --diff compares their files; a version downloaded whole', async () => {
     const files = saves();
-    await chooseSave(files[2]);
+    for (const file of files) await chooseSave(file);  // kept in this order, here or before
     await openHistory('RECORD07.BIN');
     // The boxes of versions 3 (first row) and 1 (last row).
     await page.click('#history-versions tbody tr:nth-child(1) input');
@@ -414,7 +414,7 @@ async function assertChartsSeries(files) {
 
 test('the growth chart and its table give the numbers of pomu-report --series', async () => {
     const files = saves();
-    await chooseSave(files[0]);
+    for (const file of files) await chooseSave(file);  // kept in this order, here or before
     await fromMenu('RECORD07.BIN', 'show-growth');
     await page.waitForSelector('#growth-view[open][aria-busy="false"]');
     assert.equal(await page.$eval('#growth-source', (select) => select.value), 'versions');
