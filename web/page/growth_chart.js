@@ -37,33 +37,94 @@ export function geometryOf({ width, height, steps, highest }) {
     return { axis, x, y, stepAt, inner: { left: MARGIN.left, top: MARGIN.top, width: innerWidth, height: innerHeight } };
 }
 
-// The lines' runs of levels without a gap, each as the polyline's points; runs of equal levels
-// are drawn by their ends only, so that a thousand steps of a character who stopped growing cost
-// two points.
+// The lines' runs of levels without a gap, each as its polyline's points ("x,y x,y …") and its
+// count of points; runs of equal levels are drawn by their ends only, so that a thousand steps of
+// a character who stopped growing cost two points. Written in one pass, without an object a
+// point: 21 lines over 1,000 steps are drawn in a frame.
 function runsOf(values, at) {
     const runs = [];
-    let run = [];
+    let points = '';
+    let count = 0;
+    let first = null;  // a run of one point is a dot
+    const tenths = (value) => Math.round(value * 10) / 10;
     values.forEach((level, step) => {
         if (level === null) {
-            if (run.length) runs.push(run);
-            run = [];
+            if (count > 0) runs.push({ points, count, first });
+            points = '';
+            count = 0;
             return;
         }
-        const point = [at.x(step), at.y(level), level];
-        if (run.length >= 2 && run.at(-1)[2] === level && run.at(-2)[2] === level) run.pop();
-        run.push(point);
+        const inside = values[step - 1] === level && values[step + 1] === level;
+        if (inside) return;
+        const x = tenths(at.x(step));
+        const y = tenths(at.y(level));
+        if (count === 0) first = [x, y];
+        points += count === 0 ? `${x},${y}` : ` ${x},${y}`;
+        ++count;
     });
-    if (run.length) runs.push(run);
+    if (count > 0) runs.push({ points, count, first });
     return runs;
 }
 
-// Draws into svg (emptied first): lines [{ name, values }], steps' labels, the highlighted line's
-// place (-1: none) and the marked point ({ line, step } or null). Gives the geometry.
-export function drawChart(svg, { lines, labels, highlighted, point }) {
-    const { width, height } = svg.getBoundingClientRect();
-    const highest = Math.max(0, ...lines.flatMap((line) => line.values.filter((v) => v !== null)));
-    const at = geometryOf({ width, height, steps: labels.length, highest });
-    svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+// The chart in an svg element: drawn whole when its lines or its size change, a few lines at a
+// time (the caller gives the page its turn between them), and marked (the highlighted line, the
+// point) in place, so that a pointer moving over it redraws nothing.
+export class ChartDrawing {
+    constructor(svg) {
+        this.svg = svg;
+        this.groups = [];
+        this.marker = element('circle', { r: 5, class: 'point', visibility: 'hidden' });
+    }
+
+    // Draws the axes and the steps' labels for lines [{ name, values }] in a chart of the size
+    // given, and forgets the lines drawn before; gives the geometry.
+    begin({ width, height }, { lines, labels }) {
+        let highest = 0;
+        for (const { values } of lines) for (const level of values) if (level > highest) highest = level;
+        const at = geometryOf({ width, height, steps: labels.length, highest });
+        Object.assign(this, { at, lines, groups: [] });
+        this.svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+        this.svg.replaceChildren(...axesOf(at, labels), this.marker);
+        return at;
+    }
+
+    // Draws the lines from first up to last (not included).
+    drawLines(first, last) {
+        for (let k = first; k < Math.min(last, this.lines.length); ++k) {
+            const colour = LINE_COLOURS[k % LINE_COLOURS.length];
+            const group = element('g', { stroke: colour, fill: colour, class: 'line' });
+            group.dataset.line = k;
+            for (const run of runsOf(this.lines[k].values, this.at)) {
+                group.append(run.count === 1
+                    ? element('circle', { cx: run.first[0], cy: run.first[1], r: 2.5 })
+                    : element('polyline', { points: run.points }));
+            }
+            this.groups[k] = group;
+            this.svg.insertBefore(group, this.marker);
+        }
+    }
+
+    // Highlights a line (-1: none; the others fade, it is drawn over them) and marks a point
+    // ({ line, step } or null).
+    mark(highlighted, point) {
+        this.groups.forEach((group, k) => {
+            group.setAttribute('class', highlighted < 0 ? 'line' : (k === highlighted ? 'line highlighted' : 'line faded'));
+        });
+        const top = this.groups[highlighted];
+        if (top && top.nextSibling !== this.marker) this.svg.insertBefore(top, this.marker);
+        const level = point ? this.lines[point.line]?.values[point.step] : null;
+        const shown = point && level !== null && level !== undefined;
+        this.marker.setAttribute('visibility', shown ? 'visible' : 'hidden');
+        if (shown) {
+            this.marker.setAttribute('cx', this.at.x(point.step));
+            this.marker.setAttribute('cy', this.at.y(level));
+        }
+    }
+}
+
+// The plot's frame, its rules and levels, and as many step labels as fit, first and last among
+// them (those two ending at the plot's edges, so that neither is cut off).
+function axesOf(at, labels) {
     const parts = [];
     const { inner } = at;
     parts.push(element('rect', { x: inner.left, y: inner.top, width: inner.width, height: inner.height, class: 'plot' }));
@@ -74,7 +135,6 @@ export function drawChart(svg, { lines, labels, highlighted, point }) {
         label.textContent = String(level);
         parts.push(label);
     }
-    // As many step labels as fit, first and last among them.
     const room = 70;  // pixels a label takes at most
     const every = Math.max(1, Math.ceil(labels.length / Math.max(1, Math.floor(inner.width / room))));
     const last = labels.length - 1;
@@ -82,7 +142,6 @@ export function drawChart(svg, { lines, labels, highlighted, point }) {
         const ends = step === 0 || step === last;
         const clear = at.x(step) - at.x(0) >= room && at.x(last) - at.x(step) >= room;
         if (!ends && (step % every !== 0 || !clear)) return;
-        // The first and the last label end at the plot's edges, so that neither is cut off.
         const anchor = last > 0 && step === 0 ? 'start' : (last > 0 && step === last ? 'end' : 'middle');
         const label = element('text', {
             x: at.x(step), y: inner.top + inner.height + 18, class: 'step', 'text-anchor': anchor,
@@ -90,25 +149,5 @@ export function drawChart(svg, { lines, labels, highlighted, point }) {
         label.textContent = text;
         parts.push(label);
     });
-    const order = lines.map((_, k) => k).filter((k) => k !== highlighted);
-    if (highlighted >= 0) order.push(highlighted);  // drawn last, over the others
-    for (const k of order) {
-        const group = element('g', {
-            stroke: LINE_COLOURS[k % LINE_COLOURS.length], fill: LINE_COLOURS[k % LINE_COLOURS.length],
-            class: highlighted < 0 ? 'line' : (k === highlighted ? 'line highlighted' : 'line faded'),
-        });
-        group.dataset.line = k;
-        for (const run of runsOf(lines[k].values, at)) {
-            group.append(run.length === 1
-                ? element('circle', { cx: run[0][0], cy: run[0][1], r: 2.5 })
-                : element('polyline', { points: run.map(([x, y]) => `${x.toFixed(1)},${y.toFixed(1)}`).join(' ') }));
-        }
-        parts.push(group);
-    }
-    const level = point ? lines[point.line]?.values[point.step] : null;
-    if (point && level !== null && level !== undefined) {
-        parts.push(element('circle', { cx: at.x(point.step), cy: at.y(level), r: 5, class: 'point' }));
-    }
-    svg.replaceChildren(...parts);
-    return at;
+    return parts;
 }

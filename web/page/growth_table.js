@@ -14,12 +14,23 @@ export class GrowthTable {
         this.rows = [];    // { name, values } per row
         this.nameColumn = '';
         this.shown = null;  // the first and last column shown
-        frame.addEventListener('scroll', () => this.render(), { passive: true });
-        new ResizeObserver(() => this.render()).observe(frame);
+        // The frame's width and scroll as last told, so that setting a table asks the browser
+        // for no layout of the dialog half changed.
+        this.frameWidth = 0;
+        this.scrolled = 0;
+        frame.addEventListener('scroll', () => {
+            this.scrolled = frame.scrollLeft;
+            this.render();
+        }, { passive: true });
+        new ResizeObserver(([entry]) => {
+            this.frameWidth = entry.contentRect.width;
+            this.render();
+        }).observe(frame);
     }
 
     set({ nameColumn, steps, rows }) {
-        Object.assign(this, { nameColumn, steps, rows, shown: null });
+        Object.assign(this, { nameColumn, steps, rows, shown: null, scrolled: 0 });
+        this.frame.scrollLeft = 0;
         this.table.setAttribute('aria-colcount', String(steps.length + 1));
         this.table.setAttribute('aria-rowcount', String(rows.length + 1));
         this.render();
@@ -38,8 +49,8 @@ export class GrowthTable {
         const width = this.widths();
         const count = this.steps.length;
         this.space.style.width = `${width.name + count * width.step}px`;
-        const first = Math.min(Math.floor(this.frame.scrollLeft / width.step), Math.max(count - 1, 0));
-        const last = Math.min(count, first + Math.ceil(this.frame.clientWidth / width.step) + EXTRA_COLUMNS);
+        const first = Math.min(Math.floor(this.scrolled / width.step), Math.max(count - 1, 0));
+        const last = Math.min(count, first + Math.ceil(this.frameWidth / width.step) + EXTRA_COLUMNS);
         if (this.shown && this.shown.first === first && this.shown.last === last) return;
         this.shown = { first, last };
         this.table.style.left = `${first * width.step}px`;

@@ -1,11 +1,12 @@
 // The growth view: how each character's ability grew over a record's versions (in the order
-// kept) or over the records listed (in list order), as the SVG chart and, under it, the same
-// numbers as a table (a row per character, a column per step: growth_table.js). The levels come from the core, a
-// step at a time in tasks of their own, so that a thousand records never freeze the page. A
-// line is highlighted by a click on it or on its name in the legend; a point is named on hover
-// and by the keyboard (arrows, Home, End; Enter highlights its line).
+// kept) or over the records listed (in list order), as the SVG chart (growth_chart.js) and,
+// under it, the same numbers as a table (growth_table.js: a row per character, a column per
+// step). The levels come from the core, a step at a time, and the chart is drawn a few lines a
+// task, so that a thousand records never freeze the page. A line is highlighted by a click on
+// it or on its name in the legend; a point is named on hover and by the keyboard (arrows, Home,
+// End; Enter highlights its line).
 
-import { LINE_COLOURS, drawChart } from './growth_chart.js';
+import { ChartDrawing, LINE_COLOURS } from './growth_chart.js';
 import { GrowthTable } from './growth_table.js';
 import { yieldToPage } from './folder_listing.js';
 import { readAgain } from './read_again.js';
@@ -13,6 +14,7 @@ import { readAgain } from './read_again.js';
 const $ = (id) => document.getElementById(id);
 
 const SLICE_MS = 8;
+const LINES_A_TASK = 4;  // of a chart of many steps
 
 export class GrowthView {
     // steps(source, slot) gives the steps to chart, [{ name, label, bytes }], or throws why not;
@@ -24,6 +26,8 @@ export class GrowthView {
         this.growth = growth;
         this.dialog = $('growth-view');
         this.chart = $('growth-chart');
+        this.drawing = new ChartDrawing(this.chart);
+        this.drawings = 0;
         this.table = new GrowthTable($('growth-table-frame'), $('growth-table-space'), $('growth-table'));
         this.data = [];  // per step { name, label, levels: [character][ability] }
         this.highlighted = -1;
@@ -39,7 +43,10 @@ export class GrowthView {
         source.addEventListener('change', () => this.read());
         const ability = $('growth-ability');
         ability.replaceChildren(...growth.abilities.map((name, k) => new Option(name, String(k))));
-        ability.addEventListener('change', () => this.show());
+        ability.addEventListener('change', async () => {
+            this.busy(+1);
+            await this.show().finally(() => this.busy(-1));
+        });
         $('growth-legend').replaceChildren(...growth.characters.map((name, k) => {
             const button = document.createElement('button');
             button.type = 'button';
@@ -76,14 +83,15 @@ export class GrowthView {
     }
 
     async changed(slot) {
-        if (!(this.dialog.open && $('growth-source').value === 'versions' && (slot === null || slot === this.slot))) return;
+        const ofSlot = $('growth-source').value === 'versions' && (slot === null || slot === this.slot);
+        if (!this.dialog.open || !ofSlot) return;
         await this.readAgain();
     }
 
     async read() {
         const number = ++this.reading;
         const wanted = () => number === this.reading && this.dialog.open;
-        this.dialog.setAttribute('aria-busy', 'true');
+        this.busy(+1);
         try {
             let steps;
             try {
@@ -104,13 +112,20 @@ export class GrowthView {
                     sliceStart = performance.now();
                 }
             }
+            await yieldToPage();  // the chart is drawn in a task of its own
             if (!wanted()) return;
             this.data = data;
             this.point = null;
             await this.show(data.length === 0 ? this.words.nothingToChart : '');
         } finally {
-            if (number === this.reading) this.dialog.setAttribute('aria-busy', 'false');
+            this.busy(-1);
         }
+    }
+
+    // The dialog is busy (aria-busy) while a chart is read or drawn.
+    busy(change) {
+        this.busyCount = (this.busyCount ?? 0) + change;
+        this.dialog.setAttribute('aria-busy', String(this.busyCount > 0));
     }
 
     ability() { return Number($('growth-ability').value); }
@@ -126,8 +141,8 @@ export class GrowthView {
     // The chart, then, in a task of its own, the table.
     async show(summary) {
         if (summary !== undefined) $('growth-summary').textContent = summary;
-        this.draw();
         const { data } = this;
+        await this.draw();
         if (data.length > 0) await yieldToPage();
         if (data !== this.data) return;  // another chart meanwhile
         this.table.set({
@@ -137,14 +152,26 @@ export class GrowthView {
         });
     }
 
-    draw() {
+    // Draws the chart whole: a chart of many steps a few lines a task; a drawing begun after
+    // this one stops it.
+    async draw() {
+        const drawing = ++this.drawings;
         this.drawn = this.chart.getBoundingClientRect();
-        this.geometry = drawChart(this.chart, {
-            lines: this.lines(), labels: this.data.map((step) => step.label),
-            highlighted: this.highlighted, point: this.point,
-        });
+        const lines = this.lines();
+        this.geometry = this.drawing.begin(this.drawn, { lines, labels: this.data.map((step) => step.label) });
         this.chart.setAttribute('aria-label',
             `${this.words.growthTitle} ${this.growth.abilities[this.ability()]}`);
+        const many = this.data.length > 200;
+        for (let first = 0; first < lines.length; first += many ? LINES_A_TASK : lines.length) {
+            if (first > 0) await yieldToPage();
+            if (drawing !== this.drawings) return;
+            this.drawing.drawLines(first, first + (many ? LINES_A_TASK : lines.length));
+        }
+        this.mark();
+    }
+
+    mark() {
+        this.drawing.mark(this.highlighted, this.point);
         [...$('growth-legend').children].forEach((button, k) => {
             button.setAttribute('aria-pressed', String(k === this.highlighted));
         });
@@ -152,15 +179,17 @@ export class GrowthView {
 
     highlight(line) {
         this.highlighted = line === this.highlighted ? -1 : line;
-        this.draw();
+        this.mark();
     }
+
+    level(line, step) { return this.data[step]?.levels[line][this.ability()] ?? null; }
 
     setPoint(line, step) {
         this.point = { line, step };
-        const level = this.data[step]?.levels[line][this.ability()];
+        const level = this.level(line, step);
         $('growth-summary').textContent = `${this.growth.characters[line]}  ${this.data[step]?.name ?? ''}  ` +
-            `${this.growth.abilities[this.ability()]} ${level === null || level === undefined ? '-' : level}`;
-        this.draw();
+            `${this.growth.abilities[this.ability()]} ${level === null ? '-' : level}`;
+        this.mark();
     }
 
     // The point under the pointer: the step at its x, of the line nearest it there.
@@ -171,8 +200,8 @@ export class GrowthView {
         const y = event.clientY - box.top;
         let nearest = -1;
         let distance = Infinity;
-        this.lines().forEach((line, k) => {
-            const level = line.values[step];
+        this.growth.characters.forEach((_, k) => {
+            const level = this.level(k, step);
             if (level === null) return;
             const away = Math.abs(this.geometry.y(level) - y) - (k === this.highlighted ? 4 : 0);
             if (away < distance) [nearest, distance] = [k, away];

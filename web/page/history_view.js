@@ -32,8 +32,8 @@ export function download(name, bytes) {
 }
 
 export class HistoryView {
-    // history: { store, why }: the store, or null and why it is not there; the actions open the other views:
-    // compare(older, newer), growth(slot, name), forget(slot, name).
+    // history: { store, why }, the store or null and why it is not there; actions open the other
+    // views: compare(older, newer), growth(slot, name), forget(slot, name).
     constructor(core, history, actions) {
         Object.assign(this, { core, history, actions });
         this.words = core.facts.history;
