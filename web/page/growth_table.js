@@ -36,13 +36,15 @@ export class GrowthTable {
         this.render();
     }
 
-    // The widths of the names' column and a step's, as the style sheet sets them.
+    // The widths of the names' column and a step's, as the style sheet sets them: asked once,
+    // since asking makes the browser work out the style of a dialog that may be half changed.
     widths() {
+        if (this.known) return this.known;
         const style = getComputedStyle(this.table);
-        return {
-            name: parseFloat(style.getPropertyValue('--name-width')) * parseFloat(style.fontSize),
-            step: parseFloat(style.getPropertyValue('--step-width')) * parseFloat(style.fontSize),
-        };
+        const width = (name) => parseFloat(style.getPropertyValue(name)) * parseFloat(style.fontSize);
+        const widths = { name: width('--name-width'), step: width('--step-width') };
+        if (widths.step > 0) this.known = widths;
+        return widths;
     }
 
     render() {

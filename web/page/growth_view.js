@@ -14,7 +14,7 @@ import { readAgain } from './read_again.js';
 const $ = (id) => document.getElementById(id);
 
 const SLICE_MS = 8;
-const LINES_A_TASK = 4;  // of a chart of many steps
+const LINES_A_TASK = 3;  // of a chart of many steps
 
 export class GrowthView {
     // steps(source, slot) gives the steps to chart, [{ name, label, bytes }], or throws why not;
