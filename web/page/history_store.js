@@ -101,7 +101,11 @@ class HistoryStore {
             stored.put(bytes.slice(), id);
             return true;
         })();
-        added.catch(() => transaction.abort());
+        added.catch(() => {
+            try {
+                transaction.abort();
+            } catch { /* ended already: a failed request aborts it itself */ }
+        });
         await finished(transaction);
         return added;
     }

@@ -702,6 +702,31 @@ test('compare in folder mode: records of two folders', async () => {
 
 // --- As a user and a screen reader see it ------------------------------------------------------
 
+// Where the browser keeps no data for the page (storage turned off, or a store it cannot open),
+// the page works as before without history, and the history view says why.
+test('without a store the page goes on and the history says why', async () => {
+    const other = await context.newPage();
+    try {
+        await other.addInitScript(() => {
+            Object.defineProperty(window, 'indexedDB', { value: undefined });
+        });
+        await other.goto(`${server.origin}/pomu/`);
+        await other.waitForSelector('body[data-ready="true"]');
+        await other.setInputFiles('#file-input', [recordFile('RECORD02.BIN')]);
+        await other.locator('#files').getByRole('option', { name: 'RECORD02.BIN', exact: true }).click();
+        await other.waitForSelector('#record[aria-busy="false"]', { state: 'attached' });
+        assert.equal(await other.evaluate(shownViewScript), expectedView(recordFile('RECORD02.BIN')));
+        await other.locator('#files').getByRole('option', { name: 'RECORD02.BIN', exact: true }).click({ button: 'right' });
+        assert.equal(await other.getAttribute('#forget-history', 'aria-disabled'), 'true');
+        await other.click('#show-history');
+        await other.waitForSelector('#history-view[open][aria-busy="false"]');
+        assert.equal(await other.textContent('#history-summary'), '履歴が使えません: IndexedDB is not available');
+        assert.equal(await other.$$eval('#history-versions tbody tr', (rows) => rows.length), 0);
+    } finally {
+        await other.close();
+    }
+});
+
 test('the accessibility tree: headers of the grid, a live status line, the lists', async () => {
     await page.setInputFiles('#file-input', recordNames.map(recordFile));
     await select('RECORD02.BIN');
