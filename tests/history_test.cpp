@@ -171,6 +171,8 @@ TEST_F(History, AStoreOfALaterSchemaIsLeftAsItIs) {
 // when opened: its versions, each slot on its own, get it too.
 TEST_F(History, AStoreOfTheFirstSchemaIsBroughtUpToDate) {
     fs::create_directories(file_.parent_path());
+    // The first schema written out, not taken from the migrations: an older pomu's file stays
+    // what it was whatever the migrations become.
     MakeDatabase(
         file_,
         "CREATE TABLE slots(id INTEGER PRIMARY KEY, folder BLOB NOT NULL, name BLOB NOT NULL,"

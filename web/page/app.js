@@ -182,7 +182,7 @@ function historyChanged(slot) {
 // What the growth view charts: the slot's versions, or the records listed (in list order, those
 // that cannot be read left out).
 async function growthSteps(source, slot) {
-    const { words } = historyView;
+    const words = core.facts.history;
     if (source === 'versions') {
         if (!history.store) throw new Error(history.why);
         return (await history.store.versions(slot, { withBytes: true })).map((version) => ({

@@ -14,6 +14,7 @@ export class GrowthTable {
         this.rows = [];    // { name, values } per row
         this.nameColumn = '';
         this.shown = null;  // the first and last column shown
+        this.known = null;  // the columns' widths, once the style sheet gave them
         // The frame's width and scroll as last told, so that setting a table asks the browser
         // for no layout of the dialog half changed.
         this.frameWidth = 0;

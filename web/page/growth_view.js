@@ -33,6 +33,7 @@ export class GrowthView {
         this.highlighted = -1;
         this.point = null;
         this.reading = 0;
+        this.busyCount = 0;
         this.readAgain = readAgain(() => this.read());  // a version kept meanwhile
 
         $('growth-title').textContent = history.growthTitle;
@@ -124,7 +125,7 @@ export class GrowthView {
 
     // The dialog is busy (aria-busy) while a chart is read or drawn.
     busy(change) {
-        this.busyCount = (this.busyCount ?? 0) + change;
+        this.busyCount += change;
         this.dialog.setAttribute('aria-busy', String(this.busyCount > 0));
     }
 

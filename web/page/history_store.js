@@ -114,7 +114,7 @@ class HistoryStore {
     async versions(slot, { withBytes = false } = {}) {
         const transaction = this.db.transaction([VERSIONS, BYTES], 'readonly');
         const rows = await done(transaction.objectStore(VERSIONS).index('slot').getAll(slot));
-        const listed = rows.map(checkedVersion).filter((row) => row !== null && row.slot === slot);
+        const listed = rows.map(checkedVersion).filter((row) => row !== null);
         listed.forEach((version, k) => { version.number = k + 1; });
         if (!withBytes) return listed;
         const stored = transaction.objectStore(BYTES);

@@ -5,6 +5,7 @@
 
 import { makeGrid } from './grid.js';
 import { readAgain } from './read_again.js';
+import { deliver } from './reports.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -17,18 +18,10 @@ export function seenText(milliseconds) {
 }
 
 // A version's file as offered for download: its record's name with the version's number.
-export function versionFileName(recordName, number) {
+function versionFileName(recordName, number) {
     const dot = recordName.lastIndexOf('.');
     return dot > 0 ? `${recordName.slice(0, dot)}-${number}${recordName.slice(dot)}`
         : `${recordName}-${number}`;
-}
-
-export function download(name, bytes) {
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-    link.download = name;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 }
 
 export class HistoryView {
@@ -190,7 +183,7 @@ export class HistoryView {
         const bytes = version ? await this.bytesOf(version) : null;
         if (!bytes) return;
         const name = versionFileName(this.name, version.number);
-        download(name, bytes);
+        deliver(name, new Blob([bytes], { type: 'application/octet-stream' }));
         this.say(`${this.words.exported}${name}`);
     }
 }

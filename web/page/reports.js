@@ -61,8 +61,13 @@ export async function downloadAsZip(name, names, files) {
         const { downloadZip } = await loadZipLibrary();
         return downloadZip(names.map((entry, k) => ({ name: entry, input: files[k], lastModified }))).blob();
     });
+    deliver(name, archive);
+}
+
+// Hands a Blob to the browser as a download of that name.
+export function deliver(name, blob) {
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(archive);
+    link.href = URL.createObjectURL(blob);
     link.download = name;
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
