@@ -10,6 +10,7 @@
 #include "cli/history.h"
 #include "export/record_export.h"
 #include "export/view_utf8.h"
+#include "l10n/catalogue.h"
 #include "record/record_file.h"
 #include "record/system_file.h"
 #include "reports/name_case.h"
@@ -54,15 +55,15 @@ namespace {
 // looked for is another file than the one named (mysave stands for mysave.BIN; not merely
 // another letter case), "FILE: no record RECORD (reason)", so that the reason is not taken for
 // the named file's.
-void Fail(const Write& write, const fs::path& file, Result result, const fs::path& lookedFor = {}) {
-    std::string message = Shown(file) + ": ";
+void Fail(const Write& write, l10n::Language language, const fs::path& file, Result result,
+          const fs::path& lookedFor = {}) {
     using Name = std::basic_string_view<fs::path::value_type>;
-    if (result.outcome == Outcome::kRecordNotFound && !lookedFor.empty() &&
-        !EqualIgnoringAsciiCase(Name(lookedFor.native()), Name(file.native()))) {
-        message += "no record " + Shown(lookedFor);
-    } else {
-        message += Cp932ToUtf8(StatusText(result.outcome));
-    }
+    std::string message =
+        result.outcome == Outcome::kRecordNotFound && !lookedFor.empty() &&
+                !EqualIgnoringAsciiCase(Name(lookedFor.native()), Name(file.native()))
+            ? l10n::Translate(language, POMU_TR("pomu-report", "%1: no record %2"),
+                              {Shown(file), Shown(lookedFor)})
+            : Shown(file) + ": " + std::string(l10n::Translate(language, StatusText(result.outcome)));
     if (result.reason) message += " (" + result.reason.message() + ")";
     Say(write, message);
 }
@@ -73,7 +74,7 @@ Batch::Batch(const Options& options, Write write) : options_(options), write_(st
     if (options.mode == Mode::kCsv) write_(Stream::kOut, CsvHeader());
     if (options.mode == Mode::kSeries && options.csv) write_(Stream::kOut, GrowthCsvHeader());
     if (options.mode == Mode::kRemember) {
-        history_ = OpenHistory(write_);
+        history_ = OpenHistory(write_, options.language);
         if (history_ && !history_->BeginBatch()) history_.reset();
     }
 }
@@ -89,7 +90,7 @@ constexpr int kRecordsInABatch = 200;
 void Batch::Finish() {
     if (!history_) return;
     if (const Expected<void> written = history_->EndBatch(); !written) {
-        Say(write_, "history: " + written.error().message());
+        Say(write_, l10n::Translate(options_.language, POMU_TR("pomu-report", "history: %1"), {written.error().message()}));
         allSucceeded_ = false;
     }
 }
@@ -119,12 +120,16 @@ bool Batch::NamesFrom(std::istream& standardInput) {
     const std::string list = Shown(*options_.filesFrom);
     const Expected<std::string> names = ReadList(*options_.filesFrom, standardInput);
     if (!names) {
-        Say(write_, list + ": cannot read the list of records (" + names.error().message() + ")");
+        Say(write_, l10n::Translate(options_.language,
+                                    POMU_TR("pomu-report", "%1: cannot read the list of records (%2)"),
+                                    {list, names.error().message()}));
         return false;
     }
     const char separator = options_.nulSeparated ? '\0' : '\n';
     if (!options_.nulSeparated && names->find('\0') != std::string::npos) {
-        Say(write_, list + ": a name holds a NUL byte; for names separated by NUL bytes, add -0");
+        Say(write_, l10n::Translate(options_.language,
+                                    POMU_TR("pomu-report", "%1: a name holds a NUL byte; for names separated by NUL bytes, add -0"),
+                                    {list}));
         return false;
     }
     std::istringstream in(*names);
@@ -142,7 +147,8 @@ void Batch::Folder(const fs::path& folder) {
     if (!found.result.Succeeded()) {
         Failed(folder, found.result);
     } else if (found.names.empty()) {  // a folder given by mistake is no success
-        Say(write_, Shown(folder) + ": no records (" + std::string(kRecordNameGlob) + ")");
+        Say(write_, l10n::Translate(options_.language, POMU_TR("pomu-report", "%1: no records (%2)"),
+                                    {Shown(folder), kRecordNameGlob}));
         allSucceeded_ = false;
     }
     for (const fs::path& record : found.names) Process(folder / record, false);
@@ -202,7 +208,9 @@ void Batch::Run(const fs::path& file, SystemFile record, ReportPaths paths) {
 void Batch::Remember(const fs::path& file, SystemFile& record, const fs::path& recordPath) {
     const Expected<bool> kept = KeepRecord(*history_, recordPath, record);
     if (!kept) {
-        Say(write_, Shown(file) + ": not kept in the history (" + kept.error().message() + ")");
+        Say(write_, l10n::Translate(options_.language,
+                                    POMU_TR("pomu-report", "%1: not kept in the history (%2)"),
+                                    {Shown(file), kept.error().message()}));
         allSucceeded_ = false;
     }
     if (++keptInBatch_ < kRecordsInABatch) return;
@@ -213,9 +221,11 @@ void Batch::Remember(const fs::path& file, SystemFile& record, const fs::path& r
 
 void Batch::Failed(const fs::path& file, Result result, const fs::path& lookedFor) {
     if (result.outcome == Outcome::kReplacesReports) {
-        Say(write_, Shown(file) + ": its reports would replace those of " + Shown(reports_.Kept()));
+        Say(write_, l10n::Translate(options_.language,
+                                    POMU_TR("pomu-report", "%1: its reports would replace those of %2"),
+                                    {Shown(file), Shown(reports_.Kept())}));
     } else {
-        Fail(write_, file, result, lookedFor);
+        Fail(write_, options_.language, file, result, lookedFor);
     }
     allSucceeded_ = false;
 }
@@ -226,12 +236,12 @@ int Diff(const Options& options, const Write& write) {
         const fs::path& file = options.files[k];
         ChosenRecord chosen = OpenChosenRecord(file);
         if (!chosen.file) {
-            Fail(write, file, chosen.result, chosen.paths.input);
+            Fail(write, options.language, file, chosen.result, chosen.paths.input);
             return 2;
         }
         Expected<RecordImage> read = ReadRecordImage(*chosen.file);
         if (!read) {
-            Fail(write, file, {Outcome::kRecordNotFound, read.error()});
+            Fail(write, options.language, file, {Outcome::kRecordNotFound, read.error()});
             return 2;
         }
         images[k] = std::move(*read);
@@ -249,14 +259,16 @@ int RunParsed(const ParsedArguments& parsed, const Write& write, std::istream& s
     const Options& options = parsed.options;
     switch (parsed.parse) {
         case Parse::kHelp:
-            write(Stream::kOut, kUsage);
+            write(Stream::kOut, l10n::Translate(options.language, kUsage));
             return 0;
         case Parse::kVersion:
             write(Stream::kOut, "pomu-report " POMU_VERSION "\n");
             return 0;
         case Parse::kUsageError:
-            Say(write, parsed.error);
-            write(Stream::kErr, "Try 'pomu-report --help' for more information.\n");
+            Say(write, l10n::Translate(options.language, parsed.error, {parsed.errorValue}));
+            write(Stream::kErr,
+                  l10n::Translate(options.language,
+                                  POMU_TR("pomu-report", "Try 'pomu-report --help' for more information.\n")));
             return 2;
         case Parse::kRun:
             break;
@@ -275,14 +287,16 @@ int RunParsed(const ParsedArguments& parsed, const Write& write, std::istream& s
 
 }  // namespace
 
-int RunReport(const std::vector<fs::path>& arguments, const Write& write,
-              std::istream& standardInput, const OutputFailure& outputFailure) {
-    const ParsedArguments parsed = ParseArguments(arguments);
+int RunReport(const std::vector<fs::path>& arguments, l10n::Language userLanguage,
+              const Write& write, std::istream& standardInput, const OutputFailure& outputFailure) {
+    ParsedArguments parsed = ParseArguments(arguments);
+    parsed.options.language = parsed.options.asked.value_or(userLanguage);
     const int exitCode = RunParsed(parsed, write, standardInput);
     const std::error_code failure = outputFailure ? outputFailure() : std::error_code();
     if (!failure) return exitCode;
     // What was printed is not all there: a failure, never a success nor "the records differ".
-    Say(write, "standard output: " + failure.message());
+    Say(write, l10n::Translate(parsed.options.language, POMU_TR("pomu-report", "standard output: %1"),
+                               {failure.message()}));
     return std::max(exitCode, parsed.options.mode == Mode::kDiff ? 2 : 1);
 }
 

@@ -80,7 +80,9 @@ int Diff(const Options& options, const Write& write);
 // The whole program over its arguments: its exit status. When outputFailure, asked at the end,
 // gives a reason, it is said ("pomu-report: standard output: REASON") and the run fails (exit 1,
 // 2 for --diff), as the output is not whole.
-int RunReport(const std::vector<std::filesystem::path>& arguments, const Write& write,
-              std::istream& standardInput, const OutputFailure& outputFailure = {});
+// Its messages and help are in `userLanguage` unless --lang asks for another.
+int RunReport(const std::vector<std::filesystem::path>& arguments, l10n::Language userLanguage,
+              const Write& write, std::istream& standardInput,
+              const OutputFailure& outputFailure = {});
 
 }  // namespace pomu::cli

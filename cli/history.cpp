@@ -5,6 +5,7 @@
 
 #include "export/record_export.h"
 #include "history/history_location.h"
+#include "l10n/catalogue.h"
 #include "history/version_list.h"
 #include "reports/report_paths.h"
 #include "text/path_text.h"
@@ -13,20 +14,21 @@ namespace pomu::cli {
 
 namespace fs = std::filesystem;
 
-std::optional<HistoryStore> OpenHistory(const Write& write) {
+std::optional<HistoryStore> OpenHistory(const Write& write, l10n::Language language) {
     const fs::path file = HistoryFile();
     if (file.empty()) {
-        Say(write, "history: no folder for it (set POMU_HISTORY or HOME)");
+        Say(write, l10n::Translate(language, POMU_TR("pomu-report", "history: no folder for it (set POMU_HISTORY or HOME)")));
         return std::nullopt;
     }
     fs::path aside;
     Expected<HistoryStore> store = HistoryStore::Open(file, &aside);
     if (!aside.empty()) {
-        Say(write, "history: " + Shown(file) + " was no history of records; kept as " +
-                       Shown(aside) + ", and a new one begun");
+        Say(write, l10n::Translate(language,
+                                   POMU_TR("pomu-report", "history: %1 was no history of records; kept as %2, and a new one begun"),
+                                   {Shown(file), Shown(aside)}));
     }
     if (!store) {
-        Say(write, "history: " + Shown(file) + ": " + store.error().message());
+        Say(write, l10n::Translate(language, POMU_TR("pomu-report", "history: %1"), {Shown(file) + ": " + store.error().message()}));
         return std::nullopt;
     }
     return std::move(*store);
@@ -40,20 +42,21 @@ struct NamedVersions {
     std::vector<HistoryVersion> versions;
 };
 
-std::optional<NamedVersions> VersionsOf(const fs::path& named, const Write& write) {
+std::optional<NamedVersions> VersionsOf(const fs::path& named, const Write& write,
+                                        l10n::Language language) {
     // Reading makes no history where there is none: it has no versions.
     std::error_code error;
     const fs::path file = HistoryFile();
     if (!file.empty() && fs::symlink_status(file, error).type() == fs::file_type::not_found) {
         return NamedVersions{};
     }
-    NamedVersions found{OpenHistory(write), {}};
+    NamedVersions found{OpenHistory(write, language), {}};
     if (!found.store) return std::nullopt;
     // The record the name stands for, as the path step finds it (RECORD01.DAT: RECORD01.BIN).
     const fs::path record = PrepareFileNames(named).input;
     Expected<std::vector<HistoryVersion>> versions = found.store->Versions(HistorySlot::Of(record));
     if (!versions) {
-        Say(write, "history: " + versions.error().message());
+        Say(write, l10n::Translate(language, POMU_TR("pomu-report", "history: %1"), {versions.error().message()}));
         return std::nullopt;
     }
     found.versions = std::move(*versions);
@@ -63,7 +66,7 @@ std::optional<NamedVersions> VersionsOf(const fs::path& named, const Write& writ
 }  // namespace
 
 int ListHistory(const Options& options, const Write& write) {
-    const std::optional<NamedVersions> found = VersionsOf(options.files[0], write);
+    const std::optional<NamedVersions> found = VersionsOf(options.files[0], write, options.language);
     if (!found) return 1;
     std::string out = options.csv ? VersionCsvHeader() : std::string();
     int number = 0;
@@ -85,7 +88,7 @@ std::string GrowthLines(const Options& options, const GrowthSource& source,
 }
 
 int HistorySeries(const Options& options, const Write& write) {
-    std::optional<NamedVersions> found = VersionsOf(options.files[0], write);
+    std::optional<NamedVersions> found = VersionsOf(options.files[0], write, options.language);
     if (!found) return 1;
     const std::string file = Utf8(options.files[0]);
     write(Stream::kOut, options.csv ? GrowthCsvHeader() : std::string());
@@ -93,7 +96,7 @@ int HistorySeries(const Options& options, const Write& write) {
     for (const HistoryVersion& version : found->versions) {
         const Expected<std::string> bytes = found->store->Bytes(version.id);
         if (!bytes) {
-            Say(write, "history: " + bytes.error().message());
+            Say(write, l10n::Translate(options.language, POMU_TR("pomu-report", "history: %1"), {bytes.error().message()}));
             return 1;
         }
         ++step;
@@ -109,14 +112,17 @@ int ExportVersion(const Options& options, const Write& write) {
     const auto [end, error] =
         std::from_chars(numberText.data(), numberText.data() + numberText.size(), number);
     if (error != std::errc() || end != numberText.data() + numberText.size() || number == 0) {
-        Say(write, "--history-export: N is a version's number, from 1: " + Shown(options.files[1]));
+        Say(write, l10n::Translate(options.language,
+                                   POMU_TR("pomu-report", "--history-export: N is a version's number, from 1: %1"),
+                                   {Shown(options.files[1])}));
         return 2;
     }
-    std::optional<NamedVersions> found = VersionsOf(options.files[0], write);
+    std::optional<NamedVersions> found = VersionsOf(options.files[0], write, options.language);
     if (!found) return 1;
     if (number > found->versions.size()) {
-        Say(write, Shown(options.files[0]) + ": no version " + numberText + " (" +
-                       std::to_string(found->versions.size()) + " kept)");
+        Say(write, l10n::Translate(options.language, POMU_TR("pomu-report", "%1: no version %2 (%3 kept)"),
+                                   {Shown(options.files[0]), numberText,
+                                    std::to_string(found->versions.size())}));
         return 1;
     }
     const Expected<std::string> bytes = found->store->Bytes(found->versions[number - 1].id);
@@ -124,9 +130,11 @@ int ExportVersion(const Options& options, const Write& write) {
     const Expected<void> written =
         bytes ? WriteVersionFile(out, *bytes, options.force) : Expected<void>(bytes.error());
     if (!written) {
-        Say(write,
-            Shown(out) + ": " + written.error().message() +
-                (written.error() == std::errc::file_exists ? " (replace it with --force)" : ""));
+        const l10n::Text message = written.error() == std::errc::file_exists
+                                       ? POMU_TR("pomu-report", "%1: %2 (replace it with --force)")
+                                       : POMU_TR("pomu-report", "%1: %2");
+        Say(write, l10n::Translate(options.language, message,
+                                   {Shown(out), written.error().message()}));
         return 1;
     }
     return 0;

@@ -14,7 +14,7 @@
 namespace pomu::cli {
 
 // Opens the history of records, saying why when it cannot be.
-std::optional<HistoryStore> OpenHistory(const Write& write);
+std::optional<HistoryStore> OpenHistory(const Write& write, l10n::Language language);
 
 // --history RECORD: exit status 0, or 1 when the history cannot be read.
 int ListHistory(const Options& options, const Write& write);

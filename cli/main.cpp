@@ -5,10 +5,12 @@
 #include <iostream>
 
 #include "cli/batch.h"
+#include "l10n/language.h"
 #include "record/system_file.h"
 #include "support/program.h"
 
 int RunProgram(const std::vector<std::filesystem::path>& arguments) {
     pomu::TellOfFileSizeLimits();
-    return pomu::cli::RunReport(arguments, pomu::WriteText, std::cin, pomu::StandardOutputFailure);
+    return pomu::cli::RunReport(arguments, pomu::l10n::UserLanguage(), pomu::WriteText, std::cin,
+                                pomu::StandardOutputFailure);
 }

@@ -7,7 +7,8 @@ namespace pomu::cli {
 
 namespace fs = std::filesystem;
 
-const std::string_view kUsage =
+const l10n::Text kUsage = POMU_TR(
+    "pomu-report",
     "Usage: pomu-report [--view | --json | --csv] [--output-dir DIR] [--files-from FILE [-0]]\n"
     "                   [FILE | FOLDER]...\n"
     "       pomu-report --diff OLD NEW [--json]\n"
@@ -42,19 +43,22 @@ const std::string_view kUsage =
     "  --output-dir DIR   write the reports into the folder DIR instead of beside the record\n"
     "  --files-from FILE  also take the records named in FILE, one a line ('-': standard input)\n"
     "  -0                 the names in the --files-from FILE are separated by NUL bytes\n"
+    "  --lang LANGUAGE    speak LANGUAGE: ja (Japanese) or en (English); else the language\n"
+    "                     of POMU_LANG or the system's (reports are the same in both)\n"
     "  --help             show this help\n"
     "  --version          show the version\n"
     "\n"
     "The history of records is the file POMU_HISTORY names, else history.sqlite in the user's\n"
     "data folder (~/.local/share/pomu on Linux, %LOCALAPPDATA%\\pomu on Windows).\n"
     "\n"
-    "Exit status: 0 when every file succeeded, 1 when any failed, 2 on a usage error.\n";
+    "Exit status: 0 when every file succeeded, 1 when any failed, 2 on a usage error.\n");
 
 namespace {
 
-constexpr std::string_view kChooseOne =
+constexpr l10n::Text kChooseOne = POMU_TR(
+    "pomu-report",
     "choose one of --view, --json, --csv, --diff, --remember, --history, --history-export and "
-    "--series";
+    "--series");
 
 // The state of the reading, which each option's handler changes.
 struct Reading {
@@ -72,16 +76,17 @@ struct Reading {
         if (next >= arguments.size()) return std::nullopt;
         return arguments[next++];
     }
-    bool Stop(Parse parse, std::string error = {}) {
+    bool Stop(Parse parse, l10n::Text error = {}, std::string value = {}) {
         parsed.parse = parse;
-        parsed.error = std::move(error);
+        parsed.error = error;
+        parsed.errorValue = std::move(value);
         return false;
     }
     // Each mode excludes the others.
     bool Choose(Mode chosen) {
         const bool clash = mode && *mode != chosen;
         mode = chosen;
-        return !clash || Stop(Parse::kUsageError, std::string(kChooseOne));
+        return !clash || Stop(Parse::kUsageError, kChooseOne);
     }
 };
 
@@ -92,9 +97,17 @@ struct Option {
 };
 
 // An empty value is none: "" names no folder and no file (it would be the current folder).
-bool TakeValue(Reading& reading, std::optional<fs::path>& into, std::string_view missing) {
+bool TakeValue(Reading& reading, std::optional<fs::path>& into, l10n::Text missing) {
     into = reading.Value();
-    return (into && !into->empty()) || reading.Stop(Parse::kUsageError, std::string(missing));
+    return (into && !into->empty()) || reading.Stop(Parse::kUsageError, missing);
+}
+
+// --lang LANGUAGE: ja or en.
+bool TakeLanguage(Reading& reading) {
+    const std::optional<fs::path> value = reading.Value();
+    reading.parsed.options.asked = value ? l10n::LanguageNamed(Utf8(*value)) : std::nullopt;
+    return reading.parsed.options.asked.has_value() ||
+           reading.Stop(Parse::kUsageError, POMU_TR("pomu-report", "--lang takes ja or en"));
 }
 
 constexpr Option kOptions[] = {
@@ -128,39 +141,41 @@ constexpr Option kOptions[] = {
     {"--force", [](Reading& r) { return r.parsed.options.force = true; }},
     {"--output-dir",
      [](Reading& r) {
-         return TakeValue(r, r.parsed.options.outputDir, "--output-dir needs a folder");
+         return TakeValue(r, r.parsed.options.outputDir, POMU_TR("pomu-report", "--output-dir needs a folder"));
      }},
     {"--files-from",
      [](Reading& r) {
-         return TakeValue(r, r.parsed.options.filesFrom, "--files-from needs a file");
+         return TakeValue(r, r.parsed.options.filesFrom, POMU_TR("pomu-report", "--files-from needs a file"));
      }},
     {"-0", [](Reading& r) { return r.parsed.options.nulSeparated = true; }},
+    {"--lang", TakeLanguage},
 };
 
-// What cannot be told from one option alone, once all are read: an empty string when the
+constexpr l10n::Text kOutputDirAlone =
+    POMU_TR("pomu-report", "--output-dir goes with writing reports");
+
+// What cannot be told from one option alone, once all are read: an empty text when the
 // options go together.
-std::string Conflict(const Options& options) {
-    if (options.nulSeparated && !options.filesFrom) return "-0 goes with --files-from";
+l10n::Text Conflict(const Options& options) {
+    if (options.nulSeparated && !options.filesFrom) return POMU_TR("pomu-report", "-0 goes with --files-from");
     if (options.force && options.mode != Mode::kHistoryExport) {
-        return "--force goes with --history-export";
+        return POMU_TR("pomu-report", "--force goes with --history-export");
     }
     if (options.mode == Mode::kDiff) {
         if (options.files.size() != 2 || options.filesFrom) {
-            return "--diff takes two records, OLD and NEW";
+            return POMU_TR("pomu-report", "--diff takes two records, OLD and NEW");
         }
-        if (options.outputDir) return "--output-dir goes with writing reports";
+        if (options.outputDir) return kOutputDirAlone;
     } else if (options.mode == Mode::kHistory || options.ofHistory) {
-        if (options.files.size() != 1 || options.filesFrom) return "--history takes one RECORD";
+        if (options.files.size() != 1 || options.filesFrom) return POMU_TR("pomu-report", "--history takes one RECORD");
     } else if (options.mode == Mode::kHistoryExport) {
         if (options.files.size() != 3 || options.filesFrom) {
-            return "--history-export takes RECORD, N and OUT";
+            return POMU_TR("pomu-report", "--history-export takes RECORD, N and OUT");
         }
     } else if (options.files.empty() && !options.filesFrom) {
-        return "no record given";
+        return POMU_TR("pomu-report", "no record given");
     }
-    if (options.outputDir && options.mode != Mode::kReports) {
-        return "--output-dir goes with writing reports";
-    }
+    if (options.outputDir && options.mode != Mode::kReports) return kOutputDirAlone;
     return {};
 }
 
@@ -172,7 +187,8 @@ bool TakeFormats(Reading& r) {
     if (!formats) return (!r.json || r.Choose(Mode::kJson)) && (!r.csv || r.Choose(Mode::kCsv));
     r.parsed.options.json = r.json;
     r.parsed.options.csv = r.csv;
-    return !(r.json && r.csv) || r.Stop(Parse::kUsageError, "choose one of --json and --csv");
+    return !(r.json && r.csv) ||
+           r.Stop(Parse::kUsageError, POMU_TR("pomu-report", "choose one of --json and --csv"));
 }
 
 }  // namespace
@@ -190,14 +206,14 @@ ParsedArguments ParseArguments(const std::vector<fs::path>& arguments) {
         for (const Option& known : kOptions) {
             if (known.name == arg) option = &known;
         }
-        if (option == nullptr) r.Stop(Parse::kUsageError, "unknown option " + arg);
+        if (option == nullptr) r.Stop(Parse::kUsageError, POMU_TR("pomu-report", "unknown option %1"), arg);
         if (option == nullptr || !option->handle(r)) return std::move(r.parsed);
     }
     Options& options = r.parsed.options;
     if (!TakeFormats(r)) return std::move(r.parsed);
     options.mode = r.mode.value_or(Mode::kReports);
-    if (std::string conflict = Conflict(options); !conflict.empty()) {
-        r.Stop(Parse::kUsageError, std::move(conflict));
+    if (const l10n::Text conflict = Conflict(options); !conflict.source.empty()) {
+        r.Stop(Parse::kUsageError, conflict);
     }
     return std::move(r.parsed);
 }

@@ -8,9 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "l10n/language.h"
+#include "l10n/translatable.h"
+
 namespace pomu::cli {
 
-extern const std::string_view kUsage;
+extern const l10n::Text kUsage;
 
 enum class Mode {
     kReports,
@@ -34,15 +37,20 @@ struct Options {
     std::optional<std::filesystem::path> filesFrom;
     bool nulSeparated = false;
     std::vector<std::filesystem::path> files;
+    std::optional<l10n::Language> asked;  // --lang
+    // The language of the messages and the help: --lang's, else the user's.
+    l10n::Language language = l10n::Language::kEnglish;
 };
 
 enum class Parse { kRun, kHelp, kVersion, kUsageError };
 
-// The arguments read: what to do, the options when it is to run, the message on a usage error.
+// The arguments read: what to do, the options when it is to run, the message on a usage error
+// (with errorValue in place of its %1).
 struct ParsedArguments {
     Parse parse = Parse::kRun;
     Options options;
-    std::string error;
+    l10n::Text error;
+    std::string errorValue;
 };
 
 // Reads the arguments (without the program's name) in order. The first one that cannot be taken,

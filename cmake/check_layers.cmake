@@ -10,6 +10,8 @@ set(rules
     "ui/disk|\"ui/Unit|<QWidget|<QtWidgets|\"ui/vcl/"
     # The core: no Qt at all.
     "text|<Q|\"ui/|\"record/|\"reports/|\"export/"
+    # The texts in the user's language: nothing but themselves.
+    "l10n|<Q|\"ui/|\"text/|\"record/|\"reports/|\"export/|\"history/|\"cli/"
     "record|<Q|\"ui/|\"reports/|\"export/"
     "reports|<Q|\"ui/|\"export/|\"history/"
     "history|<Q|\"ui/|\"export/"

@@ -35,10 +35,20 @@ std::string Dump(const Json& json) {
 
 Json Text(std::string_view shiftJis) { return Cp932ToUtf8(shiftJis); }
 
-Json NamedTexts(std::initializer_list<std::pair<const char*, std::string_view>> texts) {
+// The page's words, in Japanese as the page shows them.
+Json NamedTexts(std::initializer_list<std::pair<const char*, l10n::Text>> texts) {
     Json named = Json::object();
-    for (const auto& [name, shiftJis] : texts) named[name] = Text(shiftJis);
+    for (const auto& [name, text] : texts) named[name] = text.source;
     return named;
+}
+
+// The compare's summary: the words with the number of changed items for %1.
+std::string Summary(int changedItems) {
+    std::string summary(SummaryText(changedItems).source);
+    if (const auto mark = summary.find("%1"); mark != std::string::npos) {
+        summary.replace(mark, 2, std::to_string(changedItems));
+    }
+    return summary;
 }
 
 Json StatusTexts() {
@@ -53,7 +63,7 @@ Json StatusTexts() {
 
 Json CompareWords() {
     using namespace compare_text;
-    return NamedTexts({
+    Json words = NamedTexts({
         {"older", kOlder},
         {"newer", kNewer},
         {"item", kItem},
@@ -68,9 +78,10 @@ Json CompareWords() {
         {"turn", kTurnLabel},
         {"comment", kCommentLabel},
         {"close", kClose},
-        {"differs", kDiffers},
-        {"equal", kEqual},
     });
+    words["differs"] = kDiffers;
+    words["equal"] = kEqual;
+    return words;
 }
 
 Json HistoryWords() {
@@ -212,7 +223,7 @@ std::string CompareJson(std::string_view olderBytes, std::string_view newerBytes
     const RecordCompare compare =
         CompareRecords(ImageFromBytes(olderBytes), ImageFromBytes(newerBytes));
     return Dump({
-        {"summary", Text(compare.summary)},
+        {"summary", Summary(compare.changedItems)},
         {"changedItems", compare.changedItems},
         {"boxes",
          {BoxJson(compare.operationName), BoxJson(compare.turnOrFormation),

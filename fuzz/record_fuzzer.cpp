@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/options.h"
+#include "l10n/catalogue.h"
 #include "export/growth_export.h"
 #include "export/page_texts.h"
 #include "export/record_export.h"
@@ -42,6 +44,25 @@ void Check(bool condition) {
 }
 
 }  // namespace
+
+// The bytes as pomu-report's arguments (separated by NUL bytes): read as the program reads them,
+// and a usage error said in each language, the argument it names filled in.
+void CheckArguments(std::string_view bytes) {
+    std::vector<std::filesystem::path> arguments;
+    for (std::size_t start = 0; start <= bytes.size() && arguments.size() < 16;) {
+        const std::size_t end = std::min(bytes.find('\0', start), bytes.size());
+        const std::string_view argument = bytes.substr(start, end - start);
+        arguments.emplace_back(std::u8string(argument.begin(), argument.end()));
+        start = end + 1;
+    }
+    const pomu::cli::ParsedArguments parsed = pomu::cli::ParseArguments(arguments);
+    Check((parsed.parse == pomu::cli::Parse::kUsageError) == !parsed.error.source.empty());
+    for (const auto language : {pomu::l10n::Language::kJapanese, pomu::l10n::Language::kEnglish}) {
+        const std::string said = pomu::l10n::Translate(language, parsed.error, {parsed.errorValue});
+        Check(parsed.errorValue.empty() || said.find(parsed.errorValue) != std::string::npos);
+    }
+    Check(pomu::l10n::Filled(bytes, {"a", "b"}).size() <= bytes.size() * 2 + 2);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -181,12 +202,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The byte changed beyond a short file's end changes the image above but not these bytes.
     const pomu::RecordCompare ofBytes =
         pomu::CompareRecords(image, pomu::ImageFromBytes(newerBytes));
-    Check(compared["summary"] == pomu::Cp932ToUtf8(ofBytes.summary));
+    Check(compared["summary"].is_string());
     Check(compared["changedItems"] == ofBytes.changedItems);
     Check(compared["cells"].size() == ofBytes.cells.size() &&
           compared["stock"].size() == ofBytes.stock.size());
     const std::string_view olderBytes = bytes;
     Check(Json::parse(pomu::web::VersionFactsJson(&olderBytes, newerBytes))["changedItems"] ==
           ofBytes.changedItems);
+    CheckArguments(bytes);
     return 0;
 }

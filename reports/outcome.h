@@ -3,6 +3,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "l10n/translatable.h"
+
 namespace pomu {
 
 // What a report run, or one of its steps, came to. The core only says what happened; the window
@@ -27,36 +29,24 @@ struct Result {
     friend bool operator==(const Result&, const Result&) = default;
 };
 
-// The texts of the status line, as Shift-JIS bytes.
+// The texts of the status line, in Japanese as the window has always shown them; the window and
+// pomu-report show them in the user's language.
 namespace status_text {
-// シナリオファイルが見つかりません: the record cannot be opened.
-inline constexpr std::string_view kRecordNotFound =
-    "\x83V\x83i\x83\x8A\x83I\x83t\x83@\x83"
-    "C\x83\x8B\x82\xAA\x8C\xA9\x82\xC2\x82\xA9\x82\xE8"
-    "\x82\xDC\x82\xB9\x82\xF1";
-// 結果ファイルが作成できません: a report cannot be created.
-inline constexpr std::string_view kCannotCreate =
-    "\x8C\x8B\x89\xCA\x83t\x83@\x83"
-    "C\x83\x8B\x82\xAA\x8D\xEC\x90\xAC\x82\xC5\x82\xAB\x82\xDC"
-    "\x82\xB9\x82\xF1";
-// 結果ファイルがクローズできません: a report cannot be closed.
-inline constexpr std::string_view kCannotClose =
-    "\x8C\x8B\x89\xCA\x83t\x83@\x83"
-    "C\x83\x8B\x82\xAA\x83N\x83\x8D\x81[\x83Y\x82\xC5\x82\xAB"
-    "\x82\xDC\x82\xB9\x82\xF1";
-// 処理を開始します。: the save sequence starts.
-inline constexpr std::string_view kStarting =
-    "\x8F\x88\x97\x9D\x82\xF0\x8AJ\x8En\x82\xB5\x82\xDC\x82\xB7\x81"
-    "B";
-// ファイル作成完了: all three reports were written.
-inline constexpr std::string_view kDone =
-    "\x83t\x83@\x83"
-    "C\x83\x8B\x8D\xEC\x90\xAC\x8A\xAE\x97\xB9";
+// The record cannot be opened.
+inline constexpr l10n::Text kRecordNotFound = POMU_TR("status", "シナリオファイルが見つかりません");
+// A report cannot be created.
+inline constexpr l10n::Text kCannotCreate = POMU_TR("status", "結果ファイルが作成できません");
+// A report cannot be closed.
+inline constexpr l10n::Text kCannotClose = POMU_TR("status", "結果ファイルがクローズできません");
+// The save sequence starts.
+inline constexpr l10n::Text kStarting = POMU_TR("status", "処理を開始します。");
+// All three reports were written.
+inline constexpr l10n::Text kDone = POMU_TR("status", "ファイル作成完了");
 }  // namespace status_text
 
 // The status line's text for a failure; success has no text of its own (the save sequence
 // follows it with kDone, a drop with nothing), and neither has a batch's kReplacesReports.
-constexpr std::string_view StatusText(Outcome outcome) {
+constexpr l10n::Text StatusText(Outcome outcome) {
     switch (outcome) {
         case Outcome::kRecordNotFound:
             return status_text::kRecordNotFound;

@@ -123,12 +123,6 @@ int CountChangedItems(const RecordCompare& compare) {
     return count;
 }
 
-std::string Summary(int changedItems) {
-    return changedItems == 0
-               ? std::string(compare_text::kSame)
-               : std::to_string(changedItems) + std::string(compare_text::kChangedItems);
-}
-
 }  // namespace
 
 std::string_view Trimmed(std::string_view text) {
@@ -148,7 +142,6 @@ RecordCompare CompareRecords(const RecordImage& older, const RecordImage& newer)
     FillStock(compare, older, newer);
     for (const RecordChange& change : DiffRecords(older, newer)) MarkChange(compare, change);
     compare.changedItems = CountChangedItems(compare);
-    compare.summary = Summary(compare.changedItems);
     return compare;
 }
 

@@ -6,45 +6,43 @@
 #include <string_view>
 #include <vector>
 
+#include "l10n/translatable.h"
 #include "record/record_image.h"
 #include "reports/record_view.h"
 #include "reports/stock_report.h"
 
 namespace pomu {
 
-// The words of the compare view, as Shift-JIS bytes: the window and the page both show these.
+// The words of the compare view: the window and the page both show these, in the user's language.
 namespace compare_text {
-// 古い記録 / 新しい記録: the two records' headings.
-inline constexpr std::string_view kOlder = "\x8C\xC3\x82\xA2\x8B\x4C\x98\x5E";
-inline constexpr std::string_view kNewer = "\x90\x56\x82\xB5\x82\xA2\x8B\x4C\x98\x5E";
-// 品目 / 古い / 新しい / 差: the stock table's column headings.
-inline constexpr std::string_view kItem = "\x95\x69\x96\xDA";
-inline constexpr std::string_view kOldColumn = "\x8C\xC3\x82\xA2";
-inline constexpr std::string_view kNewColumn = "\x90\x56\x82\xB5\x82\xA2";
-inline constexpr std::string_view kDifference = "\x8D\xB7";
-// 新旧を入れ替える: swaps which record is the older.
-inline constexpr std::string_view kSwap =
-    "\x90\x56\x8B\x8C\x82\xF0\x93\xFC\x82\xEA\x91\xD6\x82\xA6\x82\xE9";
-// この記録と比べる: the file list's action; 比べる: the page's action on a list item.
-inline constexpr std::string_view kCompareWith =
-    "\x82\xB1\x82\xCC\x8B\x4C\x98\x5E\x82\xC6\x94\xE4\x82\xD7\x82\xE9";
-inline constexpr std::string_view kCompare = "\x94\xE4\x82\xD7\x82\xE9";
-// 記録の比較: the compare view's title.
-inline constexpr std::string_view kTitle = "\x8B\x4C\x98\x5E\x82\xCC\x94\xE4\x8A\x72";
-// 作戦名 / ターン / コメント: the three boxes' labels; 閉じる closes the view.
-inline constexpr std::string_view kOperationLabel = "\x8D\xEC\x90\xED\x96\xBC";
-inline constexpr std::string_view kTurnLabel = "\x83\x5E\x81\x5B\x83\x93";
-inline constexpr std::string_view kCommentLabel = "\x83\x52\x83\x81\x83\x93\x83\x67";
-inline constexpr std::string_view kClose = "\x95\xC2\x82\xB6\x82\xE9";
-// ≠ between a box's old and new text when they differ, ＝ when they do not: a sign beside the
-// colour.
-inline constexpr std::string_view kDiffers = "\x81\x82";
-inline constexpr std::string_view kEqual = "\x81\x81";
-// " 項目が変わりました" after the number of changed items; 同じ内容です when there is none.
-inline constexpr std::string_view kChangedItems =
-    " \x8D\x80\x96\xDA\x82\xAA\x95\xCF\x82\xED\x82\xE8\x82\xDC\x82\xB5\x82\xBD";
-inline constexpr std::string_view kSame = "\x93\xAF\x82\xB6\x93\xE0\x97\x65\x82\xC5\x82\xB7";
-// " → " between an old and a new value.
+// The two records' headings.
+inline constexpr l10n::Text kOlder = POMU_TR("compare", "古い記録");
+inline constexpr l10n::Text kNewer = POMU_TR("compare", "新しい記録");
+// The stock table's column headings.
+inline constexpr l10n::Text kItem = POMU_TR("compare", "品目");
+inline constexpr l10n::Text kOldColumn = POMU_TR("compare", "古い");
+inline constexpr l10n::Text kNewColumn = POMU_TR("compare", "新しい");
+inline constexpr l10n::Text kDifference = POMU_TR("compare", "差");
+// Swaps which record is the older.
+inline constexpr l10n::Text kSwap = POMU_TR("compare", "新旧を入れ替える");
+// The file list's action; the page's action on a list item.
+inline constexpr l10n::Text kCompareWith = POMU_TR("compare", "この記録と比べる");
+inline constexpr l10n::Text kCompare = POMU_TR("compare", "比べる");
+// The compare view's title.
+inline constexpr l10n::Text kTitle = POMU_TR("compare", "記録の比較");
+// The three boxes' labels; kClose closes the view.
+inline constexpr l10n::Text kOperationLabel = POMU_TR("compare", "作戦名");
+inline constexpr l10n::Text kTurnLabel = POMU_TR("compare", "ターン");
+inline constexpr l10n::Text kCommentLabel = POMU_TR("compare", "コメント");
+inline constexpr l10n::Text kClose = POMU_TR("compare", "閉じる");
+// The number of changed items in place of %1; kSame when there is none.
+inline constexpr l10n::Text kChangedItems = POMU_TR("compare", "%1 項目が変わりました");
+inline constexpr l10n::Text kSame = POMU_TR("compare", "同じ内容です");
+// Signs, the same in every language: ≠ between a box's old and new text when they differ, ＝
+// when they do not (a sign beside the colour); " → " between an old and a new value (Shift-JIS,
+// as it joins the records' own texts).
+inline constexpr std::string_view kDiffers = "≠";
+inline constexpr std::string_view kEqual = "＝";
 inline constexpr std::string_view kArrow = " \x81\xA8 ";
 }  // namespace compare_text
 
@@ -86,9 +84,13 @@ struct RecordCompare {
     // The changed items: changed boxes + changed cells + changed stock counters. An ability
     // whose level and points both changed is one cell, so one item, where --diff has two lines.
     int changedItems = 0;
-    // "N 項目が変わりました", or "同じ内容です" when nothing changed (Shift-JIS).
-    std::string summary;
 };
+
+// What the compare says of itself: compare_text::kSame when nothing changed, else
+// compare_text::kChangedItems, whose %1 stands for the number of changed items.
+constexpr l10n::Text SummaryText(int changedItems) {
+    return changedItems == 0 ? compare_text::kSame : compare_text::kChangedItems;
+}
 
 RecordCompare CompareRecords(const RecordImage& older, const RecordImage& newer);
 

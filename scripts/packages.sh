@@ -2,6 +2,8 @@
 BUILD_PACKAGES=(
     cmake make g++ pkg-config
     qt6-base-dev libgl-dev          # the window (Qt 6 Widgets)
+    qt6-tools-dev qt6-l10n-tools    # its texts in each language (Qt Linguist: lupdate, lrelease)
+    python3                         # pomu-report's texts in each language, from the same catalogues
     fonts-ipafont-gothic            # a Japanese font for the window
     nlohmann-json3-dev              # pomu-report --json
     libsqlite3-dev                  # the history of records

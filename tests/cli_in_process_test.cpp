@@ -8,6 +8,7 @@
 
 #include "cli/batch.h"
 #include "cli/options.h"
+#include "l10n/catalogue.h"
 #include "support/record_builder.h"
 #include "tests/test_files.h"
 #include "text/path_text.h"
@@ -36,7 +37,7 @@ TEST_P(Arguments, AreReadInOrderUntilTheFirstThatEndsTheReading) {
     const ParseCase& c = GetParam();
     const ParsedArguments parsed = ParseArguments(c.arguments);
     EXPECT_EQ(parsed.parse, c.parse);
-    EXPECT_EQ(parsed.error, c.error);
+    EXPECT_EQ(l10n::Translate(l10n::Language::kEnglish, parsed.error, {parsed.errorValue}), c.error);
     if (c.parse != Parse::kRun) return;
     EXPECT_EQ(parsed.options.mode, c.mode);
     EXPECT_EQ(parsed.options.json, c.diffAsJson);
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Arguments, ::testing::Values(
 TEST(Arguments, KeepTheirValues) {
     const ParsedArguments parsed =
         ParseArguments({"--output-dir", "--view", "--files-from", "-0", "-0"});
-    ASSERT_EQ(parsed.parse, Parse::kRun) << parsed.error;
+    ASSERT_EQ(parsed.parse, Parse::kRun) << parsed.error.source;
     EXPECT_EQ(parsed.options.outputDir, fs::path("--view"));  // a value, whatever it looks like
     EXPECT_EQ(parsed.options.filesFrom, fs::path("-0"));
     EXPECT_TRUE(parsed.options.nulSeparated);
@@ -111,11 +112,12 @@ struct Ran {
     std::string err;
 };
 
+// pomu-report in-process, speaking English unless --lang says otherwise.
 Ran RunWith(const std::vector<fs::path>& arguments, const std::string& standardInput = {}) {
     Ran run{0, {}, {}};
     std::istringstream in(standardInput);
     run.exitCode = RunReport(
-        arguments,
+        arguments, l10n::Language::kEnglish,
         [&run](Stream stream, std::string_view text) {
             (stream == Stream::kOut ? run.out : run.err) += text;
         },
@@ -125,16 +127,12 @@ Ran RunWith(const std::vector<fs::path>& arguments, const std::string& standardI
 
 std::string Utf8Of(const fs::path& path) { return Utf8(path); }
 
-// シナリオファイルが見つかりません (No such file or directory)
-const std::string kNotFound =
-    "\xE3\x82\xB7\xE3\x83\x8A\xE3\x83\xAA\xE3\x82\xAA\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4"
-    "\xE3\x83\xAB\xE3\x81\x8C\xE8\xA6\x8B\xE3\x81\xA4\xE3\x81\x8B\xE3\x82\x8A\xE3\x81\xBE"
-    "\xE3\x81\x9B\xE3\x82\x93 (No such file or directory)\n";
+const std::string kNotFound = "Record file not found (No such file or directory)\n";
 
 TEST(Program, AnswersHelpVersionAndUsageErrors) {
     const Ran help = RunWith({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_EQ(help.out, kUsage);
+    EXPECT_EQ(help.out, kUsage.source);
     EXPECT_EQ(RunWith({"--version"}).out.rfind("pomu-report ", 0), 0u);
     const Ran wrong = RunWith({"--view", "--csv", "x"});
     EXPECT_EQ(wrong.exitCode, 2);
@@ -228,6 +226,65 @@ TEST(Program, DiffExitsLikeDiff) {
     const Ran missing = RunWith({"--diff", folder / "RECORD01.BIN", folder / "RECORD09.BIN"});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(missing.err, "pomu-report: " + Utf8Of(folder / "RECORD09.BIN") + ": " + kNotFound);
+}
+
+
+// Each message in the language asked for (--lang), the names and the system's reasons as they
+// are; the reports' words never change (see CommandLine.SpeaksTheLanguageAskedFor).
+struct SpokenCase {
+    const char* name;
+    std::vector<fs::path> arguments;  // "@" stands for the test's folder
+    int exitCode;
+    std::string err;  // "@" stands for the test's folder
+};
+
+class Spoken : public ::testing::TestWithParam<SpokenCase> {};
+
+TEST_P(Spoken, MessagesInTheLanguageAskedFor) {
+    TempFolder folder;
+    fs::create_directory(folder / "empty");
+    const auto at = [&folder](std::string text) {
+        for (std::size_t mark; (mark = text.find('@')) != std::string::npos;) {
+            text.replace(mark, 1, Utf8Of(folder.Path()));
+        }
+        return text;
+    };
+    std::vector<fs::path> arguments;
+    for (const fs::path& argument : GetParam().arguments) arguments.push_back(at(Utf8Of(argument)));
+    const Ran run = RunWith(arguments);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode);
+    EXPECT_EQ(run.err, at(GetParam().err));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Languages, Spoken, ::testing::Values(
+    SpokenCase{"record_missing_ja", {"--lang", "ja", "@/RECORD05.BIN"}, 1,
+               "pomu-report: @/RECORD05.BIN: シナリオファイルが見つかりません (No such file or directory)\n"},
+    SpokenCase{"record_missing_en", {"--lang", "en", "@/RECORD05.BIN"}, 1,
+               "pomu-report: @/RECORD05.BIN: Record file not found (No such file or directory)\n"},
+    SpokenCase{"record_looked_for_ja", {"@/mysave", "--lang", "ja"}, 1,
+               "pomu-report: @/mysave: 記録 @/mysave.BIN がありません (No such file or directory)\n"},
+    SpokenCase{"folder_without_records_ja", {"--lang", "ja", "@/empty"}, 1,
+               "pomu-report: @/empty: 記録がありません (RECORD*.BIN)\n"},
+    SpokenCase{"usage_error_ja", {"--lang", "ja", "--view", "--csv", "x"}, 2,
+               "pomu-report: --view、--json、--csv、--diff、--remember、--history、--history-export、"
+               "--series のどれか一つを選んでください\n詳しくは 'pomu-report --help' をご覧ください。\n"},
+    SpokenCase{"unknown_option_ja", {"--lang", "ja", "--frob"}, 2,
+               "pomu-report: 知らないオプションです: --frob\n詳しくは 'pomu-report --help' をご覧ください。\n"},
+    SpokenCase{"no_such_language", {"--lang", "fr", "x"}, 2,
+               "pomu-report: --lang takes ja or en\nTry 'pomu-report --help' for more information.\n"},
+    SpokenCase{"no_language_given", {"x", "--lang"}, 2,
+               "pomu-report: --lang takes ja or en\nTry 'pomu-report --help' for more information.\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(Program, GivesItsHelpInTheLanguageAskedFor) {
+    const Ran japanese = RunWith({"--lang", "ja", "--help"});
+    EXPECT_EQ(japanese.exitCode, 0);
+    EXPECT_EQ(japanese.out.rfind("Usage: pomu-report", 0), 0u);
+    EXPECT_NE(japanese.out.find("終了コード: "), std::string::npos);
+    EXPECT_NE(japanese.out.find("  --lang LANGUAGE    "), std::string::npos);
+    EXPECT_EQ(RunWith({"--lang", "en", "--help"}).out, kUsage.source);
 }
 
 }  // namespace

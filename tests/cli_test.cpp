@@ -39,9 +39,11 @@ struct Finished {
 };
 
 // Runs pomu-report as from a prompt with the given arguments (options or paths), standard
-// output and error going to files.
+// output and error going to files; in English unless a test asks for another language.
 class CommandLine : public ::testing::Test {
   protected:
+    CommandLine() { test::SetEnvironment("POMU_LANG", "en"); }
+
     // `input` is what the program finds on its standard input.
     Finished Run(const std::vector<fs::path>& arguments, std::string_view input = {}) {
         const fs::path out = folder_ / "stdout.txt", err = folder_ / "stderr.txt";
@@ -56,11 +58,7 @@ class CommandLine : public ::testing::Test {
     std::string prefix_;  // POSIX: a command before the program's (another user, an environment)
 };
 
-// シナリオファイルが見つかりません in UTF-8
-const std::string kRecordNotFound =
-    "\xE3\x82\xB7\xE3\x83\x8A\xE3\x83\xAA\xE3\x82\xAA\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4"
-    "\xE3\x83\xAB\xE3\x81\x8C\xE8\xA6\x8B\xE3\x81\xA4\xE3\x81\x8B\xE3\x82\x8A\xE3\x81\xBE"
-    "\xE3\x81\x9B\xE3\x82\x93";
+const std::string kRecordNotFound = "Record file not found";
 
 TEST_F(CommandLine, UsageHelpAndVersion) {
     EXPECT_EQ(Run({}).exitCode, 2);
@@ -203,11 +201,8 @@ TEST_F(CommandLine, WritesReportsAndGoesOnAfterAFailure) {
     const Finished result =
         Run({folder_ / "RECORD01.BIN", folder_ / "RECORD02.BIN", folder_ / "RECORD03.BIN"});
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.err, "pomu-report: " + Utf8(folder_ / "RECORD02.BIN") +
-                              ": \xE3\x82\xB7\xE3\x83\x8A\xE3\x83\xAA\xE3\x82\xAA\xE3\x83\x95\xE3"
-                              "\x82\xA1\xE3\x82\xA4\xE3\x83\xAB\xE3\x81\x8C\xE8\xA6\x8B\xE3\x81\xA4"
-                              "\xE3\x81\x8B\xE3\x82\x8A\xE3\x81\xBE\xE3\x81\x9B\xE3\x82\x93"
-                              " (No such file or directory)\n");
+    EXPECT_EQ(result.err, "pomu-report: " + Utf8(folder_ / "RECORD02.BIN") + ": " +
+                              kRecordNotFound + " (No such file or directory)\n");
     EXPECT_EQ(ReadFile(folder_ / "RECORD01.DAT").substr(0, 9), "OP   \x95\xD2\x90\xAC");
     EXPECT_EQ(ReadFile(folder_ / "RECORD03.WPN").substr(0, 6), "OQ   2");
     EXPECT_TRUE(fs::exists(folder_ / "RECORD03.ZST"));
@@ -259,6 +254,63 @@ TEST_F(CommandLine, ViewPrintsTheWindowsTextsAsUtf8) {
     EXPECT_EQ(result.out.substr(blank + 2, 1 + second.size()), "\n" + second);
     EXPECT_EQ(std::count(result.out.begin(), result.out.end(), '\n'), 51);
 }
+
+// The messages speak the user's language, --lang or POMU_LANG above the system's; the reports
+// are the same bytes in every language.
+TEST_F(CommandLine, SpeaksTheLanguageAskedFor) {
+    RecordBuilder().OperationName("OP").Battle(2).WriteTo(folder_ / "RECORD01.BIN");
+    struct Asked {
+        const char* pomuLang;
+        std::vector<fs::path> options;
+        const char* notFound;
+    };
+    const Asked cases[] = {
+        {"ja", {}, "シナリオファイルが見つかりません"},
+        {"en", {}, "Record file not found"},
+        {"ja", {"--lang", "en"}, "Record file not found"},
+        {"en", {"--lang", "ja"}, "シナリオファイルが見つかりません"},
+    };
+    std::vector<std::string> reports;
+    for (const Asked& asked : cases) {
+        test::SetEnvironment("POMU_LANG", asked.pomuLang);
+        std::vector<fs::path> arguments = asked.options;
+        arguments.push_back(folder_ / "RECORD01.BIN");
+        arguments.push_back(folder_ / "RECORD07.BIN");
+        const Finished result = Run(arguments);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, "pomu-report: " + Utf8(folder_ / "RECORD07.BIN") + ": " +
+                                  asked.notFound + " (No such file or directory)\n");
+        std::string written;
+        for (const char* report : {"RECORD01.DAT", "RECORD01.WPN", "RECORD01.ZST"}) {
+            written += ReadFile(folder_ / report);
+        }
+        reports.push_back(written);
+    }
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), reports.front()), 4);
+}
+
+#ifndef _WIN32
+// Without --lang or POMU_LANG, the language of the user's locale (Japanese when it comes first).
+TEST_F(CommandLine, SpeaksTheLanguageOfTheLocale) {
+    const struct {
+        const char* environment;
+        const char* notFound;
+    } cases[] = {
+        {"LANG=ja_JP.UTF-8", "シナリオファイルが見つかりません"},
+        {"LANG=C", "Record file not found"},
+        {"LANG=en_US.UTF-8 LANGUAGE=fr:ja:en", "シナリオファイルが見つかりません"},
+        {"LANG=ja_JP.UTF-8 LC_ALL=en_US.UTF-8", "Record file not found"},
+    };
+    for (const auto& locale : cases) {
+        prefix_ = std::string("env -u POMU_LANG -u LANGUAGE -u LC_ALL -u LC_MESSAGES ") +
+                  locale.environment + " ";
+        const Finished result = Run({folder_ / "RECORD07.BIN"});
+        EXPECT_EQ(result.err, "pomu-report: " + Utf8(folder_ / "RECORD07.BIN") + ": " +
+                                  locale.notFound + " (No such file or directory)\n")
+            << locale.environment;
+    }
+}
+#endif
 
 #ifndef _WIN32
 TEST_F(CommandLine, AFifoNamedLikeARecordDoesNotHoldUpTheBatch) {

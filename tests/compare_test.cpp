@@ -98,10 +98,6 @@ std::set<Mark> MarksOf(const std::vector<RecordChange>& changes) {
     return marks;
 }
 
-std::string Summary(int items) {
-    return std::to_string(items) + std::string(compare_text::kChangedItems);
-}
-
 struct CellCase {
     const char* name;
     RecordBuilder newer;
@@ -120,7 +116,7 @@ TEST_P(ChangedCells, ShowOldAndNewAndCountOnce) {
     EXPECT_EQ(cell.older, BuildRecordView(Base().Image()).cells[c.row][c.column]);
     EXPECT_EQ(MarksOf(compare), (std::set<Mark>{{c.row, c.column}}));
     EXPECT_EQ(compare.changedItems, 1);
-    EXPECT_EQ(compare.summary, Summary(1));
+    EXPECT_EQ(SummaryText(compare.changedItems).source, compare_text::kChangedItems.source);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Compare, SameRecordsSayTheyAreTheSame) {
     const RecordCompare compare = CompareRecords(Base().Image(), Base().Image());
     EXPECT_EQ(compare.changedItems, 0);
-    EXPECT_EQ(compare.summary, compare_text::kSame);
+    EXPECT_EQ(SummaryText(compare.changedItems).source, compare_text::kSame.source);
     EXPECT_TRUE(MarksOf(compare).empty());
     EXPECT_EQ(compare.cells[4][1].shown, "5");
 }
@@ -170,10 +166,6 @@ TEST(Compare, BoxesAndStockSideBySide) {
     EXPECT_EQ(compare.stock[2].rows[3].newer, 2);
     EXPECT_FALSE(compare.stock[1].rows[0].changed);
     EXPECT_EQ(compare.changedItems, 5);
-    EXPECT_EQ(Cp932ToUtf8(compare.summary),
-              "5 \xE9\xA0\x85\xE7\x9B\xAE\xE3\x81\x8C\xE5\xA4\x89"
-              "\xE3\x82\x8F\xE3\x82\x8A\xE3\x81\xBE\xE3\x81\x97"
-              "\xE3\x81\x9F");  // 5 項目が変わりました
     EXPECT_EQ(SignedNumber(4 - 7), "-3");
     EXPECT_EQ(SignedNumber(3), "+3");
 }
@@ -201,7 +193,6 @@ TEST(Compare, MarksWhatDiffRecordsFindsOnGeneratedPairs) {
         const std::set<Mark> marks = MarksOf(compare);
         ASSERT_EQ(marks, MarksOf(DiffRecords(was, is))) << "pair " << pair;
         EXPECT_EQ(compare.changedItems, static_cast<int>(marks.size()));
-        EXPECT_EQ(compare.summary.empty(), false);
         for (const auto& row : compare.cells) {
             for (const ComparedCell& cell : row) {
                 if (cell.changed) {
@@ -220,8 +211,9 @@ TEST(Compare, PageGetsTheCompareViewByName) {
     newer.Levels(3, 6, 0, 0, 0).Stock(8925, 9).Comment("\x83\x65\x83\x58\x83\x67");  // テスト
     const RecordCompare compare = CompareRecords(Base().Image(), newer.Image());
     const Json page = Json::parse(web::CompareJson(Base().Bytes(), newer.Bytes()));
-    EXPECT_EQ(page["summary"], Cp932ToUtf8(compare.summary));
+    EXPECT_EQ(page["summary"], "3 項目が変わりました");
     EXPECT_EQ(page["changedItems"], 3);
+    EXPECT_EQ(compare.changedItems, 3);
     EXPECT_EQ(page["boxes"][2], (Json{{"older", ""},
                                       {"newer", "\xE3\x83\x86\xE3\x82\xB9\xE3\x83\x88"},
                                       {"changed", true}}));
@@ -250,8 +242,8 @@ TEST(Compare, PageFactsNameTheSizesAndTexts) {
               "\xE3\x81\x93\xE3\x81\xAE\xE8\xA8\x98\xE9\x8C\xB2\xE3\x81\xA8"
               "\xE6\xAF\x94\xE3\x81\xB9\xE3\x82\x8B");     // この記録と比べる
     EXPECT_EQ(facts["words"]["differs"], "\xE2\x89\xA0");  // ≠
-    EXPECT_EQ(facts["status"]["done"], Cp932ToUtf8(status_text::kDone));
-    EXPECT_EQ(facts["status"]["cannotClose"], Cp932ToUtf8(status_text::kCannotClose));
+    EXPECT_EQ(facts["status"]["done"], status_text::kDone.source);
+    EXPECT_EQ(facts["status"]["cannotClose"], status_text::kCannotClose.source);
 }
 
 // The page keeps with each version what its history lists (the items changed from the version

@@ -55,7 +55,7 @@ std::vector<nlohmann::json> ReportJson(const std::vector<std::filesystem::path>&
     std::string out;
     std::istringstream none;
     pomu::cli::RunReport(
-        arguments,
+        arguments, pomu::l10n::Language::kJapanese,
         [&out](pomu::Stream stream, std::string_view text) {
             if (stream == pomu::Stream::kOut) out += text;
         },

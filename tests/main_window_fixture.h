@@ -5,7 +5,10 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include "l10n/language.h"
+#include "ui/Desktop.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/path/PathText.h"
@@ -44,14 +47,17 @@ inline void ClickItem(const QString& name) {
 class MainWindowFixture {
   public:
     // Starts the window in `folder` (made, with its files, by the test), shown, its lists
-    // filled and followed on the disk.
-    void Start(const std::filesystem::path& folder) {
+    // filled and followed on the disk; in `language` as the program would speak it, else in the
+    // texts as written (Japanese).
+    void Start(const std::filesystem::path& folder,
+               std::optional<pomu::l10n::Language> language = std::nullopt) {
         previousFolder_ = QDir::currentPath();
         QDir::setCurrent(paths::FromPath(folder));
         int argc = 0;
         application_ = std::make_unique<vcl::TApplication>(argc, nullptr);
         application_->Initialize();
-        application_->SetTitle("ぽむッ！");
+        if (language) desktop::UseLanguage(*language);
+        application_->SetTitle(QCoreApplication::translate("main", "ぽむッ！"));
         application_->CreateForm(Form1);
         application_->CreateForm(Form2);
         // A busy test machine must not turn the file system's answers into late ones.

@@ -399,10 +399,7 @@ TEST_F(ReportRun, MissingRecordTouchesNoReport) {
     const Result result = WriteReports(PrepareFileNames(folder_ / "RECORD01.DAT"));
     EXPECT_EQ(result.outcome, Outcome::kRecordNotFound);
     EXPECT_EQ(result.reason, std::errc::no_such_file_or_directory);
-    EXPECT_EQ(StatusText(Outcome::kRecordNotFound),
-              "\x83V\x83i\x83\x8A\x83I\x83t\x83@\x83"
-              "C\x83\x8B\x82\xAA\x8C\xA9\x82\xC2"
-              "\x82\xA9\x82\xE8\x82\xDC\x82\xB9\x82\xF1");
+    EXPECT_EQ(StatusText(Outcome::kRecordNotFound).source, "シナリオファイルが見つかりません");
     EXPECT_EQ(ReadFile(folder_ / "RECORD01.DAT"), "old dat");
     EXPECT_FALSE(fs::exists(folder_ / "RECORD01.WPN"));
     EXPECT_FALSE(fs::exists(folder_ / "RECORD01.ZST"));

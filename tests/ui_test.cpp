@@ -185,7 +185,7 @@ class WindowTest : public QObject {
         ClickItem("RECORD01.BIN");
         QCOMPARE(Form1->Edit2->text(), U("月面降下作戦"));
         RecordBuilder().OperationName("SAVED AGAIN").WriteTo(*folder_ / "RECORD01.BIN");
-        Form1->SetStatusLine("marker");
+        Form1->SetStatusLineText(QStringLiteral("marker"));
         ClickItem("RECORD01.BIN");
         QCOMPARE(Form1->Edit2->text(), U("SAVED AGAIN"));
         QCOMPARE(Status(), QString());  // the path step's first act, as on every click
@@ -551,7 +551,7 @@ class WindowTest : public QObject {
 
     void listsFollowTheFolderAndKeepTheSelection() {
         ClickItem("RECORD02.BIN");
-        Form1->SetStatusLine("marker");
+        Form1->SetStatusLineText(QStringLiteral("marker"));
         auto* files = Form1->FileListBox1;
         RecordBuilder().WriteTo(*folder_ / "RECORD05.BIN");
         QTRY_COMPARE(files->count(), 3);
@@ -598,7 +598,7 @@ class WindowTest : public QObject {
         ClickItem("RECORD01.BIN");
         int clicks = 0;
         Form1->FileListBox1->OnClick = [&clicks] { ++clicks; };
-        Form1->SetStatusLine("marker");
+        Form1->SetStatusLineText(QStringLiteral("marker"));
         QTRY_VERIFY(Form1->FileSystem().WatchesAreSet());
         save("SAVED AGAIN");
         QTRY_COMPARE(Form1->Edit2->text(), U("SAVED AGAIN"));
@@ -804,7 +804,7 @@ class WindowTest : public QObject {
         auto* drives = Form1->DriveComboBox1;
         const QString shownDrive = drives->currentData().toString();
         drives->addItem(QStringLiteral("mount"), mount);
-        Form1->SetStatusLine("marker");
+        Form1->SetStatusLineText(QStringLiteral("marker"));
         Form1->FileSystem().SetPatience(std::chrono::milliseconds(40));
         drives->setCurrentIndex(drives->count() - 1);
         emit drives->activated(drives->count() - 1);
@@ -1334,7 +1334,7 @@ class WindowTest : public QObject {
     }
 
     void theWindowHasTheApplicationsIcon() {
-        desktop::BecomeDesktopApplication();
+        desktop::BecomeDesktopApplication(pomu::l10n::Language::kJapanese);
         desktop::GiveTheWindowsTheirIcon();
         QCOMPARE(QGuiApplication::desktopFileName(), U("org.pomu.Pomu"));
         QVERIFY(!QApplication::windowIcon().isNull());

@@ -9,6 +9,7 @@ shift
 runner=("$@")
 export QT_QPA_PLATFORM=xcb
 unset DISPLAY WAYLAND_DISPLAY
+export POMU_LANG=en  # the messages below in English, but where a check asks for Japanese
 passes=0 failures=0
 check() {  # what, expected exit status, pattern of the output, then the arguments
     local what=$1 status=$2 pattern=$3
@@ -38,6 +39,18 @@ check "--compare with a record that does not exist" 2 "no such file or folder" \
 check "--help tells of --history" 0 "--history" --help
 check "--history with two records" 2 "--history takes one record" --history /tmp /tmp
 check "--history with --compare" 2 "not both" --history --compare /tmp /tmp
+
+# The help and the messages in the language asked for, or the user's (Japanese where it comes
+# first: LANG on Linux, the user's display languages on Windows, which Wine takes from LANG).
+check "--lang ja" 0 "開くフォルダ" --lang ja --help
+check "--lang en" 0 "A folder to open" --lang en --help
+check "a wrong --lang" 2 "--lang takes ja or en" --lang fr --help
+POMU_LANG=ja check "POMU_LANG" 2 "そのようなファイルもフォルダもありません" /nonexistent/RECORD01.BIN
+POMU_LANG=ja check "--lang above POMU_LANG" 2 "no such file or folder" --lang en /nonexistent/x
+POMU_LANG='' LANG=ja_JP.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' \
+    check "a Japanese locale" 2 "そのようなファイルもフォルダもありません" /nonexistent/x
+POMU_LANG='' LANG=C.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' \
+    check "another locale" 2 "no such file or folder" /nonexistent/x
 
 # Given what exists, the window opens (offscreen, saving a screenshot once its lists are filled,
 # then ending). Names as bytes that are not UTF-8 exist only on POSIX systems.

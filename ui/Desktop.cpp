@@ -11,11 +11,13 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <system_error>
 #include <thread>
 
+#include "l10n/language.h"
 #include "reports/report_paths.h"
 #include "support/console.h"
 #include "ui/Arguments.h"
@@ -110,26 +112,35 @@ constexpr QtOption kQtOptions[] = {
     {"qmljsdebugger", "value", "Activates the QML/JS debugger on a port (port:1234[,block])."},
 };
 
-// pomu's options and Qt's, the latter shown only in the help of --help-all.
+// A text of the command line in the language of the program.
+QString Tr(const char* text) { return QCoreApplication::translate("pomu", text); }
+
+// pomu's options and Qt's, the latter shown only in the help of --help-all; the help in the
+// language of the translators installed.
 void AddOptions(QCommandLineParser& parser, bool showQtOptions) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("Shows Tessaline For WIN save records and writes their reports."));
+        Tr(QT_TRANSLATE_NOOP("pomu", "Shows Tessaline For WIN save records and writes their reports.")));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("PATH"),
-        QStringLiteral("A folder to open, or a record to open its folder with, the record "
-                       "selected and shown."),
+        Tr(QT_TRANSLATE_NOOP("pomu", "A folder to open, or a record to open its folder with, the "
+                                     "record selected and shown.")),
         QStringLiteral("[PATH]"));
     parser.addOption(QCommandLineOption(
         QStringLiteral("compare"),
-        QStringLiteral("pomu --compare OLD NEW: opens the compare window of two records, OLD "
-                       "the older, showing what changed from OLD to NEW.")));
+        Tr(QT_TRANSLATE_NOOP("pomu", "pomu --compare OLD NEW: opens the compare window of two "
+                                     "records, OLD the older, showing what changed from OLD to NEW."))));
     parser.addOption(QCommandLineOption(
         QStringLiteral("history"),
-        QStringLiteral("pomu --history RECORD: opens the history window of a record: every "
-                       "version of it that pomu has seen.")));
+        Tr(QT_TRANSLATE_NOOP("pomu", "pomu --history RECORD: opens the history window of a "
+                                     "record: every version of it that pomu has seen."))));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("lang"),
+        Tr(QT_TRANSLATE_NOOP("pomu", "Speaks LANGUAGE: ja (Japanese) or en (English); else the "
+                                     "language of POMU_LANG or the system's.")),
+        QStringLiteral("LANGUAGE")));
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name),
                                   QString::fromLatin1(qt.description));
@@ -141,10 +152,10 @@ void AddOptions(QCommandLineParser& parser, bool showQtOptions) {
 
 // What is wrong with the number of paths for the options given; empty when nothing is.
 QString WrongPathCount(bool compare, bool history, qsizetype paths) {
-    if (compare && history) return QStringLiteral("give --compare or --history, not both");
-    if (compare && paths != 2) return QStringLiteral("--compare takes two records, OLD and NEW");
-    if (history && paths != 1) return QStringLiteral("--history takes one record");
-    if (!compare && paths > 1) return QStringLiteral("give at most one PATH");
+    if (compare && history) return Tr(QT_TRANSLATE_NOOP("pomu", "give --compare or --history, not both"));
+    if (compare && paths != 2) return Tr(QT_TRANSLATE_NOOP("pomu", "--compare takes two records, OLD and NEW"));
+    if (history && paths != 1) return Tr(QT_TRANSLATE_NOOP("pomu", "--history takes one record"));
+    if (!compare && paths > 1) return Tr(QT_TRANSLATE_NOOP("pomu", "give at most one PATH"));
     return {};
 }
 
@@ -158,7 +169,8 @@ struct Given {
 Given FindGiven(const QString& path, bool recordOnly) {
     // Through the file system's own names: Qt's would lose a name that is not UTF-8.
     const std::filesystem::path given = paths::ToPath(path);
-    const QString missing = paths::ShownPath(given) + QStringLiteral(": no such file or folder");
+    const QString missing =
+        Tr(QT_TRANSLATE_NOOP("pomu", "%1: no such file or folder")).arg(paths::ShownPath(given));
     std::error_code error;
     const std::filesystem::path absolute =
         std::filesystem::absolute(given, error).lexically_normal();
@@ -166,7 +178,8 @@ Given FindGiven(const QString& path, bool recordOnly) {
     const std::optional<Examined> answer = ExamineInTime(absolute);  // none: not in time
     if (answer && !answer->existing) return {{}, missing};
     if (recordOnly && answer && answer->isFolder) {
-        return {{}, paths::ShownPath(given) + QStringLiteral(": a folder, not a record")};
+        return {{}, Tr(QT_TRANSLATE_NOOP("pomu", "%1: a folder, not a record"))
+                        .arg(paths::ShownPath(given))};
     }
     return {paths::FromPath(answer ? *answer->existing : absolute), {}};
 }
@@ -178,14 +191,26 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, StartRequest& start)
     QCoreApplication commandLine(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("pomu"));
     QCoreApplication::setApplicationVersion(QStringLiteral(POMU_VERSION));
-    QCommandLineParser parser;
-    AddOptions(parser, false);
+    const QStringList arguments = ProgramArguments(argc, argv);
     const auto wrong = [](const QString& message) {
         Print(pomu::Stream::kErr,
-              QStringLiteral("pomu: %1\nTry 'pomu --help' for more information.\n").arg(message));
+              Tr(QT_TRANSLATE_NOOP("pomu", "pomu: %1\nTry 'pomu --help' for more information.\n"))
+                  .arg(message));
         return 2;
     };
-    if (!parser.parse(ProgramArguments(argc, argv))) return wrong(parser.errorText());
+    // The language first, so that the help and the messages speak it.
+    QCommandLineParser language;
+    AddOptions(language, false);
+    const bool parsed = language.parse(arguments);
+    const QString asked = language.value(QStringLiteral("lang"));
+    start.language = pomu::l10n::UserLanguage(pomu::l10n::LanguageNamed(asked.toStdString()));
+    UseLanguage(start.language);
+    if (!asked.isEmpty() && !pomu::l10n::LanguageNamed(asked.toStdString())) {
+        return wrong(Tr(QT_TRANSLATE_NOOP("pomu", "--lang takes ja or en")));
+    }
+    QCommandLineParser parser;
+    AddOptions(parser, false);
+    if (!parsed || !parser.parse(arguments)) return wrong(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
         Print(pomu::Stream::kOut, parser.helpText());
         return 0;
@@ -224,16 +249,38 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, StartRequest& start)
     return std::nullopt;
 }
 
-void BecomeDesktopApplication() {
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
-    // Qt's own texts (the boxes' context menus, standard buttons) in Japanese, as the window is.
-    // The system's where it has them, else those built in (Windows).
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral("qtbase_ja"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-        translator->load(QStringLiteral("qtbase_ja"), QStringLiteral(":/translations"))) {
-        QCoreApplication::installTranslator(translator);
+void UseLanguage(pomu::l10n::Language language) {
+    QCoreApplication* application = QCoreApplication::instance();
+    // The language chosen before gives way.
+    for (QTranslator* before : application->findChildren<QTranslator*>(
+             QStringLiteral("pomu translator"), Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(before);
+        delete before;
     }
+    const QString code = QString::fromLatin1(pomu::l10n::CodeOf(language));
+    const auto install = [application](const std::function<bool(QTranslator&)>& load) {
+        auto* translator = new QTranslator(application);
+        translator->setObjectName(QStringLiteral("pomu translator"));
+        if (load(*translator)) {
+            QCoreApplication::installTranslator(translator);
+        } else {
+            delete translator;
+        }
+    };
+    // pomu's own texts, built in.
+    install([&code](QTranslator& t) { return t.load(QStringLiteral(":/i18n/pomu_") + code); });
+    // Qt's own texts (the boxes' context menus, standard buttons, the command line's help) in
+    // the same language: the system's where it has them, else those built in (Windows).
+    install([&code](QTranslator& t) {
+        const QString qtTexts = QStringLiteral("qtbase_") + code;
+        return t.load(qtTexts, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+               t.load(qtTexts, QStringLiteral(":/translations"));
+    });
+}
+
+void BecomeDesktopApplication(pomu::l10n::Language language) {
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    UseLanguage(language);
 }
 
 void GiveTheWindowsTheirIcon() {

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "l10n/language.h"
+
 namespace desktop {
 
 inline constexpr const char* kApplicationId = "org.pomu.Pomu";
@@ -18,14 +20,18 @@ struct StartRequest {
     QString path;                        // PATH: a folder or a record; empty when none was given
     QString compareOlder, compareNewer;  // --compare OLD NEW; empty when not given
     QString historyOf;                   // --history RECORD; empty when not given
+    pomu::l10n::Language language = pomu::l10n::Language::kJapanese;  // --lang, else the user's
 };
 
 // Reads the command line: an exit status when the program ends here (--help, --version, a wrong
 // command line), else nothing, with what to open in `start`.
 std::optional<int> AnswerCommandLine(int argc, char** argv, StartRequest& start);
 
-// The desktop entry's name, and Qt's own texts in Japanese where installed.
-void BecomeDesktopApplication();
+// pomu's texts and Qt's own in `language` from now on (in the application that exists).
+void UseLanguage(pomu::l10n::Language language);
+
+// The desktop entry's name, and the texts in `language`.
+void BecomeDesktopApplication(pomu::l10n::Language language);
 
 // The application's icon, from the icon theme and built in, on every window: looked up and
 // decoded after the main window's first paint, which does not need it.

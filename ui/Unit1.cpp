@@ -35,25 +35,25 @@ namespace {
 // clang-format off
 constexpr vcl::TControlLayout kLayout[] = {
     // name               left top  width height tab  caption or initial text, hint
-    {"DriveComboBox1",    8,   8,   145,  21,    3,   nullptr, "ふろっぺいを指定しないでね"},
-    {"DirectoryListBox1", 8,   40,  145,  97,    4,   nullptr, "此処は何処？"},
+    {"DriveComboBox1",    8,   8,   145,  21,    3,   nullptr, QT_TRANSLATE_NOOP("Form1", "ふろっぺいを指定しないでね")},
+    {"DirectoryListBox1", 8,   40,  145,  97,    4,   nullptr, QT_TRANSLATE_NOOP("Form1", "此処は何処？")},
     {"FileListBox1",      8,   144, 145,  321,   5,   nullptr,
-     "ＴＬｆｏｒＷＩＮ以外のファイルを指定しないでね"},
-    {"FilterComboBox1",   8,   472, 145,  23,    6,   nullptr, "変えて欲しくないな～"},
-    {"Edit2",             168, 8,   385,  23,    11,  " 作戦名", "作戦名を表示します"},
-    {"Edit3",             560, 8,   121,  21,    12,  "編成", "ターン数か編成かを表示します"},
-    {"Edit4",             168, 40,  513,  23,    13,  "コメント", "コメントを表示します"},
-    {"StringGrid1",       168, 80,  513,  385,   10,  nullptr, "展開イメージを表示します"},
-    {"Edit1",             168, 468, 513,  23,    9,   "処理状況", "処理状況を表示します"},
-    {"BitBtn2",           8,   504, 129,  25,    7,   "　　　ファイルに保存　　　　　",
-     "テキストファイルを生成します。"},
-    {"BitBtn3",           144, 504, 129,  25,    8,   "               ｷｬﾝｾﾙ                   ",
-     "一体何をキャンセルするのであろうか？"},
+     QT_TRANSLATE_NOOP("Form1", "ＴＬｆｏｒＷＩＮ以外のファイルを指定しないでね")},
+    {"FilterComboBox1",   8,   472, 145,  23,    6,   nullptr, QT_TRANSLATE_NOOP("Form1", "変えて欲しくないな～")},
+    {"Edit2",             168, 8,   385,  23,    11,  QT_TRANSLATE_NOOP("Form1", " 作戦名"), QT_TRANSLATE_NOOP("Form1", "作戦名を表示します")},
+    {"Edit3",             560, 8,   121,  21,    12,  QT_TRANSLATE_NOOP("Form1", "編成"), QT_TRANSLATE_NOOP("Form1", "ターン数か編成かを表示します")},
+    {"Edit4",             168, 40,  513,  23,    13,  QT_TRANSLATE_NOOP("Form1", "コメント"), QT_TRANSLATE_NOOP("Form1", "コメントを表示します")},
+    {"StringGrid1",       168, 80,  513,  385,   10,  nullptr, QT_TRANSLATE_NOOP("Form1", "展開イメージを表示します")},
+    {"Edit1",             168, 468, 513,  23,    9,   QT_TRANSLATE_NOOP("Form1", "処理状況"), QT_TRANSLATE_NOOP("Form1", "処理状況を表示します")},
+    {"BitBtn2",           8,   504, 129,  25,    7,   QT_TRANSLATE_NOOP("Form1", "　　　ファイルに保存　　　　　"),
+     QT_TRANSLATE_NOOP("Form1", "テキストファイルを生成します。")},
+    {"BitBtn3",           144, 504, 129,  25,    8,   QT_TRANSLATE_NOOP("Form1", "               ｷｬﾝｾﾙ                   "),
+     QT_TRANSLATE_NOOP("Form1", "一体何をキャンセルするのであろうか？")},
     {"Button2",           280, 504, 129,  25,    2,   "PASSWORD",
-     "パスワードを入力したいんですかぁ～？"},
-    {"Button1",           416, 504, 129,  25,    1,   "自爆", "ポチッとな"},
-    {"BitBtn1",           552, 504, 129,  25,    0,   "      終了します          ",
-     "終了しちゃいますよ～  いいんですかぁ～？"},
+     QT_TRANSLATE_NOOP("Form1", "パスワードを入力したいんですかぁ～？")},
+    {"Button1",           416, 504, 129,  25,    1,   QT_TRANSLATE_NOOP("Form1", "自爆"), QT_TRANSLATE_NOOP("Form1", "ポチッとな")},
+    {"BitBtn1",           552, 504, 129,  25,    0,   QT_TRANSLATE_NOOP("Form1", "      終了します          "),
+     QT_TRANSLATE_NOOP("Form1", "終了しちゃいますよ～  いいんですかぁ～？")},
 };
 // clang-format on
 
@@ -62,26 +62,28 @@ QString RecordMask() {
     return QString::fromLatin1(pomu::kRecordNameGlob.data(),
                                static_cast<qsizetype>(pomu::kRecordNameGlob.size()));
 }
-QString Filter() { return "TL1 For WIN |" + RecordMask() + "|すべてのﾌｧｲﾙ (*.*)|*.*"; }
+QString Filter() {
+    return "TL1 For WIN |" + RecordMask() + "|" + TForm1::tr("すべてのﾌｧｲﾙ (*.*)") + "|*.*";
+}
 
 // What assistive technology says of each control: what it is, and what it does. The hints of
 // the layout are jokes more often than not.
 // clang-format off
 constexpr vcl::TAccessibleText kAccessible[] = {
-    {"DriveComboBox1",    "ドライブ",         "ドライブを選びます"},
-    {"DirectoryListBox1", "フォルダ",         "フォルダを選びます。ダブルクリックかEnterで開きます"},
-    {"FileListBox1",      "記録ファイル",     "クリックで記録を表示し、ダブルクリックかEnterでテキストファイルを生成します"},
-    {"FilterComboBox1",   "ファイルの種類",   "一覧に出すファイルの種類を選びます"},
-    {"Edit2",             "作戦名",           "作戦名を表示します"},
-    {"Edit3",             "ターン",           "ターン数か編成かを表示します"},
-    {"Edit4",             "コメント",         "コメントを表示します"},
-    {"StringGrid1",       "キャラクター一覧", "キャラクターごとの能力のレベル、ローダーと武器を表示します"},
-    {"Edit1",             "処理状況",         "処理状況を表示します"},
-    {"BitBtn2",           "ファイルに保存",   "テキストファイルを生成します"},
-    {"BitBtn3",           "ｷｬﾝｾﾙ",            "何もしません"},
-    {"Button2",           "PASSWORD",         "パスワードを入力する画面を開きます"},
-    {"Button1",           "自爆",             "何もしません"},
-    {"BitBtn1",           "終了します",       "プログラムを終了します"},
+    {"DriveComboBox1",    QT_TRANSLATE_NOOP("Form1", "ドライブ"),         QT_TRANSLATE_NOOP("Form1", "ドライブを選びます")},
+    {"DirectoryListBox1", QT_TRANSLATE_NOOP("Form1", "フォルダ"),         QT_TRANSLATE_NOOP("Form1", "フォルダを選びます。ダブルクリックかEnterで開きます")},
+    {"FileListBox1",      QT_TRANSLATE_NOOP("Form1", "記録ファイル"),     QT_TRANSLATE_NOOP("Form1", "クリックで記録を表示し、ダブルクリックかEnterでテキストファイルを生成します")},
+    {"FilterComboBox1",   QT_TRANSLATE_NOOP("Form1", "ファイルの種類"),   QT_TRANSLATE_NOOP("Form1", "一覧に出すファイルの種類を選びます")},
+    {"Edit2",             QT_TRANSLATE_NOOP("Form1", "作戦名"),           QT_TRANSLATE_NOOP("Form1", "作戦名を表示します")},
+    {"Edit3",             QT_TRANSLATE_NOOP("Form1", "ターン"),           QT_TRANSLATE_NOOP("Form1", "ターン数か編成かを表示します")},
+    {"Edit4",             QT_TRANSLATE_NOOP("Form1", "コメント"),         QT_TRANSLATE_NOOP("Form1", "コメントを表示します")},
+    {"StringGrid1",       QT_TRANSLATE_NOOP("Form1", "キャラクター一覧"), QT_TRANSLATE_NOOP("Form1", "キャラクターごとの能力のレベル、ローダーと武器を表示します")},
+    {"Edit1",             QT_TRANSLATE_NOOP("Form1", "処理状況"),         QT_TRANSLATE_NOOP("Form1", "処理状況を表示します")},
+    {"BitBtn2",           QT_TRANSLATE_NOOP("Form1", "ファイルに保存"),   QT_TRANSLATE_NOOP("Form1", "テキストファイルを生成します")},
+    {"BitBtn3",           QT_TRANSLATE_NOOP("Form1", "ｷｬﾝｾﾙ"),            QT_TRANSLATE_NOOP("Form1", "何もしません")},
+    {"Button2",           "PASSWORD",         QT_TRANSLATE_NOOP("Form1", "パスワードを入力する画面を開きます")},
+    {"Button1",           QT_TRANSLATE_NOOP("Form1", "自爆"),             QT_TRANSLATE_NOOP("Form1", "何もしません")},
+    {"BitBtn1",           QT_TRANSLATE_NOOP("Form1", "終了します"),       QT_TRANSLATE_NOOP("Form1", "プログラムを終了します")},
 };
 // clang-format on
 
@@ -102,7 +104,7 @@ Control* Place(Control* control, const vcl::TControlLayout& layout) {
     vcl::ApplyLayout(control, layout);
     if constexpr (std::is_base_of_v<QLineEdit, Control> ||
                   std::is_base_of_v<QAbstractButton, Control>) {
-        if (layout.text != nullptr) control->setText(QString::fromUtf8(layout.text));
+        if (layout.text != nullptr) control->setText(vcl::FormText(control->window(), layout.text));
     }
     // Drops anywhere on the window reach the window, not the control under the mouse.
     control->setAcceptDrops(false);
@@ -113,7 +115,7 @@ Control* Place(Control* control, const vcl::TControlLayout& layout) {
 
 TForm1::TForm1() {
     setObjectName(QStringLiteral("Form1"));
-    SetCaption("Tessaline For WIN のデータを解析するやつ");
+    setWindowTitle(tr("Tessaline For WIN のデータを解析するやつ"));
     SetBounds(178, 171, 704, 566);
     // System menu and close box only: no minimise or maximise box.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -156,7 +158,7 @@ TForm1::TForm1() {
     vcl::SetAccessibleTexts(this, kAccessible);
 
     history_.OnMovedAside = [this](const QString& aside) {
-        SetStatusLineText(vcl::FromShiftJis(pomu::history_text::kMovedAside) +
+        SetStatusLineText(vcl::Translated(pomu::history_text::kMovedAside) +
                           QDir::toNativeSeparators(aside));
     };
     DirectoryListBox1->OnNotAnswering = [this](const QString& folder) { SayNotAnswering(folder); };
@@ -183,7 +185,7 @@ void TForm1::FormCreate() {
     setAcceptDrops(true);
 }
 
-void TForm1::SetStatusLine(std::string_view shiftJis) { StatusLine()->SetShiftJisText(shiftJis); }
+void TForm1::SetStatusLine(pomu::l10n::Text text) { SetStatusLineText(vcl::Translated(text)); }
 
 void TForm1::SetStatusLineText(const QString& text) { StatusLine()->SetShownText(text); }
 
@@ -263,7 +265,7 @@ std::function<pomu::ReportPaths()> TForm1::PathStepFor(const std::filesystem::pa
 
 void TForm1::FileListBox1Click() {
     const std::filesystem::path chosen = FileListBox1->FileName();
-    SetStatusLine("");  // the path step's first act
+    SetStatusLineText({});  // the path step's first act
     viewing_ = true;
     files_->Run<RecordRead>(
         this, OnRecord("view", chosen, views_.Take()),
@@ -294,15 +296,15 @@ void TForm1::FileListBox1ContextMenu(int row, QPoint at) {
     const QString shown = recordOnShow_.File();
     const QString other = same(item, shown) ? shownBefore_ : shown;
     QMenu menu(this);
-    QAction* compare = menu.addAction(vcl::FromShiftJis(pomu::compare_text::kCompareWith));
+    QAction* compare = menu.addAction(vcl::Translated(pomu::compare_text::kCompareWith));
     compare->setEnabled(!other.isEmpty() && !same(other, item));
     menu.addSeparator();
-    QAction* history = menu.addAction(vcl::FromShiftJis(pomu::history_text::kShowHistory));
-    QAction* growth = menu.addAction(vcl::FromShiftJis(pomu::history_text::kShowGrowth));
-    QAction* keep = menu.addAction(vcl::FromShiftJis(pomu::history_text::kKeepHistory));
+    QAction* history = menu.addAction(vcl::Translated(pomu::history_text::kShowHistory));
+    QAction* growth = menu.addAction(vcl::Translated(pomu::history_text::kShowGrowth));
+    QAction* keep = menu.addAction(vcl::Translated(pomu::history_text::kKeepHistory));
     keep->setCheckable(true);
     keep->setChecked(history_.Recording());
-    QAction* forget = menu.addAction(vcl::FromShiftJis(pomu::history_text::kForgetHistory));
+    QAction* forget = menu.addAction(vcl::Translated(pomu::history_text::kForgetHistory));
     const QAction* chosen = menu.exec(at);
     if (chosen == keep) history_.SetRecording(keep->isChecked());
     if (chosen == forget) ForgetHistoryOf(item);
@@ -333,14 +335,14 @@ TForm5* TForm1::ShowGrowthOf(const QString& record) {
 
 void TForm1::ForgetHistoryOf(const QString& record) {
     namespace text = pomu::history_text;
-    QMessageBox box(QMessageBox::Question, vcl::FromShiftJis(text::kForgetTitle),
-                    vcl::FromShiftJis(text::kForgetQuestion), QMessageBox::NoButton, this);
+    QMessageBox box(QMessageBox::Question, vcl::Translated(text::kForgetTitle),
+                    vcl::Translated(text::kForgetQuestion), QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("ForgetHistory"));
     const QAbstractButton* thisRecord =
-        box.addButton(vcl::FromShiftJis(text::kForgetThisRecord), QMessageBox::AcceptRole);
+        box.addButton(vcl::Translated(text::kForgetThisRecord), QMessageBox::AcceptRole);
     const QAbstractButton* all =
-        box.addButton(vcl::FromShiftJis(text::kForgetAll), QMessageBox::DestructiveRole);
-    box.setDefaultButton(box.addButton(vcl::FromShiftJis(text::kCancel), QMessageBox::RejectRole));
+        box.addButton(vcl::Translated(text::kForgetAll), QMessageBox::DestructiveRole);
+    box.setDefaultButton(box.addButton(vcl::Translated(text::kCancel), QMessageBox::RejectRole));
     box.exec();
     if (box.clickedButton() == thisRecord) history_.Forget(record);
     if (box.clickedButton() == all) history_.ForgetAll();
@@ -376,7 +378,7 @@ void TForm1::ReadRecordOnShowAgain() {
 
 void TForm1::BitBtn2Click() {
     const std::filesystem::path chosen = FileListBox1->FileName();
-    SetStatusLine("");
+    SetStatusLineText({});
     SetStatusLine(pomu::status_text::kStarting);
     WriteReportsFor(chosen, true);
 }
@@ -459,20 +461,21 @@ bool TForm1::Busy() const {
            DirectoryListBox1->Reading() || FileListBox1->Reading();
 }
 
+QString TForm1::NotAnswering() { return tr("フォルダが応答しません: "); }
+
 void TForm1::SayNotAnswering(const QString& folder) {
     // The selectors agree with the lists, which show the folder before (if any).
     if (const QString shown = DirectoryListBox1->Directory(); !shown.isEmpty()) {
         DriveComboBox1->SelectDriveOf(shown);
     }
     if (!beforeNotAnswering_) beforeNotAnswering_ = Edit1->text();
-    SetStatusLineText(QStringLiteral("フォルダが応答しません: ") +
-                      QDir::toNativeSeparators(folder));
+    SetStatusLineText(NotAnswering() + QDir::toNativeSeparators(folder));
 }
 
 void TForm1::SayAnsweringAgain() {
     const auto before = std::exchange(beforeNotAnswering_, std::nullopt);
     // Unless something else has been said since.
-    if (before && Edit1->text().startsWith(QStringLiteral("フォルダが応答しません"))) {
+    if (before && Edit1->text().startsWith(NotAnswering())) {
         SetStatusLineText(*before);
     }
     if (const QString shown = DirectoryListBox1->Directory(); !shown.isEmpty()) {
@@ -491,7 +494,7 @@ void TForm1::ListStartFolder() {
 void TForm1::StartInHomeFolder(const std::string& why) {
     DirectoryListBox1->SetDirectory(QDir::homePath());
     DriveComboBox1->SelectDriveOf(QDir::homePath());
-    SetStatusLineText(QString::fromUtf8(why) + QStringLiteral(": ホームフォルダで始めます"));
+    SetStatusLineText(tr("%1: ホームフォルダで始めます").arg(QString::fromUtf8(why)));
 }
 
 void TForm1::Button2Click() {
@@ -504,7 +507,7 @@ void TForm1::Button2Click() {
 
 void TForm1::WMDropFiles(const QList<QUrl>& items) {
     if (items.size() != 1 || !items.front().isLocalFile()) return;
-    SetStatusLine("");
+    SetStatusLineText({});
     WriteReportsFor(paths::ToPath(items.front().toLocalFile()), false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPoint>
 #include <QUrl>
@@ -30,6 +31,8 @@ class TForm4;
 class TForm5;
 
 class TForm1 : public vcl::TForm {
+    Q_DECLARE_TR_FUNCTIONS(Form1)
+
   public:
     TForm1();
 
@@ -85,9 +88,9 @@ class TForm1 : public vcl::TForm {
     // The record view of a loaded record: 0 when shown; 1 when it could not be opened (nothing
     // given), which the status line then says, the view keeping what it showed.
     int ShowRecord(const pomu::Expected<pomu::RecordImage>& image);
-    // Replace the whole text of the status line: with the core's texts (Shift-JIS bytes), or
-    // with the window's own. Nothing else writes it.
-    void SetStatusLine(std::string_view shiftJis);
+    // Replace the whole text of the status line: with the core's texts, or with the window's
+    // own, in the language of the window. Nothing else writes it.
+    void SetStatusLine(pomu::l10n::Text text);
     void SetStatusLineText(const QString& text);
     // Opens a folder, or a record's folder with the record selected and shown as if clicked
     // (every file listed when its name is not that of a record) and the focus on the file list.
@@ -134,7 +137,8 @@ class TForm1 : public vcl::TForm {
     void StartInHomeFolder(const std::string& why);
     // Opens what Open was given, once it is known whether it is a folder.
     void OpenExamined(const std::filesystem::path& given, bool isFolder);
-    // The status line while a folder asked for does not answer, and again after.
+    // "フォルダが応答しません: " in the language of the window, before the folder.
+    static QString NotAnswering();
     void SayNotAnswering(const QString& folder);
     void SayAnsweringAgain();
     // The path step, with what the file list knows of the record's folder.

@@ -8,10 +8,10 @@ namespace {
 // clang-format off
 constexpr vcl::TControlLayout kLayout[] = {
     // name        left top width height tab  caption                                        hint
-    {"MaskEdit1",  8,  8,  417,  23,   0,   nullptr, "パスワードを教えてください"},
+    {"MaskEdit1",  8,  8,  417,  23,   0,   nullptr, QT_TRANSLATE_NOOP("Form2", "パスワードを教えてください")},
     {"BitBtn1",    8,  40, 417,  25,   1,
-     "　　　　　　　　　　　　　　パスワードの入力はお済でしょうか？　　　　　　　　　　　　　　　　",
-     "パスワードを入力してからクリックしてください？"},
+     QT_TRANSLATE_NOOP("Form2", "　　　　　　　　　　　　　　パスワードの入力はお済でしょうか？　　　　　　　　　　　　　　　　"),
+     QT_TRANSLATE_NOOP("Form2", "パスワードを入力してからクリックしてください？")},
 };
 // clang-format on
 
@@ -30,13 +30,13 @@ TForm2::TForm2() {
 
     BitBtn1 = new vcl::TBitBtn(this);
     vcl::ApplyLayout(BitBtn1, kLayout[1]);
-    BitBtn1->setText(QString::fromUtf8(kLayout[1].text));
+    BitBtn1->setText(vcl::FormText(this, kLayout[1].text));
     BitBtn1->SetKind(vcl::bkClose);
 
-    MaskEdit1->setAccessibleName(QStringLiteral("パスワード"));
-    MaskEdit1->setAccessibleDescription(QString::fromUtf8(kLayout[0].hint));
+    MaskEdit1->setAccessibleName(tr("パスワード"));
+    MaskEdit1->setAccessibleDescription(vcl::FormText(this, kLayout[0].hint));
     BitBtn1->setAccessibleName(BitBtn1->text().trimmed());  // without its padding spaces
-    BitBtn1->setAccessibleDescription(QStringLiteral("画面を閉じます"));
+    BitBtn1->setAccessibleDescription(tr("画面を閉じます"));
     setTabOrder(MaskEdit1, BitBtn1);
     MaskEdit1->setFocus();
 }

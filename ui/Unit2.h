@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include "ui/vcl/Forms.h"
 #include "ui/vcl/StdCtrls.h"
 
 // The password dialog: one masked text box and a button that closes the dialog. The text is
 // never examined.
 class TForm2 : public vcl::TForm {
+    Q_DECLARE_TR_FUNCTIONS(Form2)
+
   public:
     TForm2();
 

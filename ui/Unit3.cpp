@@ -47,25 +47,25 @@ constexpr vcl::TControlLayout kLayout[] = {
 // named by the text it shows.
 // clang-format off
 constexpr vcl::TAccessibleText kAccessible[] = {
-    {"OlderHeading",  nullptr,              "古い記録のファイル名を表示します"},
-    {"NewerHeading",  nullptr,              "新しい記録のファイル名を表示します"},
-    {"BoxLabel0",     nullptr,              "右の二つの欄は二つの記録の作戦名です"},
-    {"OlderBox0",     "古い記録 作戦名",    "古い記録の作戦名を表示します"},
-    {"BoxSign0",      nullptr,              "二つの記録の作戦名が違えば≠、同じなら＝を表示します"},
-    {"NewerBox0",     "新しい記録 作戦名",  "新しい記録の作戦名を表示します"},
-    {"BoxLabel1",     nullptr,              "右の二つの欄は二つの記録のターン数か編成かです"},
-    {"OlderBox1",     "古い記録 ターン",    "古い記録のターン数か編成かを表示します"},
-    {"BoxSign1",      nullptr,              "二つの記録のターン数か編成かが違えば≠、同じなら＝を表示します"},
-    {"NewerBox1",     "新しい記録 ターン",  "新しい記録のターン数か編成かを表示します"},
-    {"BoxLabel2",     nullptr,              "右の二つの欄は二つの記録のコメントです"},
-    {"OlderBox2",     "古い記録 コメント",  "古い記録のコメントを表示します"},
-    {"BoxSign2",      nullptr,              "二つの記録のコメントが違えば≠、同じなら＝を表示します"},
-    {"NewerBox2",     "新しい記録 コメント", "新しい記録のコメントを表示します"},
-    {"Summary",       "比較の結果",         "変わった項目の数を表示します"},
-    {"SwapButton",    "新旧を入れ替える",   "古い記録と新しい記録を入れ替えて比べ直します"},
-    {"CharacterGrid", "キャラクターの比較", "キャラクターごとの能力のレベル、ローダーと武器を表示します。変わったところは古い値と新しい値を矢印でつないで表示します"},
-    {"StockGrid",     "在庫の比較",         "武器、ローダー、航空機の在庫の数を、古い記録、新しい記録とその差で表示します"},
-    {"CloseButton",   "閉じる",             "この画面を閉じます"},
+    {"OlderHeading",  nullptr,              QT_TRANSLATE_NOOP("Form3", "古い記録のファイル名を表示します")},
+    {"NewerHeading",  nullptr,              QT_TRANSLATE_NOOP("Form3", "新しい記録のファイル名を表示します")},
+    {"BoxLabel0",     nullptr,              QT_TRANSLATE_NOOP("Form3", "右の二つの欄は二つの記録の作戦名です")},
+    {"OlderBox0",     QT_TRANSLATE_NOOP("Form3", "古い記録 作戦名"),    QT_TRANSLATE_NOOP("Form3", "古い記録の作戦名を表示します")},
+    {"BoxSign0",      nullptr,              QT_TRANSLATE_NOOP("Form3", "二つの記録の作戦名が違えば≠、同じなら＝を表示します")},
+    {"NewerBox0",     QT_TRANSLATE_NOOP("Form3", "新しい記録 作戦名"),  QT_TRANSLATE_NOOP("Form3", "新しい記録の作戦名を表示します")},
+    {"BoxLabel1",     nullptr,              QT_TRANSLATE_NOOP("Form3", "右の二つの欄は二つの記録のターン数か編成かです")},
+    {"OlderBox1",     QT_TRANSLATE_NOOP("Form3", "古い記録 ターン"),    QT_TRANSLATE_NOOP("Form3", "古い記録のターン数か編成かを表示します")},
+    {"BoxSign1",      nullptr,              QT_TRANSLATE_NOOP("Form3", "二つの記録のターン数か編成かが違えば≠、同じなら＝を表示します")},
+    {"NewerBox1",     QT_TRANSLATE_NOOP("Form3", "新しい記録 ターン"),  QT_TRANSLATE_NOOP("Form3", "新しい記録のターン数か編成かを表示します")},
+    {"BoxLabel2",     nullptr,              QT_TRANSLATE_NOOP("Form3", "右の二つの欄は二つの記録のコメントです")},
+    {"OlderBox2",     QT_TRANSLATE_NOOP("Form3", "古い記録 コメント"),  QT_TRANSLATE_NOOP("Form3", "古い記録のコメントを表示します")},
+    {"BoxSign2",      nullptr,              QT_TRANSLATE_NOOP("Form3", "二つの記録のコメントが違えば≠、同じなら＝を表示します")},
+    {"NewerBox2",     QT_TRANSLATE_NOOP("Form3", "新しい記録 コメント"), QT_TRANSLATE_NOOP("Form3", "新しい記録のコメントを表示します")},
+    {"Summary",       QT_TRANSLATE_NOOP("Form3", "比較の結果"),         QT_TRANSLATE_NOOP("Form3", "変わった項目の数を表示します")},
+    {"SwapButton",    QT_TRANSLATE_NOOP("Form3", "新旧を入れ替える"),   QT_TRANSLATE_NOOP("Form3", "古い記録と新しい記録を入れ替えて比べ直します")},
+    {"CharacterGrid", QT_TRANSLATE_NOOP("Form3", "キャラクターの比較"), QT_TRANSLATE_NOOP("Form3", "キャラクターごとの能力のレベル、ローダーと武器を表示します。変わったところは古い値と新しい値を矢印でつないで表示します")},
+    {"StockGrid",     QT_TRANSLATE_NOOP("Form3", "在庫の比較"),         QT_TRANSLATE_NOOP("Form3", "武器、ローダー、航空機の在庫の数を、古い記録、新しい記録とその差で表示します")},
+    {"CloseButton",   QT_TRANSLATE_NOOP("Form3", "閉じる"),             QT_TRANSLATE_NOOP("Form3", "この画面を閉じます")},
 };
 // clang-format on
 
@@ -88,6 +88,7 @@ constexpr BoxRowLayout kBoxRows[] = {
     {&LayoutOf("BoxLabel2"), &LayoutOf("OlderBox2"), &LayoutOf("BoxSign2"), &LayoutOf("NewerBox2")},
 };
 
+// A text of the records, Shift-JIS.
 QString Text(std::string_view shiftJis) { return vcl::FromShiftJis(shiftJis); }
 
 // Two records read for the compare, off the window's thread.
@@ -116,18 +117,18 @@ int StockRows() {
 TForm3::TForm3(QWidget* parent, std::shared_ptr<disk::FileSystem> files)
     : vcl::TForm(parent), files_(std::move(files)) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(Text(words::kTitle));
+    setWindowTitle(vcl::Translated(words::kTitle));
     SetBounds(120, 40, 1042, 813);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
     OlderHeading = vcl::Placed(new QLabel(this), LayoutOf("OlderHeading"));
     NewerHeading = vcl::Placed(new QLabel(this), LayoutOf("NewerHeading"));
-    const std::string_view labels[] = {words::kOperationLabel, words::kTurnLabel,
+    const pomu::l10n::Text labels[] = {words::kOperationLabel, words::kTurnLabel,
                                        words::kCommentLabel};
     for (int box = 0; box < 3; ++box) {
         const BoxRowLayout& row = kBoxRows[box];
-        BoxLabels[box] = vcl::Placed(new QLabel(Text(labels[box]), this), *row.label);
+        BoxLabels[box] = vcl::Placed(new QLabel(vcl::Translated(labels[box]), this), *row.label);
         OlderBoxes[box] = vcl::Placed(new vcl::TEdit(this), *row.older);
         BoxSigns[box] = vcl::Placed(new QLabel(this), *row.sign);
         BoxSigns[box]->setAlignment(Qt::AlignCenter);
@@ -136,7 +137,7 @@ TForm3::TForm3(QWidget* parent, std::shared_ptr<disk::FileSystem> files)
     }
     Summary = vcl::Placed(new vcl::TStatusLine(this), LayoutOf("Summary"));
     SwapButton = vcl::Placed(new vcl::TButton(this), LayoutOf("SwapButton"));
-    SwapButton->setText(Text(words::kSwap));
+    SwapButton->setText(vcl::Translated(words::kSwap));
     CharacterGrid = vcl::Placed(new vcl::TStringGrid(this, pomu::kGridColumns, pomu::kGridRows),
                                 LayoutOf("CharacterGrid"));
     StockGrid =
@@ -145,11 +146,13 @@ TForm3::TForm3(QWidget* parent, std::shared_ptr<disk::FileSystem> files)
         grid->SetDefaultCellSize(40, 24);
         grid->SetTextRoom(12, 6);
     }
-    const std::string_view headings[] = {words::kItem, words::kOldColumn, words::kNewColumn,
+    const pomu::l10n::Text headings[] = {words::kItem, words::kOldColumn, words::kNewColumn,
                                          words::kDifference};
-    for (int col = 0; col < kStockColumns; ++col) StockGrid->SetCell(col, 0, headings[col]);
+    for (int col = 0; col < kStockColumns; ++col) {
+        StockGrid->SetShownCell(col, 0, vcl::Translated(headings[col]));
+    }
     CloseButton = vcl::Placed(new vcl::TBitBtn(this), LayoutOf("CloseButton"));
-    CloseButton->setText(Text(words::kClose));
+    CloseButton->setText(vcl::Translated(words::kClose));
     CloseButton->SetKind(vcl::bkClose);
     SetCancelButton(CloseButton);  // Esc closes the window
     SwapButton->OnClick = [this] { SwapButtonClick(); };
@@ -207,7 +210,7 @@ void TForm3::ReadRecords() {
                 newer_ = *read.newer;
                 ShowCompare();
             } else if (!older_ || !newer_) {
-                Summary->SetShiftJisText(pomu::StatusText(pomu::Outcome::kRecordNotFound));
+                Summary->SetShownText(vcl::Translated(pomu::StatusText(pomu::Outcome::kRecordNotFound)));
             }
             // A record that cannot be read just now (being replaced) is read at its next change.
         });
@@ -227,23 +230,24 @@ void TForm3::SwapButtonClick() {
 }
 
 void TForm3::ShowTitles() {
-    OlderHeading->setText(Text(words::kOlder) + QStringLiteral("  ") + olderTitle_);
-    NewerHeading->setText(Text(words::kNewer) + QStringLiteral("  ") + newerTitle_);
+    OlderHeading->setText(vcl::Translated(words::kOlder) + QStringLiteral("  ") + olderTitle_);
+    NewerHeading->setText(vcl::Translated(words::kNewer) + QStringLiteral("  ") + newerTitle_);
     OlderHeading->setToolTip(olderTip_);
     NewerHeading->setToolTip(newerTip_);
 }
 
 void TForm3::ShowCompare() {
     const pomu::RecordCompare compare = pomu::CompareRecords(*older_, *newer_);
-    Summary->SetShiftJisText(compare.summary);
-    const QString wasPrefix = Text(words::kOlder) + QStringLiteral(": ");
+    Summary->SetShownText(
+        vcl::Translated(pomu::SummaryText(compare.changedItems)).arg(compare.changedItems));
+    const QString wasPrefix = vcl::Translated(words::kOlder) + QStringLiteral(": ");
     const pomu::ComparedText* boxes[] = {&compare.operationName, &compare.turnOrFormation,
                                          &compare.comment};
     for (int box = 0; box < 3; ++box) {
         const pomu::ComparedText& text = *boxes[box];
         OlderBoxes[box]->SetShiftJisText(text.older);
         NewerBoxes[box]->SetShiftJisText(text.newer);
-        BoxSigns[box]->setText(Text(text.changed ? words::kDiffers : words::kEqual));
+        BoxSigns[box]->setText(QString::fromUtf8(text.changed ? words::kDiffers : words::kEqual));
         QPalette colours = palette();
         if (text.changed) {
             colours.setColor(QPalette::Base, vcl::MarkColour());

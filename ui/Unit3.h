@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QString>
 #include <array>
@@ -16,6 +17,8 @@
 // modal, reads its records off the window's thread, and reads them again when either is
 // written; the user swaps which one is the older.
 class TForm3 : public vcl::TForm {
+    Q_DECLARE_TR_FUNCTIONS(Form3)
+
   public:
     // `files`: the file-system work of the window it was opened from, else its own.
     explicit TForm3(QWidget* parent = nullptr,

@@ -48,16 +48,16 @@ constexpr vcl::TControlLayout kLayout[] = {
 // named by the text it shows.
 // clang-format off
 constexpr vcl::TAccessibleText kAccessible[] = {
-    {"SlotHeading",   nullptr,              "履歴を表示している記録のファイル名を表示します"},
-    {"VersionGrid",   "記録した版",         "記録した版を新しい順に表示します。一つ選ぶとその内容を、二つ選ぶと比べられます"},
-    {"Summary",       "履歴の状態",         "記録した版の数か、履歴が使えない理由を表示します"},
-    {"CompareButton", "二つを比べる",       "選んだ二つの版を、古い版から新しい版へ比べます"},
-    {"ExportButton",  "この版を書き出す",   "選んだ版を記録のファイルとして書き出します"},
-    {"OperationBox",  "作戦名",             "選んだ版の作戦名を表示します"},
-    {"TurnBox",       "ターン",             "選んだ版のターン数か編成かを表示します"},
-    {"CommentBox",    "コメント",           "選んだ版のコメントを表示します"},
-    {"CharacterGrid", "キャラクター一覧",   "選んだ版のキャラクターごとの能力のレベル、ローダーと武器を表示します"},
-    {"CloseButton",   "閉じる",             "この画面を閉じます"},
+    {"SlotHeading",   nullptr,              QT_TRANSLATE_NOOP("Form4", "履歴を表示している記録のファイル名を表示します")},
+    {"VersionGrid",   QT_TRANSLATE_NOOP("Form4", "記録した版"),         QT_TRANSLATE_NOOP("Form4", "記録した版を新しい順に表示します。一つ選ぶとその内容を、二つ選ぶと比べられます")},
+    {"Summary",       QT_TRANSLATE_NOOP("Form4", "履歴の状態"),         QT_TRANSLATE_NOOP("Form4", "記録した版の数か、履歴が使えない理由を表示します")},
+    {"CompareButton", QT_TRANSLATE_NOOP("Form4", "二つを比べる"),       QT_TRANSLATE_NOOP("Form4", "選んだ二つの版を、古い版から新しい版へ比べます")},
+    {"ExportButton",  QT_TRANSLATE_NOOP("Form4", "この版を書き出す"),   QT_TRANSLATE_NOOP("Form4", "選んだ版を記録のファイルとして書き出します")},
+    {"OperationBox",  QT_TRANSLATE_NOOP("Form4", "作戦名"),             QT_TRANSLATE_NOOP("Form4", "選んだ版の作戦名を表示します")},
+    {"TurnBox",       QT_TRANSLATE_NOOP("Form4", "ターン"),             QT_TRANSLATE_NOOP("Form4", "選んだ版のターン数か編成かを表示します")},
+    {"CommentBox",    QT_TRANSLATE_NOOP("Form4", "コメント"),           QT_TRANSLATE_NOOP("Form4", "選んだ版のコメントを表示します")},
+    {"CharacterGrid", QT_TRANSLATE_NOOP("Form4", "キャラクター一覧"),   QT_TRANSLATE_NOOP("Form4", "選んだ版のキャラクターごとの能力のレベル、ローダーと武器を表示します")},
+    {"CloseButton",   QT_TRANSLATE_NOOP("Form4", "閉じる"),             QT_TRANSLATE_NOOP("Form4", "この画面を閉じます")},
 };
 // clang-format on
 
@@ -68,6 +68,7 @@ static_assert(vcl::TabOrderIsSound(kLayout), "two controls share a place in the 
 static_assert(vcl::EveryControlIsNamed(kLayout, kAccessible),
               "every control of the layout needs its accessible texts");
 
+// A text of the records, Shift-JIS.
 QString Text(std::string_view shiftJis) { return vcl::FromShiftJis(shiftJis); }
 
 // The version list's columns.
@@ -102,7 +103,7 @@ TForm4::TForm4(QWidget* parent, std::shared_ptr<disk::FileSystem> files,
                const disk::RecordHistory* history)
     : vcl::TForm(parent), files_(std::move(files)), history_(files_, this, history) {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(Text(words::kHistoryTitle));
+    setWindowTitle(vcl::Translated(words::kHistoryTitle));
     SetBounds(140, 60, 1117, 538);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -112,15 +113,17 @@ TForm4::TForm4(QWidget* parent, std::shared_ptr<disk::FileSystem> files,
         vcl::Placed(new vcl::TStringGrid(this, kVersionColumns, 1), LayoutOf("VersionGrid"));
     VersionGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     VersionGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    const std::string_view headings[] = {
+    const pomu::l10n::Text headings[] = {
         words::kNumberColumn, words::kSeenColumn, pomu::compare_text::kTurnLabel,
         pomu::compare_text::kOperationLabel, words::kChangedColumn};
-    for (int col = 0; col < kVersionColumns; ++col) VersionGrid->SetCell(col, 0, headings[col]);
+    for (int col = 0; col < kVersionColumns; ++col) {
+        VersionGrid->SetShownCell(col, 0, vcl::Translated(headings[col]));
+    }
     Summary = vcl::Placed(new vcl::TStatusLine(this), LayoutOf("Summary"));
     CompareButton = vcl::Placed(new vcl::TButton(this), LayoutOf("CompareButton"));
-    CompareButton->setText(Text(words::kCompareTwo));
+    CompareButton->setText(vcl::Translated(words::kCompareTwo));
     ExportButton = vcl::Placed(new vcl::TButton(this), LayoutOf("ExportButton"));
-    ExportButton->setText(Text(words::kExportVersion));
+    ExportButton->setText(vcl::Translated(words::kExportVersion));
     OperationBox = vcl::Placed(new vcl::TEdit(this), LayoutOf("OperationBox"));
     TurnBox = vcl::Placed(new vcl::TEdit(this), LayoutOf("TurnBox"));
     CommentBox = vcl::Placed(new vcl::TEdit(this), LayoutOf("CommentBox"));
@@ -128,7 +131,7 @@ TForm4::TForm4(QWidget* parent, std::shared_ptr<disk::FileSystem> files,
     CharacterGrid = vcl::Placed(new vcl::TStringGrid(this, pomu::kGridColumns, pomu::kGridRows),
                                 LayoutOf("CharacterGrid"));
     CloseButton = vcl::Placed(new vcl::TBitBtn(this), LayoutOf("CloseButton"));
-    CloseButton->setText(Text(pomu::compare_text::kClose));
+    CloseButton->setText(vcl::Translated(pomu::compare_text::kClose));
     CloseButton->SetKind(vcl::bkClose);
     SetCancelButton(CloseButton);  // Esc closes the window
     vcl::SetAccessibleTexts(this, kAccessible);
@@ -139,7 +142,7 @@ TForm4::TForm4(QWidget* parent, std::shared_ptr<disk::FileSystem> files,
     connect(VersionGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { ShowChosen(); });
     ChooseExportFile = [this](const QString& suggested) {
-        return QFileDialog::getSaveFileName(this, Text(words::kExportTitle), suggested, {}, nullptr,
+        return QFileDialog::getSaveFileName(this, vcl::Translated(words::kExportTitle), suggested, {}, nullptr,
                                             QFileDialog::DontConfirmOverwrite);
     };
     ShowChosen();
@@ -148,7 +151,7 @@ TForm4::TForm4(QWidget* parent, std::shared_ptr<disk::FileSystem> files,
 
 void TForm4::ShowHistoryOf(const QString& record) {
     record_ = record;
-    SlotHeading->setText(Text(words::kHistoryTitle) + QStringLiteral("  ") +
+    SlotHeading->setText(vcl::Translated(words::kHistoryTitle) + QStringLiteral("  ") +
                          paths::ShownName(paths::ToPath(record).filename()));
     SlotHeading->setToolTip(paths::ShownPath(paths::ToPath(record)));
     recordWatch_.Watch(record);
@@ -160,7 +163,7 @@ void TForm4::ReadVersions() {
     history_.Read(record_, false, [this](const disk::RecordHistory::Versions& read) {
         --reading_;
         if (!read.why.isEmpty()) {
-            Summary->SetShownText(Text(words::kHistoryUnavailable) + read.why);
+            Summary->SetShownText(vcl::Translated(words::kHistoryUnavailable) + read.why);
             return;
         }
         // The versions chosen stay chosen, wherever the new list puts them.
@@ -186,16 +189,15 @@ void TForm4::ShowVersions() {
     int row = 1;
     for (auto version = versions_.rbegin(); version != versions_.rend(); ++version, ++row) {
         const int changedItems = version->version.changedItems;
-        const std::string changed =
-            changedItems < 0 ? std::string(words::kFirstVersion) : std::to_string(changedItems);
-        const std::string cells[] = {
-            std::to_string(version->number), SeenText(version->version.firstSeen).toStdString(),
-            version->version.turnOrFormation, version->version.operationName, changed};
-        for (int col = 0; col < kVersionColumns; ++col) VersionGrid->SetCell(col, row, cells[col]);
+        const QString cells[] = {
+            QString::number(version->number), SeenText(version->version.firstSeen),
+            Text(version->version.turnOrFormation), Text(version->version.operationName),
+            changedItems < 0 ? vcl::Translated(words::kFirstVersion) : QString::number(changedItems)};
+        for (int col = 0; col < kVersionColumns; ++col) VersionGrid->SetShownCell(col, row, cells[col]);
     }
-    Summary->SetShiftJisText(versions_.empty() ? std::string(words::kNoVersions)
-                                               : std::to_string(versions_.size()) +
-                                                     std::string(words::kVersionsKept));
+    Summary->SetShownText(versions_.empty()
+                              ? vcl::Translated(words::kNoVersions)
+                              : vcl::Translated(words::kVersionsKept).arg(versions_.size()));
 }
 
 void TForm4::ChooseVersions(const std::vector<int>& numbers) {
@@ -242,7 +244,7 @@ void TForm4::ShowChosen() {
         history_.ReadBytes(record_, missing, [this](const disk::RecordHistory::Bytes& read) {
             --fetching_;
             if (!read.why.isEmpty()) {
-                Summary->SetShownText(Text(words::kHistoryUnavailable) + read.why);
+                Summary->SetShownText(vcl::Translated(words::kHistoryUnavailable) + read.why);
                 return;
             }
             bytes_.insert(read.of.begin(), read.of.end());
@@ -302,14 +304,14 @@ void TForm4::ExportButtonClick() {
 
 bool TForm4::ReplaceAsked(const QString& out, bool isRecord) {
     QString question =
-        Text(words::kReplaceQuestion) + QStringLiteral("\n") + paths::ShownPath(paths::ToPath(out));
-    if (isRecord) question += QStringLiteral("\n") + Text(words::kIsARecord);
-    QMessageBox box(QMessageBox::Warning, Text(words::kExportTitle), question,
+        vcl::Translated(words::kReplaceQuestion) + QStringLiteral("\n") + paths::ShownPath(paths::ToPath(out));
+    if (isRecord) question += QStringLiteral("\n") + vcl::Translated(words::kIsARecord);
+    QMessageBox box(QMessageBox::Warning, vcl::Translated(words::kExportTitle), question,
                     QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("ReplaceFile"));
     const QAbstractButton* replace =
-        box.addButton(Text(words::kReplace), QMessageBox::DestructiveRole);
-    box.setDefaultButton(box.addButton(Text(words::kCancel), QMessageBox::RejectRole));
+        box.addButton(vcl::Translated(words::kReplace), QMessageBox::DestructiveRole);
+    box.setDefaultButton(box.addButton(vcl::Translated(words::kCancel), QMessageBox::RejectRole));
     box.exec();
     return box.clickedButton() == replace;
 }
@@ -324,8 +326,8 @@ void TForm4::WriteVersion(const std::string& bytes, const QString& out, bool rep
             writing_ = false;
             const QString shown = paths::ShownPath(path);
             Summary->SetShownText(written
-                                      ? Text(words::kExported) + shown
-                                      : Text(words::kNotExported) + shown + QStringLiteral(" (") +
+                                      ? vcl::Translated(words::kExported) + shown
+                                      : vcl::Translated(words::kNotExported) + shown + QStringLiteral(" (") +
                                             QString::fromStdString(written.error().message()) +
                                             QStringLiteral(")"));
         });

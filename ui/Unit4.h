@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QString>
 #include <functional>
@@ -24,6 +25,8 @@ class TForm3;
 // can be written out as a file; two chosen are compared, older to newer. It is not modal,
 // reads the history off the window's thread and reads it again when the record is written.
 class TForm4 : public vcl::TForm {
+    Q_DECLARE_TR_FUNCTIONS(Form4)
+
   public:
     // `files` and `history`: the file-system work and the history of the window it was opened
     // from, else its own.

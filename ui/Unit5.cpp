@@ -41,14 +41,14 @@ constexpr vcl::TControlLayout kLayout[] = {
 
 // clang-format off
 constexpr vcl::TAccessibleText kAccessible[] = {
-    {"SourceBox",   "グラフの記録",     "この記録の版を記録した順に、またはフォルダの記録を一覧の順に表示します"},
-    {"AbilityBox",  "能力",             "グラフに表示する能力を選びます"},
-    {"Summary",     "選んだ点",         "キーボードかマウスで選んだ点のキャラクター、記録と値を表示します"},
-    {"Chart",       "成長グラフ",       "キャラクターごとの能力のレベルを線で表示します。矢印キーで点を選び、Enterでその線を強調します"},
-    {"Table",       "成長の表",         "グラフと同じ値を、キャラクターごとの行、記録ごとの列で表示します"},
-    {"CopyButton",  "表をコピー",       "表をタブ区切りのテキストとしてクリップボードにコピーします"},
-    {"SaveButton",  "画像で保存",       "グラフをPNG画像として保存します"},
-    {"CloseButton", "閉じる",           "この画面を閉じます"},
+    {"SourceBox",   QT_TRANSLATE_NOOP("Form5", "グラフの記録"),     QT_TRANSLATE_NOOP("Form5", "この記録の版を記録した順に、またはフォルダの記録を一覧の順に表示します")},
+    {"AbilityBox",  QT_TRANSLATE_NOOP("Form5", "能力"),             QT_TRANSLATE_NOOP("Form5", "グラフに表示する能力を選びます")},
+    {"Summary",     QT_TRANSLATE_NOOP("Form5", "選んだ点"),         QT_TRANSLATE_NOOP("Form5", "キーボードかマウスで選んだ点のキャラクター、記録と値を表示します")},
+    {"Chart",       QT_TRANSLATE_NOOP("Form5", "成長グラフ"),       QT_TRANSLATE_NOOP("Form5", "キャラクターごとの能力のレベルを線で表示します。矢印キーで点を選び、Enterでその線を強調します")},
+    {"Table",       QT_TRANSLATE_NOOP("Form5", "成長の表"),         QT_TRANSLATE_NOOP("Form5", "グラフと同じ値を、キャラクターごとの行、記録ごとの列で表示します")},
+    {"CopyButton",  QT_TRANSLATE_NOOP("Form5", "表をコピー"),       QT_TRANSLATE_NOOP("Form5", "表をタブ区切りのテキストとしてクリップボードにコピーします")},
+    {"SaveButton",  QT_TRANSLATE_NOOP("Form5", "画像で保存"),       QT_TRANSLATE_NOOP("Form5", "グラフをPNG画像として保存します")},
+    {"CloseButton", QT_TRANSLATE_NOOP("Form5", "閉じる"),           QT_TRANSLATE_NOOP("Form5", "この画面を閉じます")},
 };
 // clang-format on
 
@@ -59,6 +59,7 @@ static_assert(vcl::TabOrderIsSound(kLayout), "two controls share a place in the 
 static_assert(vcl::EveryControlIsNamed(kLayout, kAccessible),
               "every control of the layout needs its accessible texts");
 
+// A text of the records, Shift-JIS.
 QString Text(std::string_view shiftJis) { return vcl::FromShiftJis(shiftJis); }
 
 // The records of a folder in list order, read off the window's thread: those that cannot be
@@ -94,13 +95,13 @@ TForm5::TForm5(QWidget* parent, std::shared_ptr<disk::FileSystem> files,
                const disk::RecordHistory* history)
     : vcl::TForm(parent), files_(std::move(files)), history_(files_, this, history) {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(Text(words::kGrowthTitle));
+    setWindowTitle(vcl::Translated(words::kGrowthTitle));
     SetBounds(100, 40, 1112, 732);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
 
     SourceBox = vcl::Placed(new vcl::TComboBox(this), LayoutOf("SourceBox"));
-    SourceBox->addItems({Text(words::kOfVersions), Text(words::kOfFolder)});
+    SourceBox->addItems({vcl::Translated(words::kOfVersions), vcl::Translated(words::kOfFolder)});
     AbilityBox = vcl::Placed(new vcl::TComboBox(this), LayoutOf("AbilityBox"));
     for (const std::string_view ability : pomu::kAbilityNames) {
         AbilityBox->addItem(
@@ -111,11 +112,11 @@ TForm5::TForm5(QWidget* parent, std::shared_ptr<disk::FileSystem> files,
     Table =
         vcl::Placed(new vcl::TStringGrid(this, 1, 1 + pomu::kCharacterCount), LayoutOf("Table"));
     CopyButton = vcl::Placed(new vcl::TButton(this), LayoutOf("CopyButton"));
-    CopyButton->setText(Text(words::kCopyTable));
+    CopyButton->setText(vcl::Translated(words::kCopyTable));
     SaveButton = vcl::Placed(new vcl::TButton(this), LayoutOf("SaveButton"));
-    SaveButton->setText(Text(words::kSaveImage));
+    SaveButton->setText(vcl::Translated(words::kSaveImage));
     CloseButton = vcl::Placed(new vcl::TBitBtn(this), LayoutOf("CloseButton"));
-    CloseButton->setText(Text(pomu::compare_text::kClose));
+    CloseButton->setText(vcl::Translated(pomu::compare_text::kClose));
     CloseButton->SetKind(vcl::bkClose);
     SetCancelButton(CloseButton);  // Esc closes the window
     vcl::SetAccessibleTexts(this, kAccessible);
@@ -129,7 +130,7 @@ TForm5::TForm5(QWidget* parent, std::shared_ptr<disk::FileSystem> files,
     SaveButton->OnClick = [this] { SaveButtonClick(); };
     Chart->OnPointChanged = [this](const QString& point) { Summary->SetShownText(point); };
     ChooseImageFile = [this](const QString& suggested) {
-        return QFileDialog::getSaveFileName(this, Text(words::kSaveImageTitle), suggested,
+        return QFileDialog::getSaveFileName(this, vcl::Translated(words::kSaveImageTitle), suggested,
                                             QStringLiteral("PNG (*.png)"));
     };
     Chart->setFocus();
@@ -168,13 +169,13 @@ void TForm5::ReadVersions() {
             if (reading != readings_) return;
             if (!read.why.isEmpty()) {
                 Show({});
-                Summary->SetShownText(Text(words::kHistoryUnavailable) + read.why);
+                Summary->SetShownText(vcl::Translated(words::kHistoryUnavailable) + read.why);
                 return;
             }
             std::vector<Step> steps;
             for (const pomu::ListedVersion& version : read.listed) {
                 const QString number = QString::number(version.number);
-                steps.push_back({Text(words::kVersion) + number + QStringLiteral(" (") +
+                steps.push_back({vcl::Translated(words::kVersion) + number + QStringLiteral(" (") +
                                      SeenText(version.version.firstSeen) + QStringLiteral(")"),
                                  number, pomu::GrowthOf(pomu::ImageFromBytes(version.bytes))});
             }
@@ -203,7 +204,7 @@ void TForm5::ReadFolder() {
 void TForm5::Show(std::vector<Step> steps) {
     steps_ = std::move(steps);
     Table->SetColCount(1 + static_cast<int>(steps_.size()));
-    Summary->SetShiftJisText(steps_.empty() ? words::kNothingToChart : std::string_view());
+    Summary->SetShownText(steps_.empty() ? vcl::Translated(words::kNothingToChart) : QString());
     ShowAbility();
 }
 
@@ -249,7 +250,7 @@ QString TForm5::TableText() const {
 
 void TForm5::CopyButtonClick() {
     QGuiApplication::clipboard()->setText(TableText());
-    Summary->SetShiftJisText(words::kTableCopied);
+    Summary->SetShownText(vcl::Translated(words::kTableCopied));
 }
 
 void TForm5::SaveButtonClick() {
@@ -271,7 +272,7 @@ void TForm5::SaveButtonClick() {
         },
         [this, path](bool saved) {
             saving_ = false;
-            Summary->SetShownText(Text(saved ? words::kExported : words::kNotExported) +
+            Summary->SetShownText(vcl::Translated(saved ? words::kExported : words::kNotExported) +
                                   paths::ShownPath(path));
         });
 }

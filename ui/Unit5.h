@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -18,6 +19,8 @@
 // versions in the order seen, or the records of its folder in list order, as the user chooses.
 // It is not modal and reads off the window's thread.
 class TForm5 : public vcl::TForm {
+    Q_DECLARE_TR_FUNCTIONS(Form5)
+
   public:
     // `files` and `history`: the file-system work and the history of the window it was opened
     // from, else its own.

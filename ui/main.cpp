@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
     vcl::TApplication application(argc, argv);
     try {
         vcl::Application->Initialize();
-        vcl::Application->SetTitle("ぽむッ！");
-        desktop::BecomeDesktopApplication();
+        desktop::BecomeDesktopApplication(start.language);
+        vcl::Application->SetTitle(QCoreApplication::translate("main", "ぽむッ！"));
         vcl::TForm* window = nullptr;
         std::function<bool()> busy;
         if (!start.compareOlder.isEmpty()) {

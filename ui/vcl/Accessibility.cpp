@@ -284,8 +284,8 @@ void SetAccessibleTexts(QWidget* form, std::span<const TAccessibleText> texts) {
     for (const TAccessibleText& text : texts) {
         auto* control = form->findChild<QWidget*>(QString::fromLatin1(text.control),
                                                   Qt::FindDirectChildrenOnly);
-        SetAccessibleText(control, QString::fromUtf8(text.name),
-                          QString::fromUtf8(text.description));
+        SetAccessibleText(control, text.name == nullptr ? QString() : FormText(form, text.name),
+                          FormText(form, text.description));
     }
 }
 

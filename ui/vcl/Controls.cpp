@@ -1,5 +1,6 @@
 #include "ui/vcl/Controls.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -58,7 +59,15 @@ void ApplyLayout(QWidget* control, const TControlLayout& layout) {
     control->setGeometry(Scaled(layout.left), Scaled(layout.top), Scaled(layout.width),
                          Scaled(layout.height));
     control->setFixedSize(Scaled(layout.width), Scaled(layout.height));
-    if (layout.hint != nullptr) control->setToolTip(QString::fromUtf8(layout.hint));
+    if (layout.hint != nullptr) control->setToolTip(FormText(control->window(), layout.hint));
+}
+
+QString Translated(pomu::l10n::Text text) {
+    return QCoreApplication::translate(text.context.data(), text.source.data());
+}
+
+QString FormText(const QWidget* form, const char* text) {
+    return QCoreApplication::translate(form->objectName().toLatin1().constData(), text);
 }
 
 void ApplyTabOrder(QWidget* form, std::span<const TControlLayout> layout) {

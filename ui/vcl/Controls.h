@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "l10n/translatable.h"
+
 namespace vcl {
 
 using TNotifyEvent = std::function<void()>;
@@ -31,13 +33,20 @@ void SetExceptionHandler(std::function<void(const std::exception&)> handler);
 // Shows an error through the application's error handler, as one raised in an event would be.
 void ShowError(const std::exception& error);
 
+// A text of the core (marked POMU_TR) in the language of the window.
+QString Translated(pomu::l10n::Text text);
+
+// A text of a form's layout tables in the language of the window: the tables mark their texts
+// with QT_TRANSLATE_NOOP in the context of the form's object name ("Form1").
+QString FormText(const QWidget* form, const char* text);
+
 // Position, size, tab order and hint of one control in a window's stored layout.
 struct TControlLayout {
     const char* name;
     int left, top, width, height;
     int tabOrder;      // -1: not in the tab order
     const char* text;  // caption or initial text (UTF-8); nullptr: none
-    const char* hint;  // UTF-8
+    const char* hint;  // UTF-8; nullptr: none
 };
 
 inline constexpr double kDesignPixelsPerInch = 120.0;
@@ -46,7 +55,8 @@ inline constexpr double kDesignPixelsPerInch = 120.0;
 double DesignScale();
 int Scaled(int designPixels);
 
-// Puts a control where the layout says: scaled bounds, fixed size, the hint as a tooltip.
+// Puts a control where the layout says: scaled bounds, fixed size, the hint (in the language of
+// the window, see FormText) as a tooltip.
 void ApplyLayout(QWidget* control, const TControlLayout& layout);
 
 // Puts a control where the layout says (ApplyLayout); one kept out of the tab order takes no

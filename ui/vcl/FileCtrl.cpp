@@ -1,5 +1,6 @@
 #include "ui/vcl/FileCtrl.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -293,10 +294,13 @@ void TDirectoryListBox::Shown(const TFolderRead& read,
     unsetCursor();
     RunEvent([&] {
         if (!read.readable) {
-            const std::string why = read.folder.isEmpty()
-                                        ? std::string("現在のフォルダはもうありません")
-                                        : "フォルダを開けません: " +
-                                              QDir::toNativeSeparators(read.folder).toStdString();
+            const QString folder = QDir::toNativeSeparators(read.folder);
+            const std::string why =
+                (read.folder.isEmpty()
+                     ? QCoreApplication::translate("TDirectoryListBox", "現在のフォルダはもうありません")
+                     : QCoreApplication::translate("TDirectoryListBox", "フォルダを開けません: %1")
+                           .arg(folder))
+                    .toStdString();
             if (failed) {
                 failed(why);
             } else {

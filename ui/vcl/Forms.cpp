@@ -1,6 +1,7 @@
 #include "ui/vcl/Forms.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
@@ -105,10 +106,12 @@ void TForm::UpdateScrollBars() {
         if (scrollBar == nullptr) {
             scrollBar = new QScrollBar(orientation, this);
             scrollBar->setFocusPolicy(Qt::NoFocus);
-            scrollBar->setAccessibleName(orientation == Qt::Vertical
-                                             ? QStringLiteral("縦スクロールバー")
-                                             : QStringLiteral("横スクロールバー"));
-            scrollBar->setAccessibleDescription(QStringLiteral("画面に収まらない部分を表示します"));
+            scrollBar->setAccessibleName(
+                orientation == Qt::Vertical
+                    ? QCoreApplication::translate("TForm", "縦スクロールバー")
+                    : QCoreApplication::translate("TForm", "横スクロールバー"));
+            scrollBar->setAccessibleDescription(
+                QCoreApplication::translate("TForm", "画面に収まらない部分を表示します"));
             connect(scrollBar, &QScrollBar::valueChanged, this, [this] {
                 ScrollTo(QPoint(horizontal_ != nullptr ? horizontal_->value() : 0,
                                 vertical_ != nullptr ? vertical_->value() : 0));
@@ -207,7 +210,7 @@ void TApplication::Initialize() {
     SetExceptionHandler([this](const std::exception& error) { ShowException(error); });
 }
 
-void TApplication::SetTitle(const char* utf8) { title_ = QString::fromUtf8(utf8); }
+void TApplication::SetTitle(const QString& title) { title_ = title; }
 
 int TApplication::Run() {
     if (mainForm_ == nullptr) return 0;

@@ -76,7 +76,7 @@ class TApplication {
     // Destroys the windows that are left, then the application.
     ~TApplication();
     void Initialize();
-    void SetTitle(const char* utf8);
+    void SetTitle(const QString& title);
     // Creates a window, storing it in `form` before its creation code runs; the first window
     // created is the main window.
     template <typename Form>

@@ -85,7 +85,7 @@ export class HistoryView {
             } else {
                 this.versions = versions;
                 this.say(versions.length === 0 ? this.words.noVersions
-                    : `${versions.length}${this.words.versionsKept}`);
+                    : this.words.versionsKept.replace('%1', versions.length));
             }
             const ids = new Set(this.versions.map((version) => version.id));
             this.chosen = this.chosen.filter((id) => ids.has(id));

@@ -1,0 +1,84 @@
+// The language pomu speaks and its catalogues as pomu-report and the page read them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/options.h"
+#include "l10n/catalogue.h"
+#include "l10n/catalogue_table.h"
+#include "l10n/language.h"
+#include "reports/outcome.h"
+
+namespace pomu::l10n {
+namespace {
+
+struct ChoiceCase {
+    const char* name;
+    std::vector<std::string> preferred;
+    Language chosen;
+};
+
+class Choice : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(Choice, IsTheFirstOfJapaneseAndEnglish) {
+    EXPECT_EQ(ChooseLanguage(GetParam().preferred), GetParam().chosen);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Languages, Choice, ::testing::Values(
+    ChoiceCase{"japanese_locale", {"ja_JP.UTF-8"}, Language::kJapanese},
+    ChoiceCase{"windows_tag", {"ja-JP", "en-US"}, Language::kJapanese},
+    ChoiceCase{"letter_case", {"JA_jp"}, Language::kJapanese},
+    ChoiceCase{"english_first", {"en_GB.UTF-8", "ja"}, Language::kEnglish},
+    ChoiceCase{"japanese_before_english", {"fr_FR", "ja", "en"}, Language::kJapanese},
+    ChoiceCase{"english_before_japanese", {"de", "en", "ja"}, Language::kEnglish},
+    ChoiceCase{"neither", {"fr_FR.UTF-8", "de"}, Language::kEnglish},
+    ChoiceCase{"c_locale", {"C"}, Language::kEnglish},
+    ChoiceCase{"nothing_said", {}, Language::kEnglish},
+    ChoiceCase{"another_language_starting_with_ja", {"jam", "ja"}, Language::kJapanese}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(Language, IsNamedByItsCode) {
+    EXPECT_EQ(LanguageNamed("ja"), Language::kJapanese);
+    EXPECT_EQ(LanguageNamed("EN"), Language::kEnglish);
+    EXPECT_EQ(LanguageNamed("english"), std::nullopt);
+    EXPECT_EQ(LanguageNamed(""), std::nullopt);
+    EXPECT_EQ(CodeOf(Language::kJapanese), "ja");
+    EXPECT_EQ(UserLanguage(Language::kEnglish), Language::kEnglish);  // --lang wins
+}
+
+TEST(Catalogue, GivesEachTextInEachLanguage) {
+    const Text notFound = StatusText(Outcome::kRecordNotFound);
+    EXPECT_EQ(Translate(Language::kJapanese, notFound), "シナリオファイルが見つかりません");
+    EXPECT_EQ(Translate(Language::kEnglish, notFound), "Record file not found");
+    // pomu-report's own texts are written in English and translated into Japanese.
+    EXPECT_EQ(Translate(Language::kEnglish, cli::kUsage), cli::kUsage.source);
+    EXPECT_NE(Translate(Language::kJapanese, cli::kUsage).find("結果ファイル"), std::string::npos);
+    // A text no catalogue knows is shown as written.
+    EXPECT_EQ(Translate(Language::kEnglish, POMU_TR("nowhere", "どこにもない")), "どこにもない");
+}
+
+TEST(Catalogue, FindsEveryEntryOfItsTable) {
+    for (const Language language : {Language::kJapanese, Language::kEnglish}) {
+        const auto table = CatalogueOf(language);
+        ASSERT_GT(table.size(), 100u);
+        for (const Translation& entry : table) {
+            if (entry.source.empty()) continue;  // the end of the table
+            EXPECT_EQ(Translate(language, entry.context, entry.source), entry.translation)
+                << entry.context << ": " << entry.source;
+        }
+    }
+}
+
+TEST(Catalogue, FillsValuesInTheTranslationsOrder) {
+    EXPECT_EQ(Filled("%1: no version %2 (%3 kept)", {"R", "4", "2"}), "R: no version 4 (2 kept)");
+    EXPECT_EQ(Filled("%2 の %1", {"a", "b"}), "b の a");
+    // A mark without a value, a percent sign and a final % stay as they are.
+    EXPECT_EQ(Filled("%1 %2 100% %LOCALAPPDATA% %", {"x"}), "x %2 100% %LOCALAPPDATA% %");
+}
+
+}  // namespace
+}  // namespace pomu::l10n
