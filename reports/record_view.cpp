@@ -1,5 +1,6 @@
 #include "reports/record_view.h"
 
+#include <charconv>
 #include <string_view>
 
 #include "record/character_sheet.h"
@@ -19,6 +20,18 @@ std::string TurnOrFormation(const RecordImage& image) {
     const auto turn = ShownTurn(image);
     if (!turn) return std::string(kFormation);
     return std::to_string(*turn) + std::string(kTurnSuffix);
+}
+
+std::optional<std::optional<int>> TurnOfText(std::string_view turnOrFormation) {
+    if (turnOrFormation == kFormation) return std::optional<int>();
+    if (!turnOrFormation.ends_with(kTurnSuffix)) return std::nullopt;
+    const std::string_view number = turnOrFormation.substr(0, turnOrFormation.size() - kTurnSuffix.size());
+    int turn = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), turn);
+    if (error != std::errc() || end != number.data() + number.size() || number.empty()) {
+        return std::nullopt;
+    }
+    return std::optional<int>(turn);
 }
 
 RecordViewTexts BuildRecordView(const RecordImage& image) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "l10n/translatable.h"
 #include "record/character_sheet.h"
 #include "record/record_image.h"
 #include "record/tables.h"
@@ -44,5 +46,14 @@ RecordViewTexts BuildRecordView(const RecordImage& image);
 
 // The turn or formation text of the view: " 編成", or the turn plus 1 followed by "　ターン".
 std::string TurnOrFormation(const RecordImage& image);
+
+// What a text that TurnOrFormation made says: the turn shown, or none at the formation stage;
+// nothing when the text is not one of TurnOrFormation's (the window then shows it as it is).
+std::optional<std::optional<int>> TurnOfText(std::string_view turnOrFormation);
+
+// The turn or formation box as the window shows it in the user's language: kFormationWords, or
+// kTurnWords with the turn for %1 (in Japanese, TurnOrFormation's own texts).
+inline constexpr l10n::Text kFormationWords = POMU_TR("view", " 編成");
+inline constexpr l10n::Text kTurnWords = POMU_TR("view", "%1　ターン");
 
 }  // namespace pomu

@@ -10,6 +10,8 @@
 #include "l10n/catalogue_table.h"
 #include "l10n/language.h"
 #include "reports/outcome.h"
+#include "reports/record_view.h"
+#include "support/record_builder.h"
 
 namespace pomu::l10n {
 namespace {
@@ -78,6 +80,24 @@ TEST(Catalogue, FillsValuesInTheTranslationsOrder) {
     EXPECT_EQ(Filled("%2 の %1", {"a", "b"}), "b の a");
     // A mark without a value, a percent sign and a final % stay as they are.
     EXPECT_EQ(Filled("%1 %2 100% %LOCALAPPDATA% %", {"x"}), "x %2 100% %LOCALAPPDATA% %");
+}
+
+// The window shows the turn or formation in its own words: it takes back what the view made.
+TEST(ViewWords, TheTurnOrFormationIsReadBackFromTheViewsText) {
+    EXPECT_EQ(TurnOfText(TurnOrFormation(RecordBuilder().Formation().Image())),
+              std::optional<std::optional<int>>(std::optional<int>()));
+    for (const int turn : {0, 4, 255}) {
+        EXPECT_EQ(TurnOfText(TurnOrFormation(RecordBuilder().Battle(turn).Image())),
+                  std::optional<std::optional<int>>(turn + 1));
+    }
+    // A short record's turn byte is missing: turn 0.
+    EXPECT_EQ(TurnOfText(TurnOrFormation(ImageFromBytes(std::string(20, '\0')))),
+              std::optional<std::optional<int>>(0));
+    for (const std::string_view other : {"", "5", " \x83^\x81[\x83\x93", "x\x81@\x83^\x81[\x83\x93"}) {
+        EXPECT_EQ(TurnOfText(other), std::nullopt) << other;
+    }
+    EXPECT_EQ(Translate(Language::kEnglish, kTurnWords, {"5"}), "Turn 5");
+    EXPECT_EQ(Translate(Language::kJapanese, kTurnWords, {"5"}), "5　ターン");
 }
 
 }  // namespace

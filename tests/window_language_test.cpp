@@ -102,8 +102,10 @@ class WindowLanguageTest : public QObject {
         QDir().mkpath(QStringLiteral(POMU_SCREENSHOT_DIR));
         ClickItem(QStringLiteral("RECORD01.BIN"));
         QCOMPARE(Form1->StringGrid1->Cell(1, 0), U("AP"));  // the game's abbreviations
-        QVERIFY(Form1->grab().save(QStringLiteral(POMU_SCREENSHOT_DIR "/window_%1.png")
-                                       .arg(QString::fromLatin1(pomu::l10n::CodeOf(language)))));
+        QVERIFY(Form1->grab().save(
+            QStringLiteral(POMU_SCREENSHOT_DIR "/window_%1_scale_%2.png")
+                .arg(QString::fromLatin1(pomu::l10n::CodeOf(language)),
+                     qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")))));
     }
 
     void theStatusLineSpeaksTheLanguage_data() {

@@ -1008,4 +1008,15 @@ Exit status: 0 when every file succeeded, 1 when any failed, 2 on a usage error.
         <translation>Reports written</translation>
     </message>
 </context>
+<context>
+    <name>view</name>
+    <message>
+        <source> 編成</source>
+        <translation>Formation</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;ターン</source>
+        <translation>Turn %1</translation>
+    </message>
+</context>
 </TS>

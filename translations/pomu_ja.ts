@@ -1008,4 +1008,15 @@ RECORD01.BIN を読みます）。FOLDER はその中の記録すべてです（
         <translation>ファイル作成完了</translation>
     </message>
 </context>
+<context>
+    <name>view</name>
+    <message>
+        <source> 編成</source>
+        <translation> 編成</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;ターン</source>
+        <translation>%1&#x3000;ターン</translation>
+    </message>
+</context>
 </TS>

@@ -18,6 +18,7 @@
 #include "reports/name_case.h"
 #include "reports/record_view.h"
 #include "reports/report_run.h"
+#include "ui/ShownTexts.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -518,7 +519,7 @@ int TForm1::ShowRecord(const pomu::Expected<pomu::RecordImage>& image) {
     }
     const pomu::RecordViewTexts view = pomu::BuildRecordView(*image);
     Edit2->SetShiftJisText(view.operationName);
-    Edit3->SetShiftJisText(view.turnOrFormation);
+    Edit3->SetShownText(TurnOrFormationText(view.turnOrFormation));
     for (int row = 0; row < pomu::kGridRows; ++row) ShowCharacterRow(row, view.cells[row]);
     Edit4->SetShiftJisText(view.comment);
     return 0;

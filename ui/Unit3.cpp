@@ -6,6 +6,7 @@
 #include "reports/outcome.h"
 #include "reports/record_compare.h"
 #include "reports/stock_report.h"
+#include "ui/ShownTexts.h"
 #include "ui/path/PathText.h"
 #include "ui/vcl/Accessibility.h"
 #include "ui/vcl/FormLayout.h"
@@ -243,10 +244,12 @@ void TForm3::ShowCompare() {
     const QString wasPrefix = vcl::Translated(words::kOlder) + QStringLiteral(": ");
     const pomu::ComparedText* boxes[] = {&compare.operationName, &compare.turnOrFormation,
                                          &compare.comment};
+    // The records' own texts as they are; the turn or formation in the window's words.
+    QString (*const shown[])(std::string_view) = {Text, TurnOrFormationText, Text};
     for (int box = 0; box < 3; ++box) {
         const pomu::ComparedText& text = *boxes[box];
-        OlderBoxes[box]->SetShiftJisText(text.older);
-        NewerBoxes[box]->SetShiftJisText(text.newer);
+        OlderBoxes[box]->SetShownText(shown[box](text.older));
+        NewerBoxes[box]->SetShownText(shown[box](text.newer));
         BoxSigns[box]->setText(QString::fromUtf8(text.changed ? words::kDiffers : words::kEqual));
         QPalette colours = palette();
         if (text.changed) {
@@ -254,7 +257,7 @@ void TForm3::ShowCompare() {
             colours.setColor(QPalette::Text, Qt::black);
         }
         NewerBoxes[box]->setPalette(colours);
-        NewerBoxes[box]->setToolTip(text.changed ? wasPrefix + Text(text.older) : QString());
+        NewerBoxes[box]->setToolTip(text.changed ? wasPrefix + shown[box](text.older) : QString());
     }
     for (int row = 0; row < pomu::kGridRows; ++row) {
         for (int col = 0; col < pomu::kGridColumns; ++col) {

@@ -15,6 +15,7 @@
 #include "reports/record_location.h"
 #include "reports/record_view.h"
 #include "ui/Unit3.h"
+#include "ui/ShownTexts.h"
 #include "ui/path/PathText.h"
 #include "ui/vcl/Accessibility.h"
 #include "ui/vcl/FormLayout.h"
@@ -191,7 +192,7 @@ void TForm4::ShowVersions() {
         const int changedItems = version->version.changedItems;
         const QString cells[] = {
             QString::number(version->number), SeenText(version->version.firstSeen),
-            Text(version->version.turnOrFormation), Text(version->version.operationName),
+            TurnOrFormationText(version->version.turnOrFormation), Text(version->version.operationName),
             changedItems < 0 ? vcl::Translated(words::kFirstVersion) : QString::number(changedItems)};
         for (int col = 0; col < kVersionColumns; ++col) VersionGrid->SetShownCell(col, row, cells[col]);
     }
@@ -256,7 +257,7 @@ void TForm4::ShowChosen() {
     const pomu::RecordViewTexts view =
         pomu::BuildRecordView(pomu::ImageFromBytes(*BytesOf(*chosen[0])));
     OperationBox->SetShiftJisText(view.operationName);
-    TurnBox->SetShiftJisText(view.turnOrFormation);
+    TurnBox->SetShownText(TurnOrFormationText(view.turnOrFormation));
     CommentBox->SetShiftJisText(view.comment);
     for (int row = 0; row < pomu::kGridRows; ++row) {
         for (int col = 0; col < pomu::kGridColumns; ++col) {
