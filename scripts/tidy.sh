@@ -11,7 +11,7 @@ fi
 build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
 # The project's own folders: the build folders (Qt's moc and rcc output among them) lie outside.
-folders='bench|cli|export|fuzz|history|record|reports|support|text|tools|ui|web'
+folders='bench|cli|export|fuzz|history|l10n|record|reports|support|text|tools|ui|web'
 escaped=$(printf '%s' "$root" | sed 's/[][\.*^$+?(){}|]/\\&/g')
 log=$build/clang-tidy.log
 status=0
