@@ -28,6 +28,7 @@ for file in ./usr/bin/pomu ./usr/bin/pomu-report \
     ./usr/share/icons/hicolor/scalable/apps/org.pomu.Pomu.svg \
     ./usr/share/icons/hicolor/48x48/apps/org.pomu.Pomu.png \
     ./usr/share/man/man1/pomu.1.gz ./usr/share/man/man1/pomu-report.1.gz \
+    ./usr/share/man/ja/man1/pomu.1.gz ./usr/share/man/ja/man1/pomu-report.1.gz \
     ./usr/share/doc/pomu/copyright ./usr/share/doc/pomu/changelog.gz; do
     expect "holds $file" grep -qx -- "$file" <<<"$contents"
 done
