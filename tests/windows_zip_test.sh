@@ -28,6 +28,9 @@ listing=$(cd "$folder" && ls | sort | tr '\n' ' ')
 check "the zip holds the programs, the license and the read-me ($listing)" \
     test "$listing" = "LICENSE README.txt pomu-report.exe pomu.exe "
 check "the read-me has Windows line ends" grep -q $'\r$' "$folder/README.txt"
+# Notepad before Windows 10 1903 takes a file without a byte-order mark as the ANSI code page.
+check "the read-me is UTF-8 with a byte-order mark" \
+    test "$(head -c 3 "$folder/README.txt" | od -An -tx1 | tr -d ' \n')" = efbbbf
 # Only the system's own DLLs: nothing of Qt, the compiler's libraries or a thread library.
 only_system_dlls() {
     local imports
