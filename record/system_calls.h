@@ -31,12 +31,10 @@ struct RegularFileFacts {
     std::uint64_t links = 1;  // its names (hard links)
 };
 std::optional<RegularFileFacts> RegularFile(int descriptor);
-// Makes the reads of a regular file opened without waiting wait for their bytes again, as a
-// slow file system (FUSE) may otherwise answer "try again" (EAGAIN).
-void WaitForReads(int descriptor);
 // One read or write of up to `size` bytes: the count, 0 at the end of the file, -1 on an error
 // (errno says which). A call that a signal interrupted before it moved a byte is made again:
-// an interruption is neither the end nor an error.
+// an interruption is neither the end nor an error. A read of a file opened without waiting
+// that a slow file system (FUSE) answers with "try again" (EAGAIN) waits for its bytes.
 std::ptrdiff_t ReadSome(int descriptor, char* buffer, std::size_t size);
 std::ptrdiff_t WriteSome(int descriptor, const char* bytes, std::size_t size);
 // Renames `from` to `to`, replacing whatever `to` is in one step: false when that fails (errno

@@ -80,7 +80,6 @@ Expected<SystemFile> SystemFile::OpenRegular(const std::filesystem::path& path, 
         system_calls::Close(descriptor);
         return std::error_code();
     }
-    if (access == Access::kRead) system_calls::WaitForReads(descriptor);
     return SystemFile(descriptor, regular->identity, regular->links);
 }
 

@@ -29,7 +29,7 @@ auto Uninterrupted(Call call) {
 
 int Open(const std::filesystem::path& path, SystemFile::Access access) {
     // O_NONBLOCK: opening a FIFO without a writer (or without a reader) must not wait. Only
-    // regular files are kept, and WaitForReads takes the flag off them again.
+    // regular files are kept, and a read that the flag makes fail takes it off (ReadSome).
     const int flags = access == SystemFile::Access::kRead    ? O_RDONLY
                       : access == SystemFile::Access::kWrite ? O_WRONLY | O_NOFOLLOW
                                                              : O_WRONLY | O_CREAT | O_EXCL;
@@ -49,13 +49,32 @@ std::optional<RegularFileFacts> RegularFile(int descriptor) {
         static_cast<std::uint64_t>(status.st_nlink)};
 }
 
-void WaitForReads(int descriptor) {
+namespace {
+
+// Makes the reads of a descriptor opened without waiting wait for their bytes: false when it
+// was not opened so, or the flag cannot be taken off.
+bool WaitForReads(int descriptor) {
     const int flags = ::fcntl(descriptor, F_GETFL);
-    if (flags != -1) ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+    return flags != -1 && (flags & O_NONBLOCK) != 0 &&
+           ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != -1;
 }
 
+}  // namespace
+
 std::ptrdiff_t ReadSome(int descriptor, char* buffer, std::size_t size) {
-    return Uninterrupted([&] { return ::read(descriptor, buffer, size); });
+    const auto read = [&] {
+        return Uninterrupted([&] { return ::read(descriptor, buffer, size); });
+    };
+    const std::ptrdiff_t got = read();
+    // A regular file opened without waiting (see Open) may answer "try again" on a slow file
+    // system (FUSE passes the flag on): its reads wait from then on. Taking the flag off only
+    // then spares the read of every record on a local disk two calls.
+    if (got != -1 || errno != EAGAIN) return got;
+    if (!WaitForReads(descriptor)) {
+        errno = EAGAIN;
+        return -1;
+    }
+    return read();
 }
 
 std::ptrdiff_t WriteSome(int descriptor, const char* bytes, std::size_t size) {

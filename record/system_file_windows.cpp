@@ -80,9 +80,6 @@ std::optional<RegularFileFacts> RegularFile(int descriptor) {
                             info.nNumberOfLinks};
 }
 
-// A disk file's reads wait for their bytes on Windows.
-void WaitForReads(int) {}
-
 std::ptrdiff_t ReadSome(int descriptor, char* buffer, std::size_t size) {
     return _read(descriptor, buffer, static_cast<unsigned>(size));
 }
