@@ -21,23 +21,26 @@ void WriteAbility(LineWriter& line, const Ability& ability, int width) {
 void WriteWeapon(LineWriter& line, const WeaponSlot& slot, bool last) {
     WriteWeaponText(line, slot.index);
     if (slot.index == kEmptyWeaponSlot) {
-        line << (last ? "   \n" : "       ");
-        return;
+        line << (last ? "   " : "       ");
+    } else {
+        line << ' ';
+        line.Number(slot.count, 2);
+        if (!last) line << "    ";
     }
-    line << ' ';
-    line.Number(slot.count, 2) << (last ? "\n" : "    ");
+    if (last) line.EndLine();
 }
 
 }  // namespace
 
-void WriteCharacterLines(const CharacterSheet& sheet, std::string& ability,
-                         std::string& equipment) {
-    LineWriter abilityLine(ability);
+void WriteCharacterLines(const CharacterSheet& sheet, std::string& ability, std::string& equipment,
+                         LineEnd lineEnd) {
+    LineWriter abilityLine(ability, lineEnd);
     for (int a = 0; a < kAbilityCount; ++a) {
         WriteAbility(abilityLine, sheet.abilities[a], a == kAP ? 2 : 3);
-        abilityLine << (a + 1 == kAbilityCount ? "\n" : "  ");
+        if (a + 1 < kAbilityCount) abilityLine << "  ";
     }
-    LineWriter equipmentLine(equipment);
+    abilityLine.EndLine();
+    LineWriter equipmentLine(equipment, lineEnd);
     WriteLoaderText(equipmentLine, sheet.loader);
     equipmentLine << "  ";
     for (std::size_t slot = 0; slot < sheet.weapons.size(); ++slot) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "record/record_image.h"
+#include "reports/line_end.h"
 
 namespace pomu {
 
@@ -50,7 +51,8 @@ inline constexpr std::array<Fields, 4> kByWidth = {OfWidth(0), OfWidth(1), OfWid
 // memcpy, cost more than a report run's file operations; longer texts are passed on whole.
 class LineWriter {
   public:
-    explicit LineWriter(std::string& out) : out_(out) {}
+    explicit LineWriter(std::string& out, LineEnd lineEnd = LineEnd::kLf)
+        : out_(out), crLf_(lineEnd == LineEnd::kCrLf) {}
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
     ~LineWriter() { Flush(); }
@@ -70,6 +72,14 @@ class LineWriter {
     LineWriter& operator<<(char c) {
         if (Room() == 0) Flush();
         *end_++ = c;
+        return *this;
+    }
+
+    // The end of a line, as the writer was made for (a "\n" inside a text passes unchanged).
+    LineWriter& EndLine() {
+        if (Room() < 2) Flush();
+        if (crLf_) *end_++ = '\r';
+        *end_++ = '\n';
         return *this;
     }
 
@@ -118,6 +128,7 @@ class LineWriter {
     std::size_t Room() const { return static_cast<std::size_t>(bytes_ + sizeof bytes_ - end_); }
 
     std::string& out_;
+    bool crLf_;
     char bytes_[256];
     char* end_ = bytes_;
 };

@@ -22,9 +22,21 @@ constexpr std::string_view kFormation = "   \x95\xD2\x90\xAC";   // "   編成"
 constexpr std::string_view kTurnSuffix = " \x83^\x81[\x83\x93";  // " ターン"
 constexpr std::string_view kCommentTitle = "\xBA\xD2\xDD\xC4";   // ｺﾒﾝﾄ
 
+// A record's text in a report: a 0x0A byte in it ends a line like any other line end.
+void AppendRecordText(std::string& out, std::string_view text, LineEnd lineEnd) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        out += text.substr(start, end - start);
+        if (end == std::string_view::npos) return;
+        out += LineEndText(lineEnd);
+        start = end + 1;
+    }
+}
+
 // Line 1 of both reports: the operation name, then formation or the turn.
-std::string OperationLine(const RecordImage& image) {
-    std::string line = OperationName(image);
+std::string OperationLine(const RecordImage& image, LineEnd lineEnd) {
+    std::string line;
+    AppendRecordText(line, OperationName(image), lineEnd);
     if (const auto turn = ShownTurn(image)) {
         line += "   ";
         line += std::to_string(*turn);
@@ -32,36 +44,37 @@ std::string OperationLine(const RecordImage& image) {
     } else {
         line += kFormation;
     }
-    line += '\n';
+    line += LineEndText(lineEnd);
     return line;
 }
 
 }  // namespace
 
-CharacterReports BuildCharacterReports(const RecordImage& image) {
+CharacterReports BuildCharacterReports(const RecordImage& image, LineEnd lineEnd) {
+    const std::string_view newLine = LineEndText(lineEnd);
     CharacterReports reports;
     reports.ability.reserve(2200);
     reports.equipment.reserve(1700);
-    const std::string operationLine = OperationLine(image);
+    const std::string operationLine = OperationLine(image, lineEnd);
     reports.ability += operationLine;
     reports.ability += kAbilityHeader;
-    reports.ability += '\n';
+    reports.ability += newLine;
     reports.equipment += operationLine;
     reports.equipment += kEquipmentHeader;
-    reports.equipment += '\n';
+    reports.equipment += newLine;
     const auto sheets = DecodeCharacterSheets(image);
     for (int character = 0; character < kCharacterCount; ++character) {
         reports.ability += RosterNames[character];
         reports.ability += ' ';
         reports.equipment += RosterNames[character];
         reports.equipment += ' ';
-        WriteCharacterLines(sheets[character], reports.ability, reports.equipment);
+        WriteCharacterLines(sheets[character], reports.ability, reports.equipment, lineEnd);
     }
-    reports.ability += '\n';
+    reports.ability += newLine;
     reports.ability += kCommentTitle;
-    reports.ability += '\n';
-    reports.ability += RecordComment(image);
-    reports.ability += '\n';
+    reports.ability += newLine;
+    AppendRecordText(reports.ability, RecordComment(image), lineEnd);
+    reports.ability += newLine;
     return reports;
 }
 
@@ -93,7 +106,7 @@ Result WriteReports(SystemFile record, const ReportPaths& paths, BatchReports* b
         equipment.Discard();
         return {Outcome::kRecordNotFound, read.error()};
     }
-    const CharacterReports reports = BuildCharacterReports(image);
+    const CharacterReports reports = BuildCharacterReports(image, LineEnd::kCrLf);
     ability.Write(reports.ability);
     equipment.Write(reports.equipment);
     const Result abilityClosed = ability.Close();

@@ -5,19 +5,19 @@
 #include "record/record_image.h"
 #include "record/system_file.h"
 #include "reports/batch_reports.h"
+#include "reports/line_end.h"
 #include "reports/outcome.h"
 #include "reports/report_paths.h"
 
 namespace pomu {
 
-// The ability report (.DAT, 26 lines) and the equipment report (.WPN, 23 lines) of a record,
-// with "\n" line ends.
+// The ability report (.DAT, 26 lines) and the equipment report (.WPN, 23 lines) of a record.
 struct CharacterReports {
     std::string ability;
     std::string equipment;
 };
 
-CharacterReports BuildCharacterReports(const RecordImage& image);
+CharacterReports BuildCharacterReports(const RecordImage& image, LineEnd lineEnd = LineEnd::kLf);
 
 // The report run: loads the record at paths.input and writes the ability, equipment and stock
 // reports. Success when all three were written and closed; otherwise the first failure:

@@ -46,12 +46,12 @@ constexpr std::string_view kAircraftTitle =
     "c\x90\x94";
 
 void WriteGroup(LineWriter& out, const StockGroup& group, const RecordImage& image) {
-    out << group.title << '\n';
+    (out << group.title).EndLine();
     for (const StockItem& item : group.items) {
         out << item.label;
-        out.Number(StockCounter(image, item.offset)) << '\n';
+        out.Number(StockCounter(image, item.offset)).EndLine();
     }
-    out << '\n';
+    out.EndLine();
 }
 
 }  // namespace
@@ -62,11 +62,11 @@ const std::array<StockGroup, kStockGroupCount> kStockGroups = {{
     {kAircraftTitle, "aircraft", kAircraft},
 }};
 
-std::string StockReportText(const RecordImage& image) {
+std::string StockReportText(const RecordImage& image, LineEnd lineEnd) {
     std::string text;
     text.reserve(512);
     {
-        LineWriter out(text);
+        LineWriter out(text, lineEnd);
         for (const StockGroup& group : kStockGroups) WriteGroup(out, group, image);
     }
     return text;
@@ -78,7 +78,7 @@ Result WriteStockReport(const RecordImage& image, const std::filesystem::path& p
     if (const Result created = file.Create(path, record, batch); !created.Succeeded()) {
         return created;
     }
-    file.Write(StockReportText(image));
+    file.Write(StockReportText(image, LineEnd::kCrLf));
     return file.Close();
 }
 

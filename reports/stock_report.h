@@ -11,6 +11,7 @@
 #include "record/record_image.h"
 #include "record/system_file.h"
 #include "reports/batch_reports.h"
+#include "reports/line_end.h"
 #include "reports/outcome.h"
 
 namespace pomu {
@@ -33,9 +34,9 @@ struct StockGroup {
 inline constexpr std::size_t kStockGroupCount = 3;
 extern const std::array<StockGroup, kStockGroupCount> kStockGroups;
 
-// The stock report's 44 lines, with "\n" line ends: three titled groups of weapons, loaders
-// and aircraft, each item label filled to 8 columns and followed by its counter.
-std::string StockReportText(const RecordImage& image);
+// The stock report's 44 lines: three titled groups of weapons, loaders and aircraft, each item
+// label filled to 8 columns and followed by its counter.
+std::string StockReportText(const RecordImage& image, LineEnd lineEnd = LineEnd::kLf);
 
 // Writes the stock report to `path` (CR LF line ends): success, or the failure to create or
 // close it. A `path` that leads to the record itself (a link to it) cannot be created, nor in

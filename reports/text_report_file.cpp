@@ -88,7 +88,7 @@ Result TextReportFile::Create(const std::filesystem::path& path, const FileIdent
 }
 
 void TextReportFile::Write(std::string_view text) {
-    if (!file_->WriteAll(ToCrLf(text)) && written_) {
+    if (!file_->WriteAll(text) && written_) {
         written_ = false;
         unwritten_ = file_->Error();
     }

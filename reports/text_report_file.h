@@ -16,10 +16,10 @@ namespace pomu {
 // Every 0x0A becomes CR LF, also one taken from a record text; other bytes pass unchanged.
 std::string ToCrLf(std::string_view text);
 
-// A report file written anew: its lines go to a temporary file beside it, each line end as CR LF,
-// nothing added after the last line, and the temporary takes the report's place only when it is
-// whole. An old report is kept or replaced whole, never left half-written; a report that is not
-// closed (a run that failed first) leaves no trace.
+// A report file written anew: its lines go to a temporary file beside it as they are given (their
+// line ends CR LF, LineEnd::kCrLf), nothing added after the last line, and the temporary takes
+// the report's place only when it is whole. An old report is kept or replaced whole, never left
+// half-written; a report that is not closed (a run that failed first) leaves no trace.
 class TextReportFile {
   public:
     TextReportFile() = default;
