@@ -1,6 +1,7 @@
 #include "reports/equipment_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
 
@@ -10,8 +11,35 @@ namespace pomu {
 
 namespace {
 
+// The width of a table's texts: that of its text for "none", which every entry shares.
+constexpr std::size_t kLoaderWidth = LoaderNames[kNoLoaderEntry].size();
+constexpr std::size_t kWeaponWidth = WeaponNames[kEmptySlotEntry].size();
+static_assert(kLoaderWidth <= kWeaponWidth);
+
+// '?' and the index, space-filled to the weapons' width, of each index a record byte can hold
+// (-1 where the file ended): a damaged record may hold dozens, each made once here.
+using UnknownText = std::array<char, kWeaponWidth>;
+constexpr auto kUnknownTexts = [] {
+    using namespace number_fields;
+    std::array<UnknownText, kLast - kFirst + 1> texts{};
+    for (int index = kFirst; index <= kLast; ++index) {
+        const Field& digits = kByWidth[0][index - kFirst];
+        UnknownText& text = texts[index - kFirst];
+        text.fill(' ');
+        text[0] = '?';
+        for (std::size_t k = 0; k < digits.size && k + 1 < text.size(); ++k) {
+            text[k + 1] = digits.text[k];
+        }
+    }
+    return texts;
+}();
+
 // '?' and the decimal index, filled with spaces to `width` bytes and cut to it.
 void WriteUnknownIndex(LineWriter& out, std::int32_t index, std::size_t width) {
+    if (index >= number_fields::kFirst && index <= number_fields::kLast) {
+        out << std::string_view(kUnknownTexts[index - number_fields::kFirst].data(), width);
+        return;
+    }
     char text[12] = {'?'};
     const char* const end = std::to_chars(text + 1, std::end(text), index).ptr;
     const std::string_view shown(text, std::min(static_cast<std::size_t>(end - text), width));
@@ -28,10 +56,6 @@ std::string TextOf(std::int32_t index) {
     }
     return text;
 }
-
-// The width of a table's texts: that of its text for "none", which every entry shares.
-constexpr std::size_t kLoaderWidth = LoaderNames[kNoLoaderEntry].size();
-constexpr std::size_t kWeaponWidth = WeaponNames[kEmptySlotEntry].size();
 
 }  // namespace
 
