@@ -77,7 +77,8 @@ FolderFiles FilesIn(const fs::path& folder, const std::function<bool(const fs::p
 }
 
 ChosenRecord OpenChosenRecord(const fs::path& chosen, FolderNames* known) {
-    ChosenRecord record{DerivePaths(chosen), OpenRecord(DerivePaths(chosen).input), {}};
+    ChosenRecord record{DerivePaths(chosen), std::error_code(), {}};
+    record.file = OpenRecord(record.paths.input);
     std::error_code reason = record.file.error();
     if (!record.file && reason == std::errc::no_such_file_or_directory) {
         std::error_code unread;  // the folder's, when it could not be looked through
