@@ -19,12 +19,14 @@ void FillImage(RecordImage& image, std::string_view bytes) {
 }
 
 std::string TextField(const RecordImage& image, int offset, int size) {
-    std::string text;
-    for (int k = offset; k < offset + size; ++k) {
-        const char byte = static_cast<char>(image[k] & 0xFF);
+    std::string text(static_cast<std::size_t>(size), '\0');  // one allocation, cut to length
+    std::size_t length = 0;
+    for (; length < text.size(); ++length) {
+        const char byte = static_cast<char>(image[offset + length] & 0xFF);
         if (byte == '\0') break;
-        text.push_back(byte);
+        text[length] = byte;
     }
+    text.resize(length);
     return text;
 }
 

@@ -32,19 +32,16 @@ void WriteWeapon(LineWriter& line, const WeaponSlot& slot, bool last) {
 
 }  // namespace
 
-void WriteCharacterLines(const CharacterSheet& sheet, std::string& ability, std::string& equipment,
-                         LineEnd lineEnd) {
-    LineWriter abilityLine(ability, lineEnd);
+void WriteCharacterLines(const CharacterSheet& sheet, LineWriter& ability, LineWriter& equipment) {
     for (int a = 0; a < kAbilityCount; ++a) {
-        WriteAbility(abilityLine, sheet.abilities[a], a == kAP ? 2 : 3);
-        if (a + 1 < kAbilityCount) abilityLine << "  ";
+        WriteAbility(ability, sheet.abilities[a], a == kAP ? 2 : 3);
+        if (a + 1 < kAbilityCount) ability << "  ";
     }
-    abilityLine.EndLine();
-    LineWriter equipmentLine(equipment, lineEnd);
-    WriteLoaderText(equipmentLine, sheet.loader);
-    equipmentLine << "  ";
+    ability.EndLine();
+    WriteLoaderText(equipment, sheet.loader);
+    equipment << "  ";
     for (std::size_t slot = 0; slot < sheet.weapons.size(); ++slot) {
-        WriteWeapon(equipmentLine, sheet.weapons[slot], slot + 1 == sheet.weapons.size());
+        WriteWeapon(equipment, sheet.weapons[slot], slot + 1 == sheet.weapons.size());
     }
 }
 

@@ -21,10 +21,10 @@ static_assert(kLoaderWidth <= kWeaponWidth);
 using UnknownText = std::array<char, kWeaponWidth>;
 constexpr auto kUnknownTexts = [] {
     using namespace number_fields;
-    std::array<UnknownText, kLast - kFirst + 1> texts{};
-    for (int index = kFirst; index <= kLast; ++index) {
+    std::array<UnknownText, kMaxByte - kPastEnd + 1> texts{};
+    for (int index = kPastEnd; index <= kMaxByte; ++index) {
         const Field& digits = kByWidth[0][index - kFirst];
-        UnknownText& text = texts[index - kFirst];
+        UnknownText& text = texts[index - kPastEnd];
         text.fill(' ');
         text[0] = '?';
         for (std::size_t k = 0; k < digits.size && k + 1 < text.size(); ++k) {
@@ -36,8 +36,8 @@ constexpr auto kUnknownTexts = [] {
 
 // '?' and the decimal index, filled with spaces to `width` bytes and cut to it.
 void WriteUnknownIndex(LineWriter& out, std::int32_t index, std::size_t width) {
-    if (index >= number_fields::kFirst && index <= number_fields::kLast) {
-        out << std::string_view(kUnknownTexts[index - number_fields::kFirst].data(), width);
+    if (index >= kPastEnd && index <= kMaxByte) {
+        out << std::string_view(kUnknownTexts[index - kPastEnd].data(), width);
         return;
     }
     char text[12] = {'?'};

@@ -8,16 +8,18 @@
 #include <string_view>
 
 #include "record/record_image.h"
+#include "record/tables.h"
 #include "reports/line_end.h"
 
 namespace pomu {
 
 namespace number_fields {
 
-// The numbers of a report are the values of record bytes (-1 where the file ended) in fields
-// of up to 3 columns, several hundred of them per record: each such field is made once, here.
+// The numbers of a report are the values of record bytes (-1 where the file ended) and the
+// ability caps made of them (80 + 20 * level for a nibble's levels up to 15), in fields of up to
+// 3 columns, several hundred of them per record: each such field is made once, here.
 inline constexpr int kFirst = kPastEnd;
-inline constexpr int kLast = kMaxByte;
+inline constexpr int kLast = CapOfLevel(15);
 
 struct Field {
     char text[4];

@@ -7,6 +7,7 @@
 #include "record/record_file.h"
 #include "record/tables.h"
 #include "reports/character_lines.h"
+#include "reports/line_writer.h"
 #include "reports/stock_report.h"
 #include "reports/text_report_file.h"
 
@@ -51,30 +52,26 @@ std::string OperationLine(const RecordImage& image, LineEnd lineEnd) {
 }  // namespace
 
 CharacterReports BuildCharacterReports(const RecordImage& image, LineEnd lineEnd) {
-    const std::string_view newLine = LineEndText(lineEnd);
     CharacterReports reports;
     reports.ability.reserve(2200);
     reports.equipment.reserve(1700);
     const std::string operationLine = OperationLine(image, lineEnd);
-    reports.ability += operationLine;
-    reports.ability += kAbilityHeader;
-    reports.ability += newLine;
-    reports.equipment += operationLine;
-    reports.equipment += kEquipmentHeader;
-    reports.equipment += newLine;
-    const auto sheets = DecodeCharacterSheets(image);
-    for (int character = 0; character < kCharacterCount; ++character) {
-        reports.ability += RosterNames[character];
-        reports.ability += ' ';
-        reports.equipment += RosterNames[character];
-        reports.equipment += ' ';
-        WriteCharacterLines(sheets[character], reports.ability, reports.equipment, lineEnd);
+    {
+        LineWriter ability(reports.ability, lineEnd);
+        LineWriter equipment(reports.equipment, lineEnd);
+        (ability << operationLine << kAbilityHeader).EndLine();
+        (equipment << operationLine << kEquipmentHeader).EndLine();
+        const auto sheets = DecodeCharacterSheets(image);
+        for (int character = 0; character < kCharacterCount; ++character) {
+            ability << RosterNames[character] << ' ';
+            equipment << RosterNames[character] << ' ';
+            WriteCharacterLines(sheets[character], ability, equipment);
+        }
+        ability.EndLine();
+        (ability << kCommentTitle).EndLine();
     }
-    reports.ability += newLine;
-    reports.ability += kCommentTitle;
-    reports.ability += newLine;
     AppendRecordText(reports.ability, RecordComment(image), lineEnd);
-    reports.ability += newLine;
+    reports.ability += LineEndText(lineEnd);
     return reports;
 }
 

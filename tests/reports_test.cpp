@@ -56,7 +56,10 @@ RecordBuilder WorkedExample(RecordBuilder record) {
 
 std::pair<std::string, std::string> LinesOf(const RecordImage& image, int character) {
     std::string ability, equipment;
-    WriteCharacterLines(DecodeCharacterSheets(image)[character], ability, equipment);
+    {
+        LineWriter abilityLines(ability), equipmentLines(equipment);
+        WriteCharacterLines(DecodeCharacterSheets(image)[character], abilityLines, equipmentLines);
+    }
     return {ability, equipment};
 }
 
@@ -348,6 +351,32 @@ TEST_F(ReportRun, WritesTheThreeReportsByteForByte) {
     const std::string stock = ReadFile(folder_ / "RECORD01.ZST");
     EXPECT_NE(stock.find("TX48    5\r\nAIM9C   0\r\n"), std::string::npos);
     EXPECT_EQ(stock.substr(stock.size() - 13), "A312    0\r\n\r\n");
+}
+
+// The files hold the texts the window shows with each line end as CR LF, whatever the record
+// holds: line ends in its texts, unknown indices, a file that ends early or holds nothing.
+TEST_F(ReportRun, FilesHoldTheShownTextsWithCrLfLineEnds) {
+    std::string varied(kRecordSize, '\0');
+    for (std::size_t k = 0; k < varied.size(); ++k) {
+        varied[k] = static_cast<char>((k * 131 + k / 7) & 0xFF);
+    }
+    const std::string records[] = {
+        "",
+        std::string(500, '\n'),
+        varied,
+        varied.substr(0, 9000),
+        WorkedExample(RecordBuilder()).Text(4, "A\nB\r\n").Comment("\n\nC\n").Bytes(),
+    };
+    for (const std::string& bytes : records) {
+        test::WriteFile(folder_ / "RECORD01.BIN", bytes);
+        ASSERT_EQ(Run(folder_ / "RECORD01.BIN"), Outcome::kSuccess);
+        const RecordImage image = ImageFromBytes(bytes);
+        const CharacterReports shown = BuildCharacterReports(image);
+        EXPECT_EQ(ReadFile(folder_ / "RECORD01.DAT"), ToCrLf(shown.ability)) << bytes.size();
+        EXPECT_EQ(ReadFile(folder_ / "RECORD01.WPN"), ToCrLf(shown.equipment)) << bytes.size();
+        EXPECT_EQ(ReadFile(folder_ / "RECORD01.ZST"), ToCrLf(StockReportText(image)))
+            << bytes.size();
+    }
 }
 
 TEST_F(ReportRun, OperationLineOfBattleAndOfEmptyRecords) {
