@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <iterator>
 
 #include "record/tables.h"
@@ -16,36 +17,50 @@ constexpr std::size_t kLoaderWidth = LoaderNames[kNoLoaderEntry].size();
 constexpr std::size_t kWeaponWidth = WeaponNames[kEmptySlotEntry].size();
 static_assert(kLoaderWidth <= kWeaponWidth);
 
-// '?' and the index, space-filled to the weapons' width, of each index a record byte can hold
-// (-1 where the file ended): a damaged record may hold dozens, each made once here.
-using UnknownText = std::array<char, kWeaponWidth>;
-constexpr auto kUnknownTexts = [] {
-    using namespace number_fields;
-    std::array<UnknownText, kMaxByte - kPastEnd + 1> texts{};
-    for (int index = kPastEnd; index <= kMaxByte; ++index) {
-        const Field& digits = kByWidth[0][index - kFirst];
-        UnknownText& text = texts[index - kPastEnd];
-        text.fill(' ');
-        text[0] = '?';
-        for (std::size_t k = 0; k < digits.size && k + 1 < text.size(); ++k) {
-            text[k + 1] = digits.text[k];
-        }
-    }
-    return texts;
-}();
-
 // '?' and the decimal index, filled with spaces to `width` bytes and cut to it.
 void WriteUnknownIndex(LineWriter& out, std::int32_t index, std::size_t width) {
-    if (index >= kPastEnd && index <= kMaxByte) {
-        out << std::string_view(kUnknownTexts[index - kPastEnd].data(), width);
-        return;
-    }
     char text[12] = {'?'};
     const char* const end = std::to_chars(text + 1, std::end(text), index).ptr;
     const std::string_view shown(text, std::min(static_cast<std::size_t>(end - text), width));
     out << shown;
     for (std::size_t filled = shown.size(); filled < width; ++filled) out << ' ';
 }
+
+// The text of each index a record byte can hold (-1 where the file ended), made at compile
+// time as the functions below make it: each character line shows five, and a damaged record's
+// are '?' and the number.
+struct IndexText {
+    char text[kWeaponWidth];
+    std::uint8_t size;
+    std::string_view View() const { return {text, size}; }
+};
+using IndexTexts = std::array<IndexText, kMaxByte - kPastEnd + 1>;
+
+template <std::size_t kNames>
+constexpr IndexTexts TextsOf(const std::array<std::string_view, kNames>& names, std::int32_t none,
+                             std::size_t noneEntry, std::size_t width) {
+    IndexTexts texts{};
+    for (std::int32_t index = kPastEnd; index <= kMaxByte; ++index) {
+        IndexText& text = texts[index - kPastEnd];
+        if (index == none || (index >= 0 && index < static_cast<std::int32_t>(kNames))) {
+            const std::string_view name = names[index == none ? noneEntry : index];
+            for (const char c : name) text.text[text.size++] = c;
+            continue;
+        }
+        using namespace number_fields;
+        const Field& digits = kByWidth[0][index - kFirst];
+        text.text[text.size++] = '?';
+        for (std::size_t k = 0; k < digits.size && text.size < width; ++k) {
+            text.text[text.size++] = digits.text[k];
+        }
+        while (text.size < width) text.text[text.size++] = ' ';
+    }
+    return texts;
+}
+
+constexpr IndexTexts kLoaderTexts = TextsOf(LoaderNames, kNoLoader, kNoLoaderEntry, kLoaderWidth);
+constexpr IndexTexts kWeaponTexts =
+    TextsOf(WeaponNames, kEmptyWeaponSlot, kEmptySlotEntry, kWeaponWidth);
 
 template <void (*Write)(LineWriter&, std::int32_t)>
 std::string TextOf(std::int32_t index) {
@@ -60,20 +75,16 @@ std::string TextOf(std::int32_t index) {
 }  // namespace
 
 void WriteLoaderText(LineWriter& out, std::int32_t index) {
-    if (index == kNoLoader) {
-        out << LoaderNames[kNoLoaderEntry];
-    } else if (index >= 0 && index < static_cast<std::int32_t>(LoaderNames.size())) {
-        out << LoaderNames[index];
+    if (index >= kPastEnd && index <= kMaxByte) {
+        out << kLoaderTexts[index - kPastEnd].View();
     } else {
         WriteUnknownIndex(out, index, kLoaderWidth);
     }
 }
 
 void WriteWeaponText(LineWriter& out, std::int32_t index) {
-    if (index == kEmptyWeaponSlot) {
-        out << WeaponNames[kEmptySlotEntry];
-    } else if (index >= 0 && index < static_cast<std::int32_t>(WeaponNames.size())) {
-        out << WeaponNames[index];
+    if (index >= kPastEnd && index <= kMaxByte) {
+        out << kWeaponTexts[index - kPastEnd].View();
     } else {
         WriteUnknownIndex(out, index, kWeaponWidth);
     }
