@@ -98,7 +98,7 @@ void Batch::Finish() {
 void Batch::Name(const fs::path& name) {
     // A name that is already its record's can only be a folder when that record does not
     // open: it is asked then, which spares every record named as such a look at the disk.
-    const bool itsOwnRecord = DeriveRecordPath(name).native() == name.native();
+    const bool itsOwnRecord = NamesItsOwnRecord(name);
     std::error_code error;
     if (!itsOwnRecord && fs::is_directory(name, error)) return Folder(name);
     Process(name, itsOwnRecord);

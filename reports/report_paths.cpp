@@ -136,6 +136,14 @@ fs::path DeriveRecordPath(const fs::path& chosen) {
     return chosen.empty() ? fs::path() : WithExtension(chosen, NameStart(chosen), "BIN");
 }
 
+bool NamesItsOwnRecord(const fs::path& chosen) {
+    if (chosen.empty()) return true;  // its record's path is empty too
+    const NativeString& whole = chosen.native();
+    const auto dot = whole.rfind(NativeChar('.'));
+    return dot != NativeString::npos && dot >= NameStart(chosen) &&
+           whole.compare(dot + 1, 3, Native("BIN")) == 0;
+}
+
 ReportPaths DerivePaths(const fs::path& chosen) {
     if (chosen.empty()) return {};
     const std::size_t nameStart = NameStart(chosen);

@@ -24,6 +24,9 @@ struct ReportPaths {
 ReportPaths DerivePaths(const std::filesystem::path& chosen);
 // The first of them only: the record's path.
 std::filesystem::path DeriveRecordPath(const std::filesystem::path& chosen);
+// Whether DeriveRecordPath gives `chosen` back (its extension starts with BIN): told from its
+// text, without making a path, as a batch asks it of every name.
+bool NamesItsOwnRecord(const std::filesystem::path& chosen);
 
 // The names of the folders that the letter-case lookup has read, so that a batch of records
 // reads each folder at most once, and the window can hand over what its listing knows.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -25,13 +26,18 @@ std::filesystem::path TemporaryReportPath(const std::filesystem::path& report, u
     // Made as text: a path is taken apart anew whenever it is made or changed.
     using Native = std::filesystem::path::string_type;
     using Char = Native::value_type;
-    Native text = report.native();
-    text.insert(text.size() - report.filename().native().size(), 1, Char('.'));
-    text += Char('.');
-    for (int shift = 28; shift >= 0; shift -= 4) {
-        text += static_cast<Char>("0123456789abcdef"[(attempt >> shift) & 15]);
+    char suffix[] = ".00000000.tmp";
+    for (int digit = 0; digit < 8; ++digit) {
+        suffix[1 + digit] = "0123456789abcdef"[(attempt >> (28 - 4 * digit)) & 15];
     }
-    for (const char c : std::string_view(".tmp")) text += static_cast<Char>(c);
+    const Native& whole = report.native();
+    const std::size_t nameStart = whole.size() - report.filename().native().size();
+    Native text;
+    text.reserve(whole.size() + sizeof suffix);
+    text.append(whole, 0, nameStart);
+    text += Char('.');
+    text.append(whole, nameStart);
+    text.append(std::begin(suffix), std::end(suffix) - 1);  // without its NUL
     return std::filesystem::path(std::move(text));
 }
 

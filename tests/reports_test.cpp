@@ -246,6 +246,9 @@ TEST(PathStep, ReplacesTheExtensionOfTheFileNameOnly) {
         {"/s/x.b", "/s/x.BIN", "/s/x.DAT", "/s/x.ZST"},
         {"/s/x.", "/s/x.BIN", "/s/x.DAT", "/s/x.ZST"},
         {"/s/x.binary", "/s/x.BINary", "/s/x.DATary", "/s/x.ZSTary"},
+        {"/s/x.BINary", "/s/x.BINary", "/s/x.DATary", "/s/x.ZSTary"},
+        {"/s/x.BI", "/s/x.BIN", "/s/x.DAT", "/s/x.ZST"},
+        {"/s/BIN/x", "/s/BIN/x.BIN", "/s/BIN/x.DAT", "/s/BIN/x.ZST"},
         {"/s/a.b.c.bin", "/s/a.b.c.BIN", "/s/a.b.c.DAT", "/s/a.b.c.ZST"},
         {"RECORD02.bin", "RECORD02.BIN", "RECORD02.DAT", "RECORD02.ZST"},
     };
@@ -255,6 +258,8 @@ TEST(PathStep, ReplacesTheExtensionOfTheFileNameOnly) {
         EXPECT_EQ(paths.ability, fs::path(c.ability)) << c.chosen;
         EXPECT_EQ(paths.stock, fs::path(c.stock)) << c.chosen;
         EXPECT_EQ(paths.equipment.filename().extension().string().substr(0, 4), ".WPN");
+        EXPECT_EQ(NamesItsOwnRecord(c.chosen), DeriveRecordPath(c.chosen) == fs::path(c.chosen))
+            << c.chosen;
     }
 }
 
