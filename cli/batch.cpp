@@ -49,6 +49,11 @@ void Say(const Write& write, std::string_view message) {
     write(Stream::kErr, "pomu-report: " + std::string(message) + "\n");
 }
 
+void Say(const Write& write, l10n::Language language, l10n::Text message,
+         std::initializer_list<std::string_view> values) {
+    Say(write, l10n::Translate(language, message, values));
+}
+
 namespace {
 
 // "pomu-report: FILE: message (reason)", the message in the window's words; when the record
@@ -63,7 +68,8 @@ void Fail(const Write& write, l10n::Language language, const fs::path& file, Res
                 !EqualIgnoringAsciiCase(Name(lookedFor.native()), Name(file.native()))
             ? l10n::Translate(language, POMU_TR("pomu-report", "%1: no record %2"),
                               {Shown(file), Shown(lookedFor)})
-            : Shown(file) + ": " + std::string(l10n::Translate(language, StatusText(result.outcome)));
+            : Shown(file) + ": " +
+                  std::string(l10n::Translate(language, StatusText(result.outcome)));
     if (result.reason) message += " (" + result.reason.message() + ")";
     Say(write, message);
 }
@@ -90,7 +96,8 @@ constexpr int kRecordsInABatch = 200;
 void Batch::Finish() {
     if (!history_) return;
     if (const Expected<void> written = history_->EndBatch(); !written) {
-        Say(write_, l10n::Translate(options_.language, POMU_TR("pomu-report", "history: %1"), {written.error().message()}));
+        Say(write_, options_.language, POMU_TR("pomu-report", "history: %1"),
+            {written.error().message()});
         allSucceeded_ = false;
     }
 }
@@ -120,16 +127,17 @@ bool Batch::NamesFrom(std::istream& standardInput) {
     const std::string list = Shown(*options_.filesFrom);
     const Expected<std::string> names = ReadList(*options_.filesFrom, standardInput);
     if (!names) {
-        Say(write_, l10n::Translate(options_.language,
-                                    POMU_TR("pomu-report", "%1: cannot read the list of records (%2)"),
-                                    {list, names.error().message()}));
+        Say(write_, options_.language,
+            POMU_TR("pomu-report", "%1: cannot read the list of records (%2)"),
+            {list, names.error().message()});
         return false;
     }
     const char separator = options_.nulSeparated ? '\0' : '\n';
     if (!options_.nulSeparated && names->find('\0') != std::string::npos) {
-        Say(write_, l10n::Translate(options_.language,
-                                    POMU_TR("pomu-report", "%1: a name holds a NUL byte; for names separated by NUL bytes, add -0"),
-                                    {list}));
+        Say(write_, options_.language,
+            POMU_TR("pomu-report",
+                    "%1: a name holds a NUL byte; for names separated by NUL bytes, add -0"),
+            {list});
         return false;
     }
     std::istringstream in(*names);
@@ -147,8 +155,8 @@ void Batch::Folder(const fs::path& folder) {
     if (!found.result.Succeeded()) {
         Failed(folder, found.result);
     } else if (found.names.empty()) {  // a folder given by mistake is no success
-        Say(write_, l10n::Translate(options_.language, POMU_TR("pomu-report", "%1: no records (%2)"),
-                                    {Shown(folder), kRecordNameGlob}));
+        Say(write_, options_.language, POMU_TR("pomu-report", "%1: no records (%2)"),
+            {Shown(folder), kRecordNameGlob});
         allSucceeded_ = false;
     }
     for (const fs::path& record : found.names) Process(folder / record, false);
@@ -208,9 +216,8 @@ void Batch::Run(const fs::path& file, SystemFile record, ReportPaths paths) {
 void Batch::Remember(const fs::path& file, SystemFile& record, const fs::path& recordPath) {
     const Expected<bool> kept = KeepRecord(*history_, recordPath, record);
     if (!kept) {
-        Say(write_, l10n::Translate(options_.language,
-                                    POMU_TR("pomu-report", "%1: not kept in the history (%2)"),
-                                    {Shown(file), kept.error().message()}));
+        Say(write_, options_.language, POMU_TR("pomu-report", "%1: not kept in the history (%2)"),
+            {Shown(file), kept.error().message()});
         allSucceeded_ = false;
     }
     if (++keptInBatch_ < kRecordsInABatch) return;
@@ -221,9 +228,9 @@ void Batch::Remember(const fs::path& file, SystemFile& record, const fs::path& r
 
 void Batch::Failed(const fs::path& file, Result result, const fs::path& lookedFor) {
     if (result.outcome == Outcome::kReplacesReports) {
-        Say(write_, l10n::Translate(options_.language,
-                                    POMU_TR("pomu-report", "%1: its reports would replace those of %2"),
-                                    {Shown(file), Shown(reports_.Kept())}));
+        Say(write_, options_.language,
+            POMU_TR("pomu-report", "%1: its reports would replace those of %2"),
+            {Shown(file), Shown(reports_.Kept())});
     } else {
         Fail(write_, options_.language, file, result, lookedFor);
     }
@@ -265,10 +272,11 @@ int RunParsed(const ParsedArguments& parsed, const Write& write, std::istream& s
             write(Stream::kOut, "pomu-report " POMU_VERSION "\n");
             return 0;
         case Parse::kUsageError:
-            Say(write, l10n::Translate(options.language, parsed.error, {parsed.errorValue}));
+            Say(write, options.language, parsed.error, {parsed.errorValue});
             write(Stream::kErr,
-                  l10n::Translate(options.language,
-                                  POMU_TR("pomu-report", "Try 'pomu-report --help' for more information.\n")));
+                  l10n::Translate(
+                      options.language,
+                      POMU_TR("pomu-report", "Try 'pomu-report --help' for more information.\n")));
             return 2;
         case Parse::kRun:
             break;
@@ -295,8 +303,8 @@ int RunReport(const std::vector<fs::path>& arguments, l10n::Language userLanguag
     const std::error_code failure = outputFailure ? outputFailure() : std::error_code();
     if (!failure) return exitCode;
     // What was printed is not all there: a failure, never a success nor "the records differ".
-    Say(write, l10n::Translate(parsed.options.language, POMU_TR("pomu-report", "standard output: %1"),
-                               {failure.message()}));
+    Say(write, parsed.options.language, POMU_TR("pomu-report", "standard output: %1"),
+        {failure.message()});
     return std::max(exitCode, parsed.options.mode == Mode::kDiff ? 2 : 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <istream>
 #include <optional>
 #include <set>
@@ -11,11 +12,13 @@
 #include <system_error>
 
 #include "cli/options.h"
+#include "history/history_store.h"
+#include "l10n/language.h"
+#include "l10n/translatable.h"
 #include "record/system_file.h"
 #include "reports/batch_reports.h"
 #include "reports/outcome.h"
 #include "reports/report_paths.h"
-#include "history/history_store.h"
 #include "support/console.h"
 
 namespace pomu::cli {
@@ -32,6 +35,9 @@ std::string Shown(const std::filesystem::path& name);
 
 // Says a message as "pomu-report: message" on standard error.
 void Say(const Write& write, std::string_view message);
+// The same in `language`, with values[0] in place of %1, values[1] of %2 and so on.
+void Say(const Write& write, l10n::Language language, l10n::Text message,
+         std::initializer_list<std::string_view> values = {});
 
 // Runs one mode over every record named, each once, as the names come; failures are said on
 // standard error as they happen.

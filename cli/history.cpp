@@ -5,8 +5,8 @@
 
 #include "export/record_export.h"
 #include "history/history_location.h"
-#include "l10n/catalogue.h"
 #include "history/version_list.h"
+#include "l10n/catalogue.h"
 #include "reports/report_paths.h"
 #include "text/path_text.h"
 
@@ -17,18 +17,21 @@ namespace fs = std::filesystem;
 std::optional<HistoryStore> OpenHistory(const Write& write, l10n::Language language) {
     const fs::path file = HistoryFile();
     if (file.empty()) {
-        Say(write, l10n::Translate(language, POMU_TR("pomu-report", "history: no folder for it (set POMU_HISTORY or HOME)")));
+        Say(write, language,
+            POMU_TR("pomu-report", "history: no folder for it (set POMU_HISTORY or HOME)"));
         return std::nullopt;
     }
     fs::path aside;
     Expected<HistoryStore> store = HistoryStore::Open(file, &aside);
     if (!aside.empty()) {
-        Say(write, l10n::Translate(language,
-                                   POMU_TR("pomu-report", "history: %1 was no history of records; kept as %2, and a new one begun"),
-                                   {Shown(file), Shown(aside)}));
+        Say(write, language,
+            POMU_TR("pomu-report",
+                    "history: %1 was no history of records; kept as %2, and a new one begun"),
+            {Shown(file), Shown(aside)});
     }
     if (!store) {
-        Say(write, l10n::Translate(language, POMU_TR("pomu-report", "history: %1"), {Shown(file) + ": " + store.error().message()}));
+        Say(write, language, POMU_TR("pomu-report", "history: %1"),
+            {Shown(file) + ": " + store.error().message()});
         return std::nullopt;
     }
     return std::move(*store);
@@ -56,7 +59,7 @@ std::optional<NamedVersions> VersionsOf(const fs::path& named, const Write& writ
     const fs::path record = PrepareFileNames(named).input;
     Expected<std::vector<HistoryVersion>> versions = found.store->Versions(HistorySlot::Of(record));
     if (!versions) {
-        Say(write, l10n::Translate(language, POMU_TR("pomu-report", "history: %1"), {versions.error().message()}));
+        Say(write, language, POMU_TR("pomu-report", "history: %1"), {versions.error().message()});
         return std::nullopt;
     }
     found.versions = std::move(*versions);
@@ -66,7 +69,8 @@ std::optional<NamedVersions> VersionsOf(const fs::path& named, const Write& writ
 }  // namespace
 
 int ListHistory(const Options& options, const Write& write) {
-    const std::optional<NamedVersions> found = VersionsOf(options.files[0], write, options.language);
+    const std::optional<NamedVersions> found =
+        VersionsOf(options.files[0], write, options.language);
     if (!found) return 1;
     std::string out = options.csv ? VersionCsvHeader() : std::string();
     int number = 0;
@@ -96,7 +100,8 @@ int HistorySeries(const Options& options, const Write& write) {
     for (const HistoryVersion& version : found->versions) {
         const Expected<std::string> bytes = found->store->Bytes(version.id);
         if (!bytes) {
-            Say(write, l10n::Translate(options.language, POMU_TR("pomu-report", "history: %1"), {bytes.error().message()}));
+            Say(write, options.language, POMU_TR("pomu-report", "history: %1"),
+                {bytes.error().message()});
             return 1;
         }
         ++step;
@@ -112,17 +117,16 @@ int ExportVersion(const Options& options, const Write& write) {
     const auto [end, error] =
         std::from_chars(numberText.data(), numberText.data() + numberText.size(), number);
     if (error != std::errc() || end != numberText.data() + numberText.size() || number == 0) {
-        Say(write, l10n::Translate(options.language,
-                                   POMU_TR("pomu-report", "--history-export: N is a version's number, from 1: %1"),
-                                   {Shown(options.files[1])}));
+        Say(write, options.language,
+            POMU_TR("pomu-report", "--history-export: N is a version's number, from 1: %1"),
+            {Shown(options.files[1])});
         return 2;
     }
     std::optional<NamedVersions> found = VersionsOf(options.files[0], write, options.language);
     if (!found) return 1;
     if (number > found->versions.size()) {
-        Say(write, l10n::Translate(options.language, POMU_TR("pomu-report", "%1: no version %2 (%3 kept)"),
-                                   {Shown(options.files[0]), numberText,
-                                    std::to_string(found->versions.size())}));
+        Say(write, options.language, POMU_TR("pomu-report", "%1: no version %2 (%3 kept)"),
+            {Shown(options.files[0]), numberText, std::to_string(found->versions.size())});
         return 1;
     }
     const Expected<std::string> bytes = found->store->Bytes(found->versions[number - 1].id);
@@ -133,8 +137,7 @@ int ExportVersion(const Options& options, const Write& write) {
         const l10n::Text message = written.error() == std::errc::file_exists
                                        ? POMU_TR("pomu-report", "%1: %2 (replace it with --force)")
                                        : POMU_TR("pomu-report", "%1: %2");
-        Say(write, l10n::Translate(options.language, message,
-                                   {Shown(out), written.error().message()}));
+        Say(write, options.language, message, {Shown(out), written.error().message()});
         return 1;
     }
     return 0;

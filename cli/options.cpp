@@ -141,11 +141,13 @@ constexpr Option kOptions[] = {
     {"--force", [](Reading& r) { return r.parsed.options.force = true; }},
     {"--output-dir",
      [](Reading& r) {
-         return TakeValue(r, r.parsed.options.outputDir, POMU_TR("pomu-report", "--output-dir needs a folder"));
+         return TakeValue(r, r.parsed.options.outputDir,
+                          POMU_TR("pomu-report", "--output-dir needs a folder"));
      }},
     {"--files-from",
      [](Reading& r) {
-         return TakeValue(r, r.parsed.options.filesFrom, POMU_TR("pomu-report", "--files-from needs a file"));
+         return TakeValue(r, r.parsed.options.filesFrom,
+                          POMU_TR("pomu-report", "--files-from needs a file"));
      }},
     {"-0", [](Reading& r) { return r.parsed.options.nulSeparated = true; }},
     {"--lang", TakeLanguage},
@@ -157,7 +159,8 @@ constexpr l10n::Text kOutputDirAlone =
 // What cannot be told from one option alone, once all are read: an empty text when the
 // options go together.
 l10n::Text Conflict(const Options& options) {
-    if (options.nulSeparated && !options.filesFrom) return POMU_TR("pomu-report", "-0 goes with --files-from");
+    if (options.nulSeparated && !options.filesFrom)
+        return POMU_TR("pomu-report", "-0 goes with --files-from");
     if (options.force && options.mode != Mode::kHistoryExport) {
         return POMU_TR("pomu-report", "--force goes with --history-export");
     }
@@ -167,7 +170,8 @@ l10n::Text Conflict(const Options& options) {
         }
         if (options.outputDir) return kOutputDirAlone;
     } else if (options.mode == Mode::kHistory || options.ofHistory) {
-        if (options.files.size() != 1 || options.filesFrom) return POMU_TR("pomu-report", "--history takes one RECORD");
+        if (options.files.size() != 1 || options.filesFrom)
+            return POMU_TR("pomu-report", "--history takes one RECORD");
     } else if (options.mode == Mode::kHistoryExport) {
         if (options.files.size() != 3 || options.filesFrom) {
             return POMU_TR("pomu-report", "--history-export takes RECORD, N and OUT");
@@ -206,7 +210,8 @@ ParsedArguments ParseArguments(const std::vector<fs::path>& arguments) {
         for (const Option& known : kOptions) {
             if (known.name == arg) option = &known;
         }
-        if (option == nullptr) r.Stop(Parse::kUsageError, POMU_TR("pomu-report", "unknown option %1"), arg);
+        if (option == nullptr)
+            r.Stop(Parse::kUsageError, POMU_TR("pomu-report", "unknown option %1"), arg);
         if (option == nullptr || !option->handle(r)) return std::move(r.parsed);
     }
     Options& options = r.parsed.options;

@@ -15,10 +15,10 @@
 
 #include "cli/batch.h"
 #include "cli/options.h"
-#include "l10n/catalogue.h"
 #include "export/growth_export.h"
 #include "export/page_texts.h"
 #include "export/record_export.h"
+#include "l10n/catalogue.h"
 #include "record/character_sheet.h"
 #include "record/record_image.h"
 #include "record/tables.h"

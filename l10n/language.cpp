@@ -20,9 +20,7 @@ std::string PrimaryTag(std::string_view tag) {
 
 }  // namespace
 
-std::string_view CodeOf(Language language) {
-    return language == Language::kJapanese ? "ja" : "en";
-}
+std::string_view CodeOf(Language language) { return language == Language::kJapanese ? "ja" : "en"; }
 
 std::optional<Language> LanguageNamed(std::string_view code) {
     std::string lower;

@@ -32,7 +32,8 @@ std::vector<std::string> SystemLanguages() {
     }
     if (languages.empty()) {
         wchar_t tag[LOCALE_NAME_MAX_LENGTH] = {};
-        if (GetUserDefaultLocaleName(tag, LOCALE_NAME_MAX_LENGTH) > 0) languages.push_back(Narrow(tag));
+        if (GetUserDefaultLocaleName(tag, LOCALE_NAME_MAX_LENGTH) > 0)
+            languages.push_back(Narrow(tag));
     }
     return languages;
 }

@@ -25,7 +25,8 @@ std::string TurnOrFormation(const RecordImage& image) {
 std::optional<std::optional<int>> TurnOfText(std::string_view turnOrFormation) {
     if (turnOrFormation == kFormation) return std::optional<int>();
     if (!turnOrFormation.ends_with(kTurnSuffix)) return std::nullopt;
-    const std::string_view number = turnOrFormation.substr(0, turnOrFormation.size() - kTurnSuffix.size());
+    const std::string_view number =
+        turnOrFormation.substr(0, turnOrFormation.size() - kTurnSuffix.size());
     int turn = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), turn);
     if (error != std::errc() || end != number.data() + number.size() || number.empty()) {

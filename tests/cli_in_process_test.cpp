@@ -37,7 +37,8 @@ TEST_P(Arguments, AreReadInOrderUntilTheFirstThatEndsTheReading) {
     const ParseCase& c = GetParam();
     const ParsedArguments parsed = ParseArguments(c.arguments);
     EXPECT_EQ(parsed.parse, c.parse);
-    EXPECT_EQ(l10n::Translate(l10n::Language::kEnglish, parsed.error, {parsed.errorValue}), c.error);
+    EXPECT_EQ(l10n::Translate(l10n::Language::kEnglish, parsed.error, {parsed.errorValue}),
+              c.error);
     if (c.parse != Parse::kRun) return;
     EXPECT_EQ(parsed.options.mode, c.mode);
     EXPECT_EQ(parsed.options.json, c.diffAsJson);
@@ -227,7 +228,6 @@ TEST(Program, DiffExitsLikeDiff) {
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(missing.err, "pomu-report: " + Utf8Of(folder / "RECORD09.BIN") + ": " + kNotFound);
 }
-
 
 // Each message in the language asked for (--lang), the names and the system's reasons as they
 // are; the reports' words never change (see CommandLine.SpeaksTheLanguageAskedFor).

@@ -93,7 +93,8 @@ TEST(ViewWords, TheTurnOrFormationIsReadBackFromTheViewsText) {
     // A short record's turn byte is missing: turn 0.
     EXPECT_EQ(TurnOfText(TurnOrFormation(ImageFromBytes(std::string(20, '\0')))),
               std::optional<std::optional<int>>(0));
-    for (const std::string_view other : {"", "5", " \x83^\x81[\x83\x93", "x\x81@\x83^\x81[\x83\x93"}) {
+    for (const std::string_view other :
+         {"", "5", " \x83^\x81[\x83\x93", "x\x81@\x83^\x81[\x83\x93"}) {
         EXPECT_EQ(TurnOfText(other), std::nullopt) << other;
     }
     EXPECT_EQ(Translate(Language::kEnglish, kTurnWords, {"5"}), "Turn 5");

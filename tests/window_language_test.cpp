@@ -77,9 +77,10 @@ class WindowLanguageTest : public QObject {
                             << U("　　　ファイルに保存　　　　　")
                             << U("終了しちゃいますよ～  いいんですかぁ～？") << U("処理状況")
                             << U("すべてのﾌｧｲﾙ (*.*)") << U("記録ファイル");
-        QTest::newRow("en") << Language::kEnglish << U("The thing that reads Tessaline For WIN data")
-                            << U("Save to file") << U("Quitting now~  You're sure~?")
-                            << U("Status") << U("All files (*.*)") << U("Record files");
+        QTest::newRow("en") << Language::kEnglish
+                            << U("The thing that reads Tessaline For WIN data") << U("Save to file")
+                            << U("Quitting now~  You're sure~?") << U("Status")
+                            << U("All files (*.*)") << U("Record files");
     }
     void theMainWindowSpeaksTheLanguage() {
         QFETCH(Language, language);
@@ -92,11 +93,10 @@ class WindowLanguageTest : public QObject {
         QTEST(Form1->FilterComboBox1->itemText(1), "allFiles");
         QTEST(Form1->FileListBox1->accessibleName(), "accessibleName");
         QCOMPARE(Form1->FilterComboBox1->itemText(0), U("TL1 For WIN "));  // the game's name
-        for (const QPushButton* button : {static_cast<QPushButton*>(Form1->BitBtn1),
-                                          static_cast<QPushButton*>(Form1->BitBtn2),
-                                          static_cast<QPushButton*>(Form1->BitBtn3),
-                                          static_cast<QPushButton*>(Form1->Button1),
-                                          static_cast<QPushButton*>(Form1->Button2)}) {
+        for (const QPushButton* button :
+             {static_cast<QPushButton*>(Form1->BitBtn1), static_cast<QPushButton*>(Form1->BitBtn2),
+              static_cast<QPushButton*>(Form1->BitBtn3), static_cast<QPushButton*>(Form1->Button1),
+              static_cast<QPushButton*>(Form1->Button2)}) {
             QVERIFY2(ShowsItsWholeText(button), qPrintable(button->text()));
         }
         QDir().mkpath(QStringLiteral(POMU_SCREENSHOT_DIR));
@@ -171,8 +171,7 @@ class WindowLanguageTest : public QObject {
         QTest::addColumn<Language>("language");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("ja") << Language::kJapanese
-                            << U("パスワードの入力はお済でしょうか？")
+        QTest::newRow("ja") << Language::kJapanese << U("パスワードの入力はお済でしょうか？")
                             << U("パスワードを教えてください");
         QTest::newRow("en") << Language::kEnglish << U("Have you typed the password yet?")
                             << U("Tell me the password, please");

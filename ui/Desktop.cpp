@@ -119,27 +119,31 @@ QString Tr(const char* text) { return QCoreApplication::translate("pomu", text);
 // language of the translators installed.
 void AddOptions(QCommandLineParser& parser, bool showQtOptions) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        Tr(QT_TRANSLATE_NOOP("pomu", "Shows Tessaline For WIN save records and writes their reports.")));
+    parser.setApplicationDescription(Tr(QT_TRANSLATE_NOOP(
+        "pomu", "Shows Tessaline For WIN save records and writes their reports.")));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("PATH"),
-        Tr(QT_TRANSLATE_NOOP("pomu", "A folder to open, or a record to open its folder with, the "
-                                     "record selected and shown.")),
+        Tr(QT_TRANSLATE_NOOP("pomu",
+                             "A folder to open, or a record to open its folder with, the "
+                             "record selected and shown.")),
         QStringLiteral("[PATH]"));
     parser.addOption(QCommandLineOption(
         QStringLiteral("compare"),
-        Tr(QT_TRANSLATE_NOOP("pomu", "pomu --compare OLD NEW: opens the compare window of two "
-                                     "records, OLD the older, showing what changed from OLD to NEW."))));
+        Tr(QT_TRANSLATE_NOOP("pomu",
+                             "pomu --compare OLD NEW: opens the compare window of two "
+                             "records, OLD the older, showing what changed from OLD to NEW."))));
     parser.addOption(QCommandLineOption(
         QStringLiteral("history"),
-        Tr(QT_TRANSLATE_NOOP("pomu", "pomu --history RECORD: opens the history window of a "
-                                     "record: every version of it that pomu has seen."))));
+        Tr(QT_TRANSLATE_NOOP("pomu",
+                             "pomu --history RECORD: opens the history window of a "
+                             "record: every version of it that pomu has seen."))));
     parser.addOption(QCommandLineOption(
         QStringLiteral("lang"),
-        Tr(QT_TRANSLATE_NOOP("pomu", "Speaks LANGUAGE: ja (Japanese) or en (English); else the "
-                                     "language of POMU_LANG or the system's.")),
+        Tr(QT_TRANSLATE_NOOP("pomu",
+                             "Speaks LANGUAGE: ja (Japanese) or en (English); else the "
+                             "language of POMU_LANG or the system's.")),
         QStringLiteral("LANGUAGE")));
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name),
@@ -152,8 +156,10 @@ void AddOptions(QCommandLineParser& parser, bool showQtOptions) {
 
 // What is wrong with the number of paths for the options given; empty when nothing is.
 QString WrongPathCount(bool compare, bool history, qsizetype paths) {
-    if (compare && history) return Tr(QT_TRANSLATE_NOOP("pomu", "give --compare or --history, not both"));
-    if (compare && paths != 2) return Tr(QT_TRANSLATE_NOOP("pomu", "--compare takes two records, OLD and NEW"));
+    if (compare && history)
+        return Tr(QT_TRANSLATE_NOOP("pomu", "give --compare or --history, not both"));
+    if (compare && paths != 2)
+        return Tr(QT_TRANSLATE_NOOP("pomu", "--compare takes two records, OLD and NEW"));
     if (history && paths != 1) return Tr(QT_TRANSLATE_NOOP("pomu", "--history takes one record"));
     if (!compare && paths > 1) return Tr(QT_TRANSLATE_NOOP("pomu", "give at most one PATH"));
     return {};
@@ -178,8 +184,9 @@ Given FindGiven(const QString& path, bool recordOnly) {
     const std::optional<Examined> answer = ExamineInTime(absolute);  // none: not in time
     if (answer && !answer->existing) return {{}, missing};
     if (recordOnly && answer && answer->isFolder) {
-        return {{}, Tr(QT_TRANSLATE_NOOP("pomu", "%1: a folder, not a record"))
-                        .arg(paths::ShownPath(given))};
+        return {{},
+                Tr(QT_TRANSLATE_NOOP("pomu", "%1: a folder, not a record"))
+                    .arg(paths::ShownPath(given))};
     }
     return {paths::FromPath(answer ? *answer->existing : absolute), {}};
 }

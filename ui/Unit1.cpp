@@ -5,17 +5,17 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QMimeData>
+#include <QPushButton>
 #include <algorithm>
 #include <mutex>
 #include <type_traits>
 
 #include "history/history_texts.h"
 #include "record/record_file.h"
+#include "reports/name_case.h"
 #include "reports/record_compare.h"
 #include "reports/record_location.h"
-#include "reports/name_case.h"
 #include "reports/record_view.h"
 #include "reports/report_run.h"
 #include "ui/ShownTexts.h"

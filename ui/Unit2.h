@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+
 #include "ui/vcl/Forms.h"
 #include "ui/vcl/StdCtrls.h"
 

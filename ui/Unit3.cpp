@@ -211,7 +211,8 @@ void TForm3::ReadRecords() {
                 newer_ = *read.newer;
                 ShowCompare();
             } else if (!older_ || !newer_) {
-                Summary->SetShownText(vcl::Translated(pomu::StatusText(pomu::Outcome::kRecordNotFound)));
+                Summary->SetShownText(
+                    vcl::Translated(pomu::StatusText(pomu::Outcome::kRecordNotFound)));
             }
             // A record that cannot be read just now (being replaced) is read at its next change.
         });

@@ -14,8 +14,8 @@
 #include "reports/record_compare.h"
 #include "reports/record_location.h"
 #include "reports/record_view.h"
-#include "ui/Unit3.h"
 #include "ui/ShownTexts.h"
+#include "ui/Unit3.h"
 #include "ui/path/PathText.h"
 #include "ui/vcl/Accessibility.h"
 #include "ui/vcl/FormLayout.h"
@@ -143,8 +143,8 @@ TForm4::TForm4(QWidget* parent, std::shared_ptr<disk::FileSystem> files,
     connect(VersionGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { ShowChosen(); });
     ChooseExportFile = [this](const QString& suggested) {
-        return QFileDialog::getSaveFileName(this, vcl::Translated(words::kExportTitle), suggested, {}, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+        return QFileDialog::getSaveFileName(this, vcl::Translated(words::kExportTitle), suggested,
+                                            {}, nullptr, QFileDialog::DontConfirmOverwrite);
     };
     ShowChosen();
     VersionGrid->setFocus();
@@ -190,11 +190,14 @@ void TForm4::ShowVersions() {
     int row = 1;
     for (auto version = versions_.rbegin(); version != versions_.rend(); ++version, ++row) {
         const int changedItems = version->version.changedItems;
-        const QString cells[] = {
-            QString::number(version->number), SeenText(version->version.firstSeen),
-            TurnOrFormationText(version->version.turnOrFormation), Text(version->version.operationName),
-            changedItems < 0 ? vcl::Translated(words::kFirstVersion) : QString::number(changedItems)};
-        for (int col = 0; col < kVersionColumns; ++col) VersionGrid->SetShownCell(col, row, cells[col]);
+        const QString cells[] = {QString::number(version->number),
+                                 SeenText(version->version.firstSeen),
+                                 TurnOrFormationText(version->version.turnOrFormation),
+                                 Text(version->version.operationName),
+                                 changedItems < 0 ? vcl::Translated(words::kFirstVersion)
+                                                  : QString::number(changedItems)};
+        for (int col = 0; col < kVersionColumns; ++col)
+            VersionGrid->SetShownCell(col, row, cells[col]);
     }
     Summary->SetShownText(versions_.empty()
                               ? vcl::Translated(words::kNoVersions)
@@ -304,8 +307,8 @@ void TForm4::ExportButtonClick() {
 }
 
 bool TForm4::ReplaceAsked(const QString& out, bool isRecord) {
-    QString question =
-        vcl::Translated(words::kReplaceQuestion) + QStringLiteral("\n") + paths::ShownPath(paths::ToPath(out));
+    QString question = vcl::Translated(words::kReplaceQuestion) + QStringLiteral("\n") +
+                       paths::ShownPath(paths::ToPath(out));
     if (isRecord) question += QStringLiteral("\n") + vcl::Translated(words::kIsARecord);
     QMessageBox box(QMessageBox::Warning, vcl::Translated(words::kExportTitle), question,
                     QMessageBox::NoButton, this);
@@ -326,10 +329,10 @@ void TForm4::WriteVersion(const std::string& bytes, const QString& out, bool rep
         [this, path](const pomu::Expected<void>& written) {
             writing_ = false;
             const QString shown = paths::ShownPath(path);
-            Summary->SetShownText(written
-                                      ? vcl::Translated(words::kExported) + shown
-                                      : vcl::Translated(words::kNotExported) + shown + QStringLiteral(" (") +
-                                            QString::fromStdString(written.error().message()) +
-                                            QStringLiteral(")"));
+            Summary->SetShownText(written ? vcl::Translated(words::kExported) + shown
+                                          : vcl::Translated(words::kNotExported) + shown +
+                                                QStringLiteral(" (") +
+                                                QString::fromStdString(written.error().message()) +
+                                                QStringLiteral(")"));
         });
 }

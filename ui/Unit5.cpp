@@ -130,8 +130,8 @@ TForm5::TForm5(QWidget* parent, std::shared_ptr<disk::FileSystem> files,
     SaveButton->OnClick = [this] { SaveButtonClick(); };
     Chart->OnPointChanged = [this](const QString& point) { Summary->SetShownText(point); };
     ChooseImageFile = [this](const QString& suggested) {
-        return QFileDialog::getSaveFileName(this, vcl::Translated(words::kSaveImageTitle), suggested,
-                                            QStringLiteral("PNG (*.png)"));
+        return QFileDialog::getSaveFileName(this, vcl::Translated(words::kSaveImageTitle),
+                                            suggested, QStringLiteral("PNG (*.png)"));
     };
     Chart->setFocus();
 }

@@ -297,7 +297,8 @@ void TDirectoryListBox::Shown(const TFolderRead& read,
             const QString folder = QDir::toNativeSeparators(read.folder);
             const std::string why =
                 (read.folder.isEmpty()
-                     ? QCoreApplication::translate("TDirectoryListBox", "現在のフォルダはもうありません")
+                     ? QCoreApplication::translate("TDirectoryListBox",
+                                                   "現在のフォルダはもうありません")
                      : QCoreApplication::translate("TDirectoryListBox", "フォルダを開けません: %1")
                            .arg(folder))
                     .toStdString();
