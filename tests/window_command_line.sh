@@ -40,25 +40,29 @@ check "--help tells of --history" 0 "--history" --help
 check "--history with two records" 2 "--history takes one record" --history /tmp /tmp
 check "--history with --compare" 2 "not both" --history --compare /tmp /tmp
 
-# The help and the messages in the language asked for, or the user's (Japanese where it comes
-# first: LANG on Linux, the user's display languages on Windows, which Wine takes from LANG).
+# The help and the messages in the language asked for.
 check "--lang ja" 0 "開くフォルダ" --lang ja --help
 check "--lang en" 0 "A folder to open" --lang en --help
 check "a wrong --lang" 2 "--lang takes ja or en" --lang fr --help
 POMU_LANG=ja check "POMU_LANG" 2 "そのようなファイルもフォルダもありません" /nonexistent/RECORD01.BIN
 POMU_LANG=ja check "--lang above POMU_LANG" 2 "no such file or folder" --lang en /nonexistent/x
+
+# The rest on POSIX systems only: Wine sets the display languages of Windows once, when its server
+# starts, and names as bytes that are not UTF-8 exist only on POSIX systems.
+if [ ${#runner[@]} -gt 0 ]; then
+    echo "$passes passed, $failures failed"
+    [ "$failures" -eq 0 ]
+    exit
+fi
+
+# Without --lang or POMU_LANG, the user's language: Japanese where it comes first in the locale.
 POMU_LANG='' LANG=ja_JP.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' \
     check "a Japanese locale" 2 "そのようなファイルもフォルダもありません" /nonexistent/x
 POMU_LANG='' LANG=C.UTF-8 LANGUAGE='' LC_ALL='' LC_MESSAGES='' \
     check "another locale" 2 "no such file or folder" /nonexistent/x
 
 # Given what exists, the window opens (offscreen, saving a screenshot once its lists are filled,
-# then ending). Names as bytes that are not UTF-8 exist only on POSIX systems.
-if [ ${#runner[@]} -gt 0 ]; then
-    echo "$passes passed, $failures failed"
-    [ "$failures" -eq 0 ]
-    exit
-fi
+# then ending).
 records=$(mktemp -d)
 trap 'rm -rf "$records"' EXIT
 save=$records/$'\x83\x5a\x81\x5b\x83\x75'  # セーブ in Shift-JIS bytes, as old media name it
