@@ -210,9 +210,10 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, StartRequest& start)
     AddOptions(language, false);
     const bool parsed = language.parse(arguments);
     const QString asked = language.value(QStringLiteral("lang"));
-    start.language = pomu::l10n::UserLanguage(pomu::l10n::LanguageNamed(asked.toStdString()));
+    const auto named = pomu::l10n::LanguageNamed(asked.toStdString());
+    start.language = pomu::l10n::UserLanguage(named);
     UseLanguage(start.language);
-    if (!asked.isEmpty() && !pomu::l10n::LanguageNamed(asked.toStdString())) {
+    if (!asked.isEmpty() && !named) {
         return wrong(Tr(QT_TRANSLATE_NOOP("pomu", "--lang takes ja or en")));
     }
     QCommandLineParser parser;
