@@ -5,10 +5,13 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <span>
 #include <utility>
 #include <vector>
 
+#include "export/page_words.h"
 #include "history/history_texts.h"
+#include "l10n/catalogue.h"
 #include "record/character_sheet.h"
 #include "record/record_image.h"
 #include "record/tables.h"
@@ -35,35 +38,29 @@ std::string Dump(const Json& json) {
 
 Json Text(std::string_view shiftJis) { return Cp932ToUtf8(shiftJis); }
 
-// The page's words, in Japanese as the page shows them.
-Json NamedTexts(std::initializer_list<std::pair<const char*, l10n::Text>> texts) {
+using l10n::Language;
+
+// The page's words in its language, by name.
+Json NamedTexts(std::span<const NamedText> texts, Language language) {
     Json named = Json::object();
-    for (const auto& [name, text] : texts) named[name] = text.source;
+    for (const auto& [name, text] : texts) named[name] = l10n::Translate(language, text);
     return named;
 }
 
-// The compare's summary: the words with the number of changed items for %1.
-std::string Summary(int changedItems) {
-    std::string summary(SummaryText(changedItems).source);
-    if (const auto mark = summary.find("%1"); mark != std::string::npos) {
-        summary.replace(mark, 2, std::to_string(changedItems));
-    }
-    return summary;
-}
-
-Json StatusTexts() {
-    return NamedTexts({
+Json StatusTexts(Language language) {
+    const NamedText texts[] = {
         {"starting", status_text::kStarting},
         {"done", status_text::kDone},
         {"recordNotFound", StatusText(Outcome::kRecordNotFound)},
         {"cannotCreate", StatusText(Outcome::kCannotCreate)},
         {"cannotClose", StatusText(Outcome::kCannotClose)},
-    });
+    };
+    return NamedTexts(texts, language);
 }
 
-Json CompareWords() {
+Json CompareWords(Language language) {
     using namespace compare_text;
-    Json words = NamedTexts({
+    const NamedText texts[] = {
         {"older", kOlder},
         {"newer", kNewer},
         {"item", kItem},
@@ -78,15 +75,16 @@ Json CompareWords() {
         {"turn", kTurnLabel},
         {"comment", kCommentLabel},
         {"close", kClose},
-    });
+    };
+    Json words = NamedTexts(texts, language);
     words["differs"] = kDiffers;
     words["equal"] = kEqual;
     return words;
 }
 
-Json HistoryWords() {
+Json HistoryWords(Language language) {
     using namespace history_text;
-    return NamedTexts({
+    const NamedText texts[] = {
         {"keep", kKeepHistory},
         {"forget", kForgetHistory},
         {"forgetTitle", kForgetTitle},
@@ -112,7 +110,31 @@ Json HistoryWords() {
         {"ofFolder", kOfFolder},
         {"version", kVersion},
         {"nothingToChart", kNothingToChart},
-    });
+    };
+    return NamedTexts(texts, language);
+}
+
+// The languages the page offers: each one's code and its name in itself.
+Json Languages() {
+    Json languages = Json::array();
+    for (const Language language : l10n::kLanguages) {
+        languages.push_back(
+            {{"code", l10n::CodeOf(language)}, {"name", l10n::OwnNameOf(language)}});
+    }
+    return languages;
+}
+
+// A turn or formation text as the page shows it: in its language when it is one the core made
+// (`turn`, what it says), else as it is.
+std::string ShownTurn(const std::optional<std::optional<int>>& turn, std::string_view asIs,
+                      Language language) {
+    if (!turn) return std::string(asIs);
+    if (!*turn) return std::string(l10n::Translate(language, kFormationWords));
+    return l10n::Translate(language, kTurnWords, {std::to_string(**turn)});
+}
+
+std::string ShownTurnOfView(std::string_view shiftJis, Language language) {
+    return ShownTurn(TurnOfText(shiftJis), Cp932ToUtf8(shiftJis), language);
 }
 
 Json GrowthFacts() {
@@ -159,6 +181,16 @@ Json StockJson(const RecordCompare& compare) {
     return groups;
 }
 
+// The texts of a list of texts each ended by a NUL byte (what follows the last NUL is no text).
+std::vector<std::string_view> NulEnded(std::string_view texts) {
+    std::vector<std::string_view> each;
+    for (std::size_t start = 0, end; (end = texts.find('\0', start)) != texts.npos;
+         start = end + 1) {
+        each.push_back(texts.substr(start, end - start));
+    }
+    return each;
+}
+
 std::vector<std::filesystem::path> ReportNames(std::string_view recordName) {
     const ReportPaths paths =
         DerivePaths(std::filesystem::path(std::u8string(recordName.begin(), recordName.end())));
@@ -167,14 +199,17 @@ std::vector<std::filesystem::path> ReportNames(std::string_view recordName) {
 
 }  // namespace
 
-std::string PageFacts() {
+std::string PageFacts(Language language) {
     return Dump({
+        {"language", l10n::CodeOf(language)},
+        {"languages", Languages()},
         {"recordSize", kRecordSize},
         {"gridRows", kGridRows},
         {"gridColumns", kGridColumns},
-        {"status", StatusTexts()},
-        {"words", CompareWords()},
-        {"history", HistoryWords()},
+        {"status", StatusTexts(language)},
+        {"words", CompareWords(language)},
+        {"history", HistoryWords(language)},
+        {"page", NamedTexts(PageWords(), language)},
         {"growth", GrowthFacts()},
     });
 }
@@ -204,7 +239,7 @@ std::string GrowthStepJson(std::string_view recordBytes) {
     return Dump(characters);
 }
 
-std::string ViewJson(std::string_view recordBytes) {
+std::string ViewJson(std::string_view recordBytes, Language language) {
     const RecordViewTexts view = BuildRecordView(ImageFromBytes(recordBytes));
     Json rows = Json::array();
     for (const GridRow& row : view.cells) {
@@ -213,24 +248,40 @@ std::string ViewJson(std::string_view recordBytes) {
     }
     return Dump({
         {"operationName", Text(view.operationName)},
-        {"turnOrFormation", Text(view.turnOrFormation)},
+        {"turnOrFormation", ShownTurnOfView(view.turnOrFormation, language)},
         {"comment", Text(view.comment)},
         {"cells", std::move(rows)},
     });
 }
 
-std::string CompareJson(std::string_view olderBytes, std::string_view newerBytes) {
+std::string CompareJson(std::string_view olderBytes, std::string_view newerBytes,
+                        Language language) {
     const RecordCompare compare =
         CompareRecords(ImageFromBytes(olderBytes), ImageFromBytes(newerBytes));
+    const ComparedText& turn = compare.turnOrFormation;
     return Dump({
-        {"summary", Summary(compare.changedItems)},
+        {"summary", l10n::Translate(language, SummaryText(compare.changedItems),
+                                    {std::to_string(compare.changedItems)})},
         {"changedItems", compare.changedItems},
         {"boxes",
-         {BoxJson(compare.operationName), BoxJson(compare.turnOrFormation),
+         {BoxJson(compare.operationName),
+          {{"older", ShownTurnOfView(turn.older, language)},
+           {"newer", ShownTurnOfView(turn.newer, language)},
+           {"changed", turn.changed}},
           BoxJson(compare.comment)}},
         {"cells", CellsJson(compare)},
         {"stock", StockJson(compare)},
     });
+}
+
+std::string ShownTurnJson(std::string_view kept, Language language) {
+    return Dump(ShownTurn(TurnOfUtf8Text(kept), kept, language));
+}
+
+std::string ChosenLanguage(std::string_view preferredEndedByNul) {
+    std::vector<std::string> preferred;
+    for (const std::string_view tag : NulEnded(preferredEndedByNul)) preferred.emplace_back(tag);
+    return std::string(l10n::CodeOf(l10n::ChooseLanguage(preferred)));
 }
 
 std::string ReportNamesJson(std::string_view recordName) {
@@ -257,11 +308,7 @@ std::string ReportFile(std::string_view recordBytes, int report) {
 }
 
 std::string ListedOrderJson(std::string_view namesEndedByNul) {
-    std::vector<std::string_view> names;
-    for (std::size_t start = 0, end;
-         (end = namesEndedByNul.find('\0', start)) != namesEndedByNul.npos; start = end + 1) {
-        names.push_back(namesEndedByNul.substr(start, end - start));
-    }
+    const std::vector<std::string_view> names = NulEnded(namesEndedByNul);
     std::vector<std::size_t> order(names.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {

@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // from the bytes taken as a file name.
     // The bytes also stand for a file's name, as long as file systems take (255 bytes).
     const std::string_view fileName = std::string_view(bytes).substr(0, 255);
-    const Json pageView = Json::parse(pomu::web::ViewJson(bytes));
+    const Json pageView = Json::parse(pomu::web::ViewJson(bytes, pomu::l10n::Language::kJapanese));
     Check(pageView["operationName"] == pomu::Cp932ToUtf8(view.operationName));
     Check(pageView["cells"].size() == view.cells.size());
     for (const Json& row : pageView["cells"]) Check(row.size() == view.cells[0].size());
@@ -171,8 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The page's chart and history get the same of the bytes (also as a version's row, which
     // the page keeps in the browser and reads back whatever it holds).
     const Json pageStep = Json::parse(pomu::web::GrowthStepJson(bytes));
-    Check(pageStep.size() == pomu::kCharacterCount &&
-          pageStep[0].size() == pomu::kAbilityCount);
+    Check(pageStep.size() == pomu::kCharacterCount && pageStep[0].size() == pomu::kAbilityCount);
     for (int character = 0; character < pomu::kCharacterCount; ++character) {
         const pomu::Ability& first = step[character][0];
         Check(pageStep[character][0].is_null() == !pomu::ChartLevel(first).has_value());
@@ -180,6 +179,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Json firstFacts = Json::parse(pomu::web::VersionFactsJson(nullptr, bytes));
     Check(firstFacts["changedItems"].is_null() &&
           firstFacts["turnOrFormation"] == pageView["turnOrFormation"]);
+    // What the page keeps in the browser comes back as anything: shown as a turn in English or
+    // as it is. The bytes also stand for the preferred languages the browser gives.
+    for (const std::string_view kept :
+         {std::string_view(firstFacts["turnOrFormation"].get_ref<const std::string&>()),
+          fileName}) {
+        Check(Json::parse(pomu::web::ShownTurnJson(kept, pomu::l10n::Language::kEnglish))
+                  .is_string());
+    }
+    Check(pomu::l10n::LanguageNamed(pomu::web::ChosenLanguage(bytes)).has_value());
 
     // A diff against the same record with one byte changed, where the bytes say: one record's
     // worth of changes, as between two saves, and not hundreds, which would slow the run down.
@@ -198,7 +206,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string newerBytes = bytes;
     if (size >= 3 && static_cast<std::size_t>((data[0] * 256 + data[1]) % pomu::kRecordSize) < size)
         newerBytes[(data[0] * 256 + data[1]) % pomu::kRecordSize] = static_cast<char>(data[2]);
-    const Json compared = Json::parse(pomu::web::CompareJson(bytes, newerBytes));
+    const Json compared =
+        Json::parse(pomu::web::CompareJson(bytes, newerBytes, pomu::l10n::Language::kEnglish));
     // The byte changed beyond a short file's end changes the image above but not these bytes.
     const pomu::RecordCompare ofBytes =
         pomu::CompareRecords(image, pomu::ImageFromBytes(newerBytes));

@@ -22,6 +22,10 @@ std::string PrimaryTag(std::string_view tag) {
 
 std::string_view CodeOf(Language language) { return language == Language::kJapanese ? "ja" : "en"; }
 
+std::string_view OwnNameOf(Language language) {
+    return language == Language::kJapanese ? "日本語" : "English";
+}
+
 std::optional<Language> LanguageNamed(std::string_view code) {
     std::string lower;
     for (const char c : code) lower += Lower(c);

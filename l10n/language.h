@@ -4,6 +4,7 @@
 // English, English otherwise; --lang or POMU_LANG overrides it. One rule for the window and
 // pomu-report (the page applies the same order to navigator.languages).
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +14,14 @@ namespace pomu::l10n {
 
 enum class Language { kJapanese, kEnglish };
 
+// Every language pomu speaks, in the order a choice of them lists them.
+inline constexpr std::array kLanguages = {Language::kJapanese, Language::kEnglish};
+
 // "ja" or "en": the catalogue's suffix and the value of --lang.
 std::string_view CodeOf(Language language);
+
+// The language's name in itself ("日本語", "English"), as a choice of languages shows it.
+std::string_view OwnNameOf(Language language);
 
 // The language a --lang or POMU_LANG value names ("ja", "en", letter case ignored), else none.
 std::optional<Language> LanguageNamed(std::string_view code);

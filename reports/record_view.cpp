@@ -22,17 +22,32 @@ std::string TurnOrFormation(const RecordImage& image) {
     return std::to_string(*turn) + std::string(kTurnSuffix);
 }
 
-std::optional<std::optional<int>> TurnOfText(std::string_view turnOrFormation) {
-    if (turnOrFormation == kFormation) return std::optional<int>();
-    if (!turnOrFormation.ends_with(kTurnSuffix)) return std::nullopt;
-    const std::string_view number =
-        turnOrFormation.substr(0, turnOrFormation.size() - kTurnSuffix.size());
+namespace {
+
+// What a turn or formation text says, given its two fixed parts in the text's encoding.
+std::optional<std::optional<int>> TurnOf(std::string_view text, std::string_view formation,
+                                         std::string_view turnSuffix) {
+    if (text == formation) return std::optional<std::optional<int>>(std::in_place);
+    if (!text.ends_with(turnSuffix)) return std::nullopt;
+    const std::string_view number = text.substr(0, text.size() - turnSuffix.size());
     int turn = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), turn);
     if (error != std::errc() || end != number.data() + number.size() || number.empty()) {
         return std::nullopt;
     }
     return std::optional<int>(turn);
+}
+
+}  // namespace
+
+std::optional<std::optional<int>> TurnOfText(std::string_view turnOrFormation) {
+    return TurnOf(turnOrFormation, kFormation, kTurnSuffix);
+}
+
+std::optional<std::optional<int>> TurnOfUtf8Text(std::string_view turnOrFormation) {
+    constexpr std::string_view kFill = "%1";
+    static_assert(kTurnWords.source.starts_with(kFill));
+    return TurnOf(turnOrFormation, kFormationWords.source, kTurnWords.source.substr(kFill.size()));
 }
 
 RecordViewTexts BuildRecordView(const RecordImage& image) {

@@ -56,4 +56,8 @@ std::optional<std::optional<int>> TurnOfText(std::string_view turnOrFormation);
 inline constexpr l10n::Text kFormationWords = POMU_TR("view", " 編成");
 inline constexpr l10n::Text kTurnWords = POMU_TR("view", "%1　ターン");
 
+// TurnOfText for such a text decoded to UTF-8 (the page keeps it so): the same texts as
+// kFormationWords' and kTurnWords' sources.
+std::optional<std::optional<int>> TurnOfUtf8Text(std::string_view turnOrFormation);
+
 }  // namespace pomu

@@ -25,6 +25,8 @@ namespace pomu {
 namespace {
 
 using Json = nlohmann::ordered_json;
+constexpr auto kJapanese = l10n::Language::kJapanese;
+constexpr auto kEnglish = l10n::Language::kEnglish;
 
 const std::string kArrow(compare_text::kArrow);
 
@@ -210,7 +212,7 @@ TEST(Compare, PageGetsTheCompareViewByName) {
     RecordBuilder newer = Base();
     newer.Levels(3, 6, 0, 0, 0).Stock(8925, 9).Comment("\x83\x65\x83\x58\x83\x67");  // テスト
     const RecordCompare compare = CompareRecords(Base().Image(), newer.Image());
-    const Json page = Json::parse(web::CompareJson(Base().Bytes(), newer.Bytes()));
+    const Json page = Json::parse(web::CompareJson(Base().Bytes(), newer.Bytes(), kJapanese));
     EXPECT_EQ(page["summary"], "3 項目が変わりました");
     EXPECT_EQ(page["changedItems"], 3);
     EXPECT_EQ(compare.changedItems, 3);
@@ -234,7 +236,7 @@ TEST(Compare, PageGetsTheCompareViewByName) {
 
 // What the page knows of the core it reads from the core: the sizes and the texts by name.
 TEST(Compare, PageFactsNameTheSizesAndTexts) {
-    const Json facts = Json::parse(web::PageFacts());
+    const Json facts = Json::parse(web::PageFacts(kJapanese));
     EXPECT_EQ(facts["recordSize"], kRecordSize);
     EXPECT_EQ(facts["gridRows"], kGridRows);
     EXPECT_EQ(facts["gridColumns"], kGridColumns);
@@ -258,7 +260,8 @@ TEST(Compare, PageGetsAVersionsFactsAndItsChartsLevels) {
     EXPECT_EQ(first["operationName"], "OP");
     const Json next = Json::parse(web::VersionFactsJson(&olderView, newer.Bytes()));
     EXPECT_EQ(next["changedItems"], CompareRecords(Base().Image(), newer.Image()).changedItems);
-    EXPECT_EQ(next["turnOrFormation"], Json::parse(web::ViewJson(newer.Bytes()))["turnOrFormation"]);
+    EXPECT_EQ(next["turnOrFormation"],
+              Json::parse(web::ViewJson(newer.Bytes(), kJapanese))["turnOrFormation"]);
 
     for (const std::string& bytes : {newer.Bytes(), std::string(), older.substr(0, 5000)}) {
         const GrowthStep step = GrowthOf(ImageFromBytes(bytes));
@@ -273,7 +276,7 @@ TEST(Compare, PageGetsAVersionsFactsAndItsChartsLevels) {
             }
         }
     }
-    const Json growth = Json::parse(web::PageFacts())["growth"];
+    const Json growth = Json::parse(web::PageFacts(kEnglish))["growth"];
     EXPECT_EQ(growth["abilities"].size(), static_cast<std::size_t>(kAbilityCount));
     EXPECT_EQ(growth["characters"].size(), static_cast<std::size_t>(kCharacterCount));
 }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "cli/options.h"
+#include "export/page_texts.h"
 #include "l10n/catalogue.h"
 #include "l10n/catalogue_table.h"
 #include "l10n/language.h"
@@ -99,6 +101,56 @@ TEST(ViewWords, TheTurnOrFormationIsReadBackFromTheViewsText) {
     }
     EXPECT_EQ(Translate(Language::kEnglish, kTurnWords, {"5"}), "Turn 5");
     EXPECT_EQ(Translate(Language::kJapanese, kTurnWords, {"5"}), "5　ターン");
+}
+
+// The page gets every text in the language it chose, the record's own texts as they are; what its
+// history kept of a version (in no language) is shown in the page's language too.
+TEST(PageWords, ComeInThePagesLanguage) {
+    using Json = nlohmann::json;
+    const auto facts = [](Language language) { return Json::parse(web::PageFacts(language)); };
+    EXPECT_EQ(facts(Language::kEnglish)["language"], "en");
+    EXPECT_EQ(facts(Language::kJapanese)["languages"],
+              Json::parse(R"([{"code":"ja","name":"日本語"},{"code":"en","name":"English"}])"));
+    EXPECT_EQ(facts(Language::kEnglish)["page"]["save"], "Save to file");
+    EXPECT_EQ(facts(Language::kJapanese)["page"]["save"], "ファイルに保存");
+    EXPECT_EQ(facts(Language::kEnglish)["status"]["done"], "Reports written");
+    EXPECT_EQ(facts(Language::kEnglish)["history"]["versionsKept"], "Versions kept: %1");
+
+    RecordBuilder older;
+    older.Formation().Comment("\x83\x65\x83\x58\x83\x67");  // テスト
+    RecordBuilder newer = older;
+    newer.Battle(4);
+    const Json view = Json::parse(web::ViewJson(newer.Bytes(), Language::kEnglish));
+    EXPECT_EQ(view["turnOrFormation"], "Turn 5");
+    EXPECT_EQ(view["comment"], "テスト");
+    const Json compared =
+        Json::parse(web::CompareJson(older.Bytes(), newer.Bytes(), Language::kEnglish));
+    EXPECT_EQ(compared["summary"], "Items changed: 1");
+    EXPECT_EQ(compared["boxes"][1],
+              (Json{{"older", "Formation"}, {"newer", "Turn 5"}, {"changed", true}}));
+    EXPECT_EQ(
+        Json::parse(web::CompareJson(older.Bytes(), older.Bytes(), Language::kEnglish))["summary"],
+        "No changes");
+
+    const std::string kept =
+        Json::parse(web::VersionFactsJson(nullptr, newer.Bytes()))["turnOrFormation"];
+    EXPECT_EQ(kept, "5　ターン");
+    EXPECT_EQ(Json::parse(web::ShownTurnJson(kept, Language::kEnglish)), "Turn 5");
+    EXPECT_EQ(Json::parse(web::ShownTurnJson(" 編成", Language::kEnglish)), "Formation");
+    EXPECT_EQ(Json::parse(web::ShownTurnJson(kept, Language::kJapanese)), kept);
+    for (const std::string_view other : {"", "ターン", "x　ターン", "5 ターン", "編成"}) {
+        EXPECT_EQ(Json::parse(web::ShownTurnJson(other, Language::kEnglish)), other) << other;
+    }
+}
+
+// The page chooses as the window does, from a remembered choice and navigator.languages.
+TEST(PageWords, TheLanguageIsChosenAsTheWindowChoosesIt) {
+    using namespace std::string_view_literals;
+    EXPECT_EQ(web::ChosenLanguage("fr-FR\0ja\0en-US\0"sv), "ja");
+    EXPECT_EQ(web::ChosenLanguage("en\0ja-JP\0"sv), "en");
+    EXPECT_EQ(web::ChosenLanguage("de\0"sv), "en");
+    EXPECT_EQ(web::ChosenLanguage(""sv), "en");
+    EXPECT_EQ(web::ChosenLanguage("ja"sv), "en");  // a tag not ended is none
 }
 
 }  // namespace

@@ -720,6 +720,241 @@
     </message>
 </context>
 <context>
+    <name>page</name>
+    <message>
+        <source>Tessaline For WIN のデータを解析するやつ</source>
+        <translation>The thing that reads Tessaline For WIN data</translation>
+    </message>
+    <message>
+        <source>TL解析</source>
+        <translation>TL Reader</translation>
+    </message>
+    <message>
+        <source>Tessaline For WIN の記録ファイルを表示し、その能力・装備・在庫の一覧を作ります。</source>
+        <translation>Shows Tessaline For WIN record files and writes their abilities, equipment and stock lists.</translation>
+    </message>
+    <message>
+        <source>言語</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>このページの言語を選びます。選んだ言語は次の訪問でも使います</source>
+        <translation>Chooses the page&apos;s language; it stays chosen for your next visit</translation>
+    </message>
+    <message>
+        <source>記録の選択</source>
+        <translation>Choosing records</translation>
+    </message>
+    <message>
+        <source>フォルダを開く</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>ファイルを選ぶ</source>
+        <translation>Choose files</translation>
+    </message>
+    <message>
+        <source>開いているフォルダ</source>
+        <translation>The open folder</translation>
+    </message>
+    <message>
+        <source>フォルダ</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>此処は何処？</source>
+        <translation>Where am I?</translation>
+    </message>
+    <message>
+        <source>記録ファイル</source>
+        <translation>Record files</translation>
+    </message>
+    <message>
+        <source>ＴＬｆｏｒＷＩＮ以外のファイルを指定しないでね</source>
+        <translation>Only TLforWIN files here, please!</translation>
+    </message>
+    <message>
+        <source>ファイルに保存</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>テキストファイルを生成します。</source>
+        <translation>Writes the text reports.</translation>
+    </message>
+    <message>
+        <source>選んだ記録を、次に選ぶ記録と比べます</source>
+        <translation>Compares the chosen record with the next one you choose</translation>
+    </message>
+    <message>
+        <source>%1 と比べます。もう一つの記録を選んで「%2」を押します。</source>
+        <translation>Comparing with %1: choose another record and press “%2”.</translation>
+    </message>
+    <message>
+        <source>記録ファイルをこのページにドロップしても開けます。記録はこのページの外へ送られません。</source>
+        <translation>You can also drop record files on this page. Records never leave this page.</translation>
+    </message>
+    <message>
+        <source>フォルダを開けませんでした: %1</source>
+        <translation>Could not open the folder: %1</translation>
+    </message>
+    <message>
+        <source>フォルダが選ばれなかったか、その読み書きが許可されませんでした</source>
+        <translation>no folder was chosen, or reading and writing it was not allowed</translation>
+    </message>
+    <message>
+        <source>フォルダの読み書きが許可されませんでした</source>
+        <translation>reading and writing the folder was not allowed</translation>
+    </message>
+    <message>
+        <source>フォルダが見つかりません</source>
+        <translation>the folder is not there</translation>
+    </message>
+    <message>
+        <source>ブラウザがこのフォルダを開くことを認めていません</source>
+        <translation>the browser does not let the page open this folder</translation>
+    </message>
+    <message>
+        <source>フォルダではありません</source>
+        <translation>that is not a folder</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source> 作戦名</source>
+        <translation> Operation</translation>
+    </message>
+    <message>
+        <source>作戦名</source>
+        <translation>Operation name</translation>
+    </message>
+    <message>
+        <source>作戦名を表示します</source>
+        <translation>Shows the operation name</translation>
+    </message>
+    <message>
+        <source>編成</source>
+        <translation>Formation</translation>
+    </message>
+    <message>
+        <source>ターン</source>
+        <translation>Turn</translation>
+    </message>
+    <message>
+        <source>ターン数か編成かを表示します</source>
+        <translation>Shows the turn, or Formation</translation>
+    </message>
+    <message>
+        <source>コメント</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>コメントを表示します</source>
+        <translation>Shows the comment</translation>
+    </message>
+    <message>
+        <source>展開イメージ</source>
+        <translation>Squad</translation>
+    </message>
+    <message>
+        <source>展開イメージを表示します</source>
+        <translation>Shows the whole squad at a glance</translation>
+    </message>
+    <message>
+        <source>キャラクター一覧</source>
+        <translation>Characters</translation>
+    </message>
+    <message>
+        <source>処理状況</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>処理状況を表示します</source>
+        <translation>Shows what&apos;s going on</translation>
+    </message>
+    <message>
+        <source>履歴を表示している記録</source>
+        <translation>The record whose history is shown</translation>
+    </message>
+    <message>
+        <source>履歴の状態</source>
+        <translation>History status</translation>
+    </message>
+    <message>
+        <source>記録した版</source>
+        <translation>Kept versions</translation>
+    </message>
+    <message>
+        <source>記録した版を新しい順に表示します。一つ選ぶとその内容を、二つ選ぶと比べられます</source>
+        <translation>The kept versions, newest first. Choose one to see it, two to compare them</translation>
+    </message>
+    <message>
+        <source>選ぶ</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>選んだ二つの版を、古い版から新しい版へ比べます</source>
+        <translation>Compares the two chosen versions, older to newer</translation>
+    </message>
+    <message>
+        <source>選んだ版を記録のファイルとしてダウンロードします</source>
+        <translation>Downloads the chosen version as a record file</translation>
+    </message>
+    <message>
+        <source>この記録の版ごとの成長をグラフで表示します</source>
+        <translation>Charts this record&apos;s growth version by version</translation>
+    </message>
+    <message>
+        <source>選んだ版の作戦名を表示します</source>
+        <translation>Shows the chosen version&apos;s operation name</translation>
+    </message>
+    <message>
+        <source>選んだ版のターン数か編成かを表示します</source>
+        <translation>Shows the chosen version&apos;s turn, or Formation</translation>
+    </message>
+    <message>
+        <source>選んだ版のコメントを表示します</source>
+        <translation>Shows the chosen version&apos;s comment</translation>
+    </message>
+    <message>
+        <source>グラフの記録</source>
+        <translation>Charted records</translation>
+    </message>
+    <message>
+        <source>この記録の版を記録した順に、またはフォルダの記録を一覧の順に表示します</source>
+        <translation>This record&apos;s versions in the order kept, or the folder&apos;s records in list order</translation>
+    </message>
+    <message>
+        <source>能力</source>
+        <translation>Ability</translation>
+    </message>
+    <message>
+        <source>グラフに表示する能力を選びます</source>
+        <translation>Chooses the ability to chart</translation>
+    </message>
+    <message>
+        <source>選んだ点</source>
+        <translation>Chosen point</translation>
+    </message>
+    <message>
+        <source>矢印キーで点を選び、Enterでその線を強調します</source>
+        <translation>Arrow keys choose a point; Enter highlights its line</translation>
+    </message>
+    <message>
+        <source>キャラクター</source>
+        <translation>Characters</translation>
+    </message>
+    <message>
+        <source>成長の表</source>
+        <translation>Growth table</translation>
+    </message>
+    <message>
+        <source>グラフと同じ値を、キャラクターごとの行、記録ごとの列で表示します</source>
+        <translation>The chart&apos;s values: a row per character, a column per record</translation>
+    </message>
+</context>
+<context>
     <name>pomu</name>
     <message>
         <source>Shows Tessaline For WIN save records and writes their reports.</source>

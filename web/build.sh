@@ -31,7 +31,10 @@ cmake --build "$root/build/wasm" --target pomu_web -j"$(nproc)"
 mkdir -p "$out"
 cp "$root/build/wasm/web/pomu_web.js" "$root/build/wasm/web/pomu_web.wasm" "$out/"
 page=$root/web/page
-cp "$page"/{index.html,style.css,boot.js,manifest.webmanifest} "$out/"
+cp "$page"/{index.html,style.css,boot.js} "$out/"
+# The manifest in each language the catalogues have, as the page links it for its language.
+python3 "$root/web/manifests.py" "$page/manifest.webmanifest" "$out" \
+    ja="$root/translations/pomu_ja.ts" en="$root/translations/pomu_en.ts"
 # The page's script and the folder reader's worker, each with the modules it imports in one file:
 # one request each instead of one a module, which cut the time to a usable page by a sixth.
 # Kept readable: not minified.
@@ -46,7 +49,7 @@ cp "$icons/org.pomu.Pomu-256.png" "$out/icon-256.png"
 
 # The service worker caches every file of this build; its version is their content's hash.
 files="client-zip.LICENSE.txt client-zip.js index.html style.css boot.js app.js folder_reader.js \
-    manifest.webmanifest icon.svg icon-32.png icon-256.png pomu_web.js pomu_web.wasm"
+    manifest.ja.webmanifest manifest.en.webmanifest icon.svg icon-32.png icon-256.png pomu_web.js pomu_web.wasm"
 version=$(cd "$out" && cat $files | sha256sum | cut -c1-16)
 list=$(printf "'%s', " $files)
 sed -e "s/@VERSION@/$version/" -e "s/@FILES@/${list%, }/" "$page/sw.js" >"$out/sw.js"

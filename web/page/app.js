@@ -1,6 +1,6 @@
-// The page around pomu's own core (pomu_web.wasm): the record view, the three reports and the
-// status texts all come from the core; this script only lists files, reads and writes them, and
-// keeps each record read in the history (history_store.js).
+// The page around pomu's own core (pomu_web.wasm): the record view, the three reports and every
+// text, in the page's language, come from the core; this script only lists files, reads and
+// writes them, and keeps each record read in the history (history_store.js).
 
 import { CompareView } from './compare_view.js';
 import { loadCore } from './core.js';
@@ -12,6 +12,7 @@ import { openHistory } from './history_store.js';
 import { HistoryView, seenText } from './history_view.js';
 import { ItemMenu } from './item_menu.js';
 import { ListBox } from './list_box.js';
+import { filled, followLanguageList, preferredLanguages, showPageTexts } from './page_language.js';
 import { Failure, attempt, downloadAsZip, loadZipLibrary, writeIntoFolder, zipName } from './reports.js';
 
 const $ = (id) => document.getElementById(id);
@@ -51,18 +52,14 @@ async function busy(action) {
 
 // --- What is listed ----------------------------------------------------------------------------
 
-// Why a folder could not be opened or read, by the browser's name of the failure.
-const FOLDER_FAILURES = {
-    AbortError: 'フォルダが選ばれなかったか、その読み書きが許可されませんでした',
-    NotAllowedError: 'フォルダの読み書きが許可されませんでした',
-    NotFoundError: 'フォルダが見つかりません',
-    SecurityError: 'ブラウザがこのフォルダを開くことを認めていません',
-    TypeMismatchError: 'フォルダではありません',
-};
+// The browser's names of the failures of a folder that the page says in its own words.
+const FOLDER_FAILURES = ['AbortError', 'NotAllowedError', 'NotFoundError', 'SecurityError',
+    'TypeMismatchError'];
 
 function folderFailure(error) {
-    const why = FOLDER_FAILURES[error?.name] ?? error?.message ?? String(error);
-    setStatus(`フォルダを開けませんでした: ${why}`);
+    const words = core.facts.page;
+    const why = FOLDER_FAILURES.includes(error?.name) ? words[error.name] : error?.message ?? String(error);
+    setStatus(filled(words.folderFailed, why));
 }
 
 function showFolderPath() {
@@ -235,6 +232,7 @@ async function readRecord(entry) {
 // --- The view ------------------------------------------------------------------------------
 
 let cells;  // the grid's, as rows of cells
+let shownBytes = null;  // the record on show's, to show it again in another language
 
 function showView(view) {
     $('operation').value = view.operationName;
@@ -263,9 +261,10 @@ const showSelected = (entry) => busy(async () => {
     const number = ++selection;
     setStatus('');
     try {
-        const view = core.view(await readRecord(entry));
+        const bytes = await readRecord(entry);
         if (number !== selection) return;
-        showView(view);
+        showView(core.view(bytes));
+        shownBytes = bytes;
         if (!isAt(shown, entry)) shownBefore = shown;
         shown = placeOf(entry);
     } catch {
@@ -308,11 +307,15 @@ const isCompareBase = (entry) => isAt(compareBase, entry);
 function markForCompare(entry) {
     compareBase = entry ? placeOf(entry) : null;
     $('compare').setAttribute('aria-pressed', String(compareBase !== null));
+    showCompareHint();
+    files.render();
+}
+
+function showCompareHint() {
     const hint = $('compare-hint');
     hint.hidden = compareBase === null;
     hint.textContent = compareBase === null ? ''
-        : `${entry.name} と比べます。もう一つの記録を選んで「${core.facts.words.compare}」を押します。`;
-    files.render();
+        : filled(core.facts.page.compareMarked, compareBase.entry.name, core.facts.words.compare);
 }
 
 // Reads both records and opens the compare view of them; a record that cannot be read is not
@@ -383,24 +386,13 @@ function connect() {
         onSelect: showSelected, onActivate: save, isMarked: isCompareBase, onContextMenu: openItemMenu,
     });
     itemMenu = new ItemMenu($('item-menu'), (action, item) => MENU_ACTIONS[action](item));
-    $('compare-with').textContent = core.facts.words.compareWith;
-    const words = core.facts.history;
-    $('show-history').textContent = words.show;
-    $('show-growth').textContent = words.showGrowth;
-    $('keep-history').textContent = words.keep;
-    $('forget-history').textContent = words.forget;
-    $('forget-title').textContent = words.forgetTitle;
-    $('forget-question').textContent = words.forgetQuestion;
-    $('forget-this').textContent = words.forgetThisRecord;
-    $('forget-all').textContent = words.forgetAll;
-    $('forget-cancel').textContent = words.cancel;
     $('forget-this').addEventListener('click', () => forget(false));
     $('forget-all').addEventListener('click', () => forget(true));
     $('forget-cancel').addEventListener('click', () => $('forget-view').close());
     folders = new ListBox($('folders'), { onSelect: () => {}, onActivate: enterFolder });
     $('save').addEventListener('click', save);
-    $('compare').textContent = core.facts.words.compare;
     $('compare').addEventListener('click', compareSelected);
+    followLanguageList(changeLanguage);
 
     if ('showDirectoryPicker' in window) {
         const button = $('open-folder');
@@ -437,8 +429,37 @@ function connect() {
     });
 }
 
+// --- The language -------------------------------------------------------------------------------
+
+// The texts of the page's own and of the core's it places itself, in the page's language.
+function showTexts() {
+    showPageTexts(core.facts);
+    const { words, history: historyWords } = core.facts;
+    $('compare').textContent = words.compare;
+    $('compare-with').textContent = words.compareWith;
+    $('show-history').textContent = historyWords.show;
+    $('show-growth').textContent = historyWords.showGrowth;
+    $('keep-history').textContent = historyWords.keep;
+    $('forget-history').textContent = historyWords.forget;
+    $('forget-title').textContent = historyWords.forgetTitle;
+    $('forget-question').textContent = historyWords.forgetQuestion;
+    $('forget-this').textContent = historyWords.forgetThisRecord;
+    $('forget-all').textContent = historyWords.forgetAll;
+    $('forget-cancel').textContent = historyWords.cancel;
+}
+
+// Speaks the language chosen in the list: every text again, the record on show included.
+function changeLanguage(code) {
+    if (!core.useLanguage(code)) return;
+    showTexts();
+    for (const view of [compareView, historyView, growthView]) view.showTexts();
+    if (shownBytes) showView(core.view(shownBytes));
+    showCompareHint();
+}
+
 async function start() {
-    core = await loadCore();
+    core = await loadCore(preferredLanguages());
+    showTexts();
     cells = makeGrid($('grid'), core.facts);
     compareView = new CompareView(core);
     historyView = new HistoryView(core, history, {

@@ -13,20 +13,24 @@ export class CompareView {
         this.core = core;
         this.dialog = $('compare-view');
         this.cells = makeGrid($('compare-grid'), core.facts);
-        this.words = core.facts.words;
         this.records = [];
+        this.boxRows = [...$('compare-records').tBodies[0].rows];
+        this.showTexts();
+        $('compare-swap').addEventListener('click', () => this.swap());
+        $('compare-close').addEventListener('click', () => this.dialog.close());
+    }
 
+    // Its words, in the page's language (again when it changes).
+    showTexts() {
+        this.words = this.core.facts.words;
         $('compare-title').textContent = this.words.title;
         $('compare-swap').textContent = this.words.swap;
         $('compare-close').textContent = this.words.close;
-        this.boxRows = [...$('compare-records').tBodies[0].rows];
         [this.words.operation, this.words.turn, this.words.comment]
             .forEach((word, k) => { this.boxRows[k].cells[0].textContent = word; });
         const headings = $('compare-stock').tHead.rows[0].cells;
         [this.words.item, this.words.oldColumn, this.words.newColumn, this.words.difference]
             .forEach((word, k) => { headings[k].textContent = word; });
-        $('compare-swap').addEventListener('click', () => this.swap());
-        $('compare-close').addEventListener('click', () => this.dialog.close());
     }
 
     // Shows older against newer (each { name, bytes }), opening the dialog if it is closed.

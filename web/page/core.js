@@ -1,13 +1,20 @@
 // pomu's own core (pomu_web.wasm, loaded by pomu_web.js): which names are records and in what
 // order they are listed, the record view, the compare view, the reports, their names, what the
-// history lists of a version, the growth chart's levels and the texts. Each call copies its input into the core's memory and reads the core's one result
-// buffer back before the next call. The answers are JSON with named fields; what the page must
-// know of the core (the record's size, the grid's size, the texts) is in `facts`, read once.
+// history lists of a version, the growth chart's levels, the language and the texts. Each call
+// copies its input into the core's memory and reads the core's one result buffer back before the
+// next call. The answers are JSON with named fields; what the page must know of the core (the
+// record's size, the grid's size, the texts in the page's language) is in `facts`, read again
+// when the language changes.
 
 const utf8 = new TextDecoder();
 const encoder = new TextEncoder();
 
-export async function loadCore() {
+// Texts as the core takes a list of them: UTF-8, each ended by a NUL byte.
+const nulEnded = (texts) => encoder.encode(texts.map((text) => `${text.replaceAll('\0', '')}\0`).join(''));
+
+// preferred: language codes or tags, most preferred first (a remembered choice, then the
+// browser's languages); the page speaks the first the core has, as the window chooses.
+export async function loadCore(preferred) {
     const core = await window.createPomu();
 
     const lastResult = () => {
@@ -52,18 +59,33 @@ export async function loadCore() {
         return core._IsRecordName(nameBuffer, encoder.encodeInto(name, into).written) !== 0;
     };
 
-    core._Facts();
-    return {
-        // { recordSize, gridRows, gridColumns, status, words, history: {name: text},
-        //   growth: { abilities, characters, nameColumn } }
-        facts: lastJson(),
+    const readFacts = () => {
+        core._Facts();
+        return lastJson();
+    };
+    const pomu = {
+        // { language, languages: [{ code, name }], recordSize, gridRows, gridColumns, status,
+        //   words, history, page: {name: text}, growth: { abilities, characters, nameColumn } }
+        facts: null,
+        // Speaks the language of that code from now on (facts are read again); false for a code
+        // the core does not know, which changes nothing.
+        useLanguage: (code) => {
+            let known = false;
+            callWithBytes([encoder.encode(code)], (data, size) => {
+                known = core._UseLanguage(data, size) !== 0;
+            });
+            if (known) pomu.facts = readFacts();
+            return known;
+        },
+        // A turn or formation text as versionFacts keeps it, in the page's language.
+        shownTurn: (kept) => jsonOf([encoder.encode(kept)], core._ShownTurn),
         // Whether a file name is a record's (RECORD*.BIN, letter case ignored).
         isRecordName,
         // The items (each with a name) in the order the window lists names.
         inListOrder: (items) => {
             if (items.length < 2) return [...items];
-            const names = encoder.encode(items.map((item) => `${item.name}\0`).join(''));
-            return jsonOf([names], core._ListedOrder).map((place) => items[place]);
+            return jsonOf([nulEnded(items.map((item) => item.name))], core._ListedOrder)
+                .map((place) => items[place]);
         },
         // { operationName, turnOrFormation, comment, cells: rows of texts }
         view: (record) => jsonOf([record], core._View),
@@ -84,4 +106,7 @@ export async function loadCore() {
             return lastResult();
         },
     };
+    callWithBytes([nulEnded(preferred.filter((tag) => typeof tag === 'string'))], core._ChooseLanguage);
+    pomu.useLanguage(utf8.decode(lastResult()));
+    return pomu;
 }

@@ -21,8 +21,7 @@ export class GrowthView {
     // source is 'versions' (the slot's) or 'listed' (the records listed).
     constructor(core, steps) {
         Object.assign(this, { core, steps });
-        const { history, growth } = core.facts;
-        this.words = history;
+        const { growth } = core.facts;
         this.growth = growth;
         this.dialog = $('growth-view');
         this.chart = $('growth-chart');
@@ -36,12 +35,8 @@ export class GrowthView {
         this.busyCount = 0;
         this.readAgain = readAgain(() => this.read());  // a version kept meanwhile
 
-        $('growth-title').textContent = history.growthTitle;
-        $('growth-close').textContent = core.facts.words.close;
-        const source = $('growth-source');
-        source.options[0].textContent = history.ofVersions;
-        source.options[1].textContent = history.ofFolder;
-        source.addEventListener('change', () => this.read());
+        this.showTexts();
+        $('growth-source').addEventListener('change', () => this.read());
         const ability = $('growth-ability');
         ability.replaceChildren(...growth.abilities.map((name, k) => new Option(name, String(k))));
         ability.addEventListener('change', async () => {
@@ -69,6 +64,17 @@ export class GrowthView {
             const { width, height } = this.chart.getBoundingClientRect();
             if (this.dialog.open && (width !== this.drawn?.width || height !== this.drawn?.height)) this.draw();
         }).observe(this.chart);
+    }
+
+    // Its words, in the page's language (again when it changes).
+    showTexts() {
+        const { history, words } = this.core.facts;
+        this.words = history;
+        $('growth-title').textContent = history.growthTitle;
+        $('growth-close').textContent = words.close;
+        const source = $('growth-source');
+        source.options[0].textContent = history.ofVersions;
+        source.options[1].textContent = history.ofFolder;
     }
 
     // Opens the chart of the record kept as slot: its versions, or the records listed.

@@ -4,6 +4,7 @@
 // comes from the core. The list is read again when a version of its record is kept meanwhile.
 
 import { makeGrid } from './grid.js';
+import { filled } from './page_language.js';
 import { readAgain } from './read_again.js';
 import { deliver } from './reports.js';
 
@@ -29,7 +30,6 @@ export class HistoryView {
     // views: compare(older, newer), growth(slot, name), forget(slot, name).
     constructor(core, history, actions) {
         Object.assign(this, { core, history, actions });
-        this.words = core.facts.history;
         this.dialog = $('history-view');
         this.rows = $('history-versions').tBodies[0];
         this.cells = makeGrid($('history-grid'), core.facts);
@@ -39,16 +39,7 @@ export class HistoryView {
         this.reading = 0;
         this.readAgain = readAgain(() => this.read());  // a version kept meanwhile
 
-        const compareWords = core.facts.words;
-        $('history-title').textContent = this.words.title;
-        $('history-compare').textContent = this.words.compareTwo;
-        $('history-export').textContent = this.words.exportVersion;
-        $('history-growth').textContent = this.words.showGrowth;
-        $('history-forget').textContent = this.words.forget;
-        $('history-close').textContent = compareWords.close;
-        const headings = $('history-versions').tHead.rows[0].cells;
-        [this.words.numberColumn, this.words.seenColumn, compareWords.turn, compareWords.operation,
-            this.words.changedColumn].forEach((word, k) => { headings[k + 1].textContent = word; });
+        this.showTexts();
         $('history-compare').addEventListener('click', () => this.compareChosen());
         $('history-export').addEventListener('click', () => this.exportShown());
         $('history-growth').addEventListener('click', () => this.actions.growth(this.slot, this.name));
@@ -56,6 +47,21 @@ export class HistoryView {
         $('history-close').addEventListener('click', () => this.dialog.close());
         this.rows.addEventListener('click', (event) => this.rowClicked(event));
         this.dialog.addEventListener('close', () => { this.slot = null; });
+    }
+
+    // Its words, in the page's language (again when it changes).
+    showTexts() {
+        const { history: words, words: compareWords } = this.core.facts;
+        this.words = words;
+        $('history-title').textContent = words.title;
+        $('history-compare').textContent = words.compareTwo;
+        $('history-export').textContent = words.exportVersion;
+        $('history-growth').textContent = words.showGrowth;
+        $('history-forget').textContent = words.forget;
+        $('history-close').textContent = compareWords.close;
+        const headings = $('history-versions').tHead.rows[0].cells;
+        [words.numberColumn, words.seenColumn, compareWords.turn, compareWords.operation,
+            words.changedColumn].forEach((word, k) => { headings[k + 1].textContent = word; });
     }
 
     // Opens the history of the record kept as slot (shown as name).
@@ -85,7 +91,7 @@ export class HistoryView {
             } else {
                 this.versions = versions;
                 this.say(versions.length === 0 ? this.words.noVersions
-                    : this.words.versionsKept.replace('%1', versions.length));
+                    : filled(this.words.versionsKept, versions.length));
             }
             const ids = new Set(this.versions.map((version) => version.id));
             this.chosen = this.chosen.filter((id) => ids.has(id));
@@ -110,7 +116,7 @@ export class HistoryView {
             row.append(box);
             const changed = version.changedItems === null ? this.words.firstVersion : String(version.changedItems);
             for (const text of [String(version.number), seenText(version.firstSeen),
-                version.turnOrFormation, version.operationName, changed]) {
+                this.core.shownTurn(version.turnOrFormation), version.operationName, changed]) {
                 const cell = document.createElement('td');
                 cell.textContent = text;
                 row.append(cell);

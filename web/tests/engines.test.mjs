@@ -28,20 +28,27 @@ let page;
 const recordFile = (name) => join(work, 'records', name);
 const downloads = () => join(home, 'Downloads');
 
+// This browser with a fresh profile that prefers `languages` (as a user sets them: "ja",
+// "fr-FR,en-US").
+function launch(languages) {
+    return puppeteer.launch({
+        browser: firefox ? 'firefox' : 'chrome',
+        executablePath: firefox ? process.env.FIREFOX ?? '/usr/bin/firefox-esr'
+            : process.env.CHROMIUM ?? '/usr/bin/chromium',
+        args: firefox ? [] : ['--no-sandbox', '--disable-gpu', '--disable-quic',
+            '--disable-component-update', `--accept-lang=${languages}`],
+        extraPrefsFirefox: { 'intl.accept_languages': languages },
+        env: { ...process.env, HOME: home },
+        defaultViewport: { width: 1280, height: 800 },
+    });
+}
+
 before(async () => {
     work = makeWork();
     home = join(work, 'home');
     mkdirSync(home);
     server = await startServer(pageFolder);
-    browser = await puppeteer.launch({
-        browser: firefox ? 'firefox' : 'chrome',
-        executablePath: firefox ? process.env.FIREFOX ?? '/usr/bin/firefox-esr'
-            : process.env.CHROMIUM ?? '/usr/bin/chromium',
-        args: firefox ? [] : ['--no-sandbox', '--disable-gpu', '--disable-quic',
-            '--disable-component-update'],
-        env: { ...process.env, HOME: home },
-        defaultViewport: { width: 1280, height: 800 },
-    });
+    browser = await launch('ja');  // the texts these tests check are Japanese
     page = await browser.newPage();
     await load(`${server.origin}/pomu/`);
 });
@@ -52,13 +59,13 @@ after(async () => {
     if (work) rmSync(work, { recursive: true, force: true });
 });
 
-async function load(url) {
+async function load(url, into = page) {
     const errors = [];
     const listen = (error) => errors.push(error);
-    page.on('pageerror', listen);
-    await page.goto(url);
-    await page.waitForSelector('body[data-ready="true"]');
-    page.off('pageerror', listen);
+    into.on('pageerror', listen);
+    await into.goto(url);
+    await into.waitForSelector('body[data-ready="true"]');
+    into.off('pageerror', listen);
     assert.deepEqual(errors, []);
 }
 
@@ -513,6 +520,118 @@ test('rows in the store that are not the page\'s own are left out', async () => 
     await forgetAll('RECORD07.BIN');
 });
 
+// --- The language ------------------------------------------------------------------------------
+
+const JAPANESE = /[\u3040-\u30ff\u3400-\u9fff\uff00-\uffef]/;
+
+// Every text the page shows of its own and of the core's, in the page and its dialogs: contents,
+// tooltips, accessible names, boxes' values and the title. Left out: the read-me for a page
+// opened from disk (in both languages), the language list (each language's name in itself)
+// and the chart's legend (the characters' names, the game's own).
+function pageTextsScript() {
+    const texts = [document.title];
+    for (const element of document.body.querySelectorAll('*')) {
+        if (element.closest('#from-disk, #language, #growth-legend')) continue;
+        for (const node of element.childNodes) {
+            if (node.nodeType === Node.TEXT_NODE && node.textContent.trim()) texts.push(node.textContent.trim());
+        }
+        for (const name of ['title', 'aria-label']) {
+            if (element.hasAttribute(name)) texts.push(element.getAttribute(name));
+        }
+        if (element instanceof HTMLInputElement && element.type !== 'file') texts.push(element.value);
+    }
+    return texts;
+}
+
+// The turn box's text in English for the Japanese one.
+const englishTurn = (turn) => (turn.trim() === '編成' ? 'Formation'
+    : turn.replace(/^(\d+)\u3000ターン$/, 'Turn $1'));
+
+test('a browser that prefers a language other than Japanese gets the page and its manifest in English', async () => {
+    const other = await launch(firefox ? 'fr-FR, en-US, ja' : 'fr-FR,en-US,ja');
+    try {
+        const english = await other.newPage();
+        await load(`${server.origin}/pomu/`, english);
+        const texts = await english.evaluate(pageTextsScript);
+        assert.deepEqual(texts.filter((text) => JAPANESE.test(text)), []);
+        for (const text of ['The thing that reads Tessaline For WIN data', 'Choose files', 'Save to file',
+            'Compare', 'Record files', 'Status', 'Compare records', 'Swap older and newer']) {
+            assert.ok(texts.includes(text), text);
+        }
+        assert.deepEqual(await english.evaluate(() => [document.documentElement.lang,
+            document.getElementById('language').value]), ['en', 'en']);
+        const manifest = await english.evaluate(async () =>
+            (await fetch(document.querySelector('link[rel="manifest"]').href)).json());
+        assert.equal(manifest.lang, 'en');
+        assert.equal(manifest.name, 'The thing that reads Tessaline For WIN data');
+        assert.doesNotMatch(`${manifest.short_name} ${manifest.description}`, JAPANESE);
+
+        const input = await english.$('#file-input');
+        await input.uploadFile(recordFile('RECORD01.BIN'), recordFile('RECORD02.BIN'));
+        const option = await english.waitForSelector(
+            'xpath///*[@id="files"]/descendant::*[@role="option" and text()="RECORD02.BIN"]');
+        await option.click();
+        await english.waitForSelector('#record[aria-busy="false"]');
+        const japanese = expectedView(recordFile('RECORD02.BIN')).split('\n');
+        assert.equal(await english.$eval('#turn', (box) => box.value), englishTurn(japanese[1]));
+        assert.equal(await english.$eval('#operation', (box) => box.value), japanese[0]);  // the game's own
+        mkdirSync(screenshots, { recursive: true });
+        await english.screenshot({ path: join(screenshots, `web_${engine}_en.png`) });
+    } finally {
+        await other.close();
+    }
+});
+
+test('the language chosen in the list is spoken at once, everywhere, and remembered', async () => {
+    const language = () => page.evaluate(() => document.documentElement.lang);
+    try {
+        emptyDownloads();
+        await choose(recordNames);
+        await select('RECORD03.BIN');
+        const turn = expectedView(recordFile('RECORD03.BIN')).split('\n')[1];
+        await page.select('#language', 'en');
+        assert.equal(await language(), 'en');
+        assert.equal(await page.$eval('#save', (button) => button.textContent), 'Save to file');
+        assert.equal(await page.$eval('#turn', (box) => box.value), englishTurn(turn));
+        await page.click('#save');
+        await settled();
+        assert.equal(await status(), 'Reports written');
+        assert.deepEqual(await arrivedZips(1), ['RECORD03.zip']);
+
+        await page.click('#compare');
+        assert.match(await page.$eval('#compare-hint', (hint) => hint.textContent),
+            /^Comparing with RECORD03\.BIN: choose another record and press .Compare.\.$/);
+        await select('RECORD01.BIN');
+        await page.click('#compare');
+        await page.waitForSelector('#compare-view[open][aria-busy="false"]');
+        const shown = await page.evaluate(shownCompareScript);
+        assert.equal(shown.older, 'Older record: RECORD03.BIN');
+        assert.match(shown.summary, /^(Items changed: \d+|No changes)$/);
+        assert.equal(await page.$eval('#compare-records tbody tr:nth-child(2) td', (cell) => cell.textContent),
+            englishTurn(turn));
+        await page.keyboard.press('Escape');
+        await page.waitForSelector('#compare-view', { hidden: true });
+
+        await openHistory('RECORD03.BIN');
+        const rows = await versionRows();
+        assert.ok(rows.length > 0);
+        for (const row of rows) assert.match(row[2], /^(Turn \d+|Formation)$/);
+        assert.match(await historySummary(), /^Versions kept: \d+$/);
+        await closeDialog('history');
+
+        await load(`${server.origin}/pomu/`);
+        assert.equal(await language(), 'en');
+        assert.equal(await page.$eval('#language', (list) => list.value), 'en');
+        await page.select('#language', 'ja');
+        assert.equal(await page.$eval('#save', (button) => button.textContent), 'ファイルに保存');
+        await load(`${server.origin}/pomu/`);
+        assert.equal(await language(), 'ja');
+    } finally {
+        await page.evaluate(() => localStorage.removeItem('pomu.language'));
+        await load(`${server.origin}/pomu/`);
+    }
+});
+
 // --- Loading -------------------------------------------------------------------------------
 
 test('opened from disk, the page says to serve it', async () => {
@@ -521,7 +640,9 @@ test('opened from disk, the page says to serve it', async () => {
         await other.goto(`file://${join(pageFolder, 'index.html')}`);
         await other.waitForSelector('#from-disk:not([hidden])');
         assert.equal(await other.$eval('#window', (element) => element.offsetHeight), 0);
-        assert.match(await other.$eval('#from-disk', (element) => element.textContent), /Web サーバー/);
+        const said = await other.$eval('#from-disk', (element) => element.textContent);
+        assert.match(said, /Web サーバー/);
+        assert.match(said, /Open this page from a web server/);
         mkdirSync(screenshots, { recursive: true });
         await other.screenshot({ path: join(screenshots, `web_${engine}_from_disk.png`) });
     } finally {
@@ -545,9 +666,9 @@ test('after one visit the page works with the server gone, and a new build repla
     await select('RECORD02.BIN');
     assert.equal(await shownView(), expectedView(recordFile('RECORD02.BIN')));
 
-    // A new build: another title, another version of the worker.
+    // A new build: another page, another version of the worker.
     const index = join(site, 'index.html');
-    writeFileSync(index, readFileSync(index, 'utf8').replace('<title>', '<title>NEW '));
+    writeFileSync(index, readFileSync(index, 'utf8').replace('<html ', '<html data-build="new" '));
     const worker = join(site, 'sw.js');
     writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const VERSION = '[^']*'/, "const VERSION = 'new'"));
     offline = await startServer(site, port);
@@ -557,7 +678,7 @@ test('after one visit the page works with the server gone, and a new build repla
             (await caches.keys()).every((key) => key.endsWith(' new')), { polling: 100 });
         await page.reload();
         await page.waitForSelector('body[data-ready="true"]');
-        assert.match(await page.title(), /^NEW /);
+        assert.equal(await page.$eval('html', (html) => html.dataset.build), 'new');
     } finally {
         await offline.close();
         await load(`${server.origin}/pomu/`);
@@ -570,7 +691,7 @@ test('Chromium offers to install the page: manifest, icons, service worker', { s
     const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
     assert.deepEqual(installabilityErrors, []);
     const { url, errors } = await session.send('Page.getAppManifest');
-    assert.equal(url, `${server.origin}/pomu/manifest.webmanifest`);
+    assert.equal(url, `${server.origin}/pomu/manifest.ja.webmanifest`);
     assert.deepEqual(errors, []);
 });
 

@@ -52,7 +52,8 @@ before(async () => {
         args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
             '--disable-background-networking', '--disable-component-update', '--disable-sync'],
     });
-    context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    // The texts these tests check are Japanese.
+    context = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale: 'ja-JP' });
     context.on('request', (request) => requests.push(request.url()));
     context.on('response', (response) => {
         if (response.status() >= 400) failedResponses.push(`${response.status()} ${response.url()}`);
@@ -772,7 +773,8 @@ test('screenshots of the compare view at 1x and 2x', async () => {
     writeFileSync(join(pair, 'RECORD12.BIN'), after);
     mkdirSync(screenshots, { recursive: true });
     for (const scale of [1, 2]) {
-        const sharp = await browser.newContext({ viewport: { width: 1280, height: 800 }, deviceScaleFactor: scale });
+        const sharp = await browser.newContext({ viewport: { width: 1280, height: 800 }, deviceScaleFactor: scale,
+            locale: 'ja-JP' });
         const other = await sharp.newPage();
         try {
             await other.goto(`${server.origin}/pomu/`);
