@@ -19,6 +19,7 @@
 #include "reports/name_case.h"
 #include "reports/outcome.h"
 #include "reports/record_compare.h"
+#include "reports/record_location.h"
 #include "reports/record_view.h"
 #include "reports/report_paths.h"
 #include "reports/report_run.h"
@@ -204,6 +205,7 @@ std::string PageFacts(Language language) {
         {"language", l10n::CodeOf(language)},
         {"languages", Languages()},
         {"recordSize", kRecordSize},
+        {"recordNames", kRecordNameGlob},
         {"gridRows", kGridRows},
         {"gridColumns", kGridColumns},
         {"status", StatusTexts(language)},

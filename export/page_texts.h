@@ -17,6 +17,7 @@ namespace pomu::web {
 //   "language": the language's code; "languages": those the page offers, each {"code", "name"}
 //     (its name in itself);
 //   "recordSize": how many bytes of a file are a record (the rest is never read);
+//   "recordNames": the pattern of records' names, as the page names it ("RECORD*.BIN");
 //   "gridRows", "gridColumns": the record view's grid;
 //   "status": the status line's texts by name: "starting", "done", "recordNotFound",
 //     "cannotCreate", "cannotClose";

@@ -32,6 +32,9 @@ constexpr std::array kPageWords = {
     NamedText{"compareHint", POMU_TR("page", "選んだ記録を、次に選ぶ記録と比べます")},
     NamedText{"compareMarked",
               POMU_TR("page", "%1 と比べます。もう一つの記録を選んで「%2」を押します。")},
+    NamedText{"firstVisitWhat",
+              POMU_TR("page", "ゲームの記録ファイル（%1、ふつうはゲームのフォルダにあります）を選んでください。")},
+    NamedText{"firstVisitPrivate", POMU_TR("page", "記録はこのページの外へ送られません。")},
     NamedText{"dropHint", POMU_TR("page",
                                   "記録ファイルをこのページにドロップしても開けます。記録はこのペー"
                                   "ジの外へ送られません。")},

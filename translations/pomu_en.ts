@@ -953,6 +953,14 @@
         <source>グラフと同じ値を、キャラクターごとの行、記録ごとの列で表示します</source>
         <translation>The chart&apos;s values: a row per character, a column per record</translation>
     </message>
+    <message>
+        <source>ゲームの記録ファイル（%1、ふつうはゲームのフォルダにあります）を選んでください。</source>
+        <translation>Choose the game&apos;s record files (%1, usually in the game&apos;s folder).</translation>
+    </message>
+    <message>
+        <source>記録はこのページの外へ送られません。</source>
+        <translation>Records never leave this page.</translation>
+    </message>
 </context>
 <context>
     <name>pomu</name>

@@ -953,6 +953,14 @@
         <source>グラフと同じ値を、キャラクターごとの行、記録ごとの列で表示します</source>
         <translation>グラフと同じ値を、キャラクターごとの行、記録ごとの列で表示します</translation>
     </message>
+    <message>
+        <source>ゲームの記録ファイル（%1、ふつうはゲームのフォルダにあります）を選んでください。</source>
+        <translation>ゲームの記録ファイル（%1、ふつうはゲームのフォルダにあります）を選んでください。</translation>
+    </message>
+    <message>
+        <source>記録はこのページの外へ送られません。</source>
+        <translation>記録はこのページの外へ送られません。</translation>
+    </message>
 </context>
 <context>
     <name>pomu</name>

@@ -102,7 +102,10 @@ async function listFolder({ progress }) {
             }
         }
     } catch (error) {
-        if (isWanted()) folderFailure(error);
+        if (isWanted()) {
+            folderFailure(error);
+            showListed({ folders: [], records: [] });  // what was listed of it is gone with it
+        }
     } finally {
         if (isWanted()) $('selectors').setAttribute('aria-busy', 'false');  // else the next says
     }
@@ -126,6 +129,8 @@ async function enterFolder(item) {
     await listFolder({ progress: true });
 }
 
+// Lists chosen files (File objects, read as they were chosen) or file handles (read afresh on
+// each click, as the game may have saved over them).
 function listFiles(chosen) {
     ++listing;  // a folder still being read is not wanted any more
     $('selectors').setAttribute('aria-busy', 'false');
@@ -135,8 +140,18 @@ function listFiles(chosen) {
     files.select(-1, false);
     // Each chosen file's size now, while it is there: asked first after a removal, a browser may
     // give 0 for a file it then reads as empty.
-    files.setItems(core.inListOrder([...chosen].map((file) =>
-        ({ ...recordEntry(file.name, async () => file, file.size), slot: file.name }))));
+    files.setItems(core.inListOrder([...chosen].map((file) => ({
+        ...(file instanceof File ? recordEntry(file.name, async () => file, file.size)
+            : recordEntry(file.name, () => file.getFile())),
+        slot: file.name,
+    }))));
+}
+
+// Lists chosen files or handles and shows the first of them.
+function openChosen(chosen) {
+    if (chosen.length === 0) return;
+    listFiles(chosen);
+    files.select(files.items.findIndex((entry) => entry.name === chosen[0].name), true);
 }
 
 // --- The history -------------------------------------------------------------------------------
@@ -239,6 +254,7 @@ function showView(view) {
     $('turn').value = view.turnOrFormation;
     $('comment').value = view.comment;
     view.cells.forEach((row, r) => row.forEach((text, c) => { cells[r][c].textContent = text; }));
+    $('first-visit').hidden = true;
 }
 
 // A listed record and the folder it was listed in (none in file mode).
@@ -422,11 +438,11 @@ function connect() {
     document.addEventListener('dragover', (event) => event.preventDefault());
     document.addEventListener('drop', (event) => {
         event.preventDefault();
-        const dropped = [...(event.dataTransfer?.files ?? [])];
-        if (dropped.length === 0) return;
-        listFiles(dropped);
-        files.select(files.items.findIndex((entry) => entry.name === dropped[0].name), true);
+        openChosen([...(event.dataTransfer?.files ?? [])]);
     });
+    // Records opened from the file manager with the installed page (its manifest's file
+    // handlers, in Chromium): their handles, read afresh on each click.
+    window.launchQueue?.setConsumer((launched) => openChosen([...(launched.files ?? [])]));
 }
 
 // --- The language -------------------------------------------------------------------------------
@@ -435,6 +451,7 @@ function connect() {
 function showTexts() {
     showPageTexts(core.facts);
     const { words, history: historyWords } = core.facts;
+    $('first-visit-what').textContent = filled(core.facts.page.firstVisitWhat, core.facts.recordNames);
     $('compare').textContent = words.compare;
     $('compare-with').textContent = words.compareWith;
     $('show-history').textContent = historyWords.show;

@@ -116,6 +116,17 @@ function emptyDownloads() {
 
 // --- File mode ---------------------------------------------------------------------------------
 
+test('a first visit says what to choose until a record is shown', async () => {
+    const hint = () => page.$eval('#first-visit', (element) =>
+        (element.hidden ? null : [...element.children].map((line) => line.textContent)));
+    assert.deepEqual(await hint(), ['ゲームの記録ファイル（RECORD*.BIN、ふつうはゲームのフォルダにあります）を選んでください。',
+        '記録はこのページの外へ送られません。']);
+    await choose(['RECORD02.BIN']);
+    assert.notEqual(await hint(), null);  // until one is shown
+    await select('RECORD02.BIN');
+    assert.equal(await hint(), null);
+});
+
 test('file mode is what this browser offers, with a button for the file chooser', async () => {
     const shown = await page.evaluate(() => ({
         folder: !document.getElementById('open-folder').hidden,

@@ -270,6 +270,7 @@ test('a folder that cannot be opened or read says so, and why', async () => {
     });
     await page.waitForFunction(() =>
         document.getElementById('status').textContent === 'フォルダを開けませんでした: フォルダが見つかりません');
+    assert.deepEqual([await listed('files'), await listed('folders')], [[], []]);  // nothing stale to click
 });
 
 test('a report that cannot be written gives the window\'s message', async () => {
@@ -756,6 +757,79 @@ test('screenshots at a desktop and at a narrow width', async () => {
     await page.setViewportSize({ width: 400, height: 900 });
     await page.screenshot({ path: join(screenshots, 'web_narrow.png'), fullPage: true });
     await page.setViewportSize({ width: 1280, height: 800 });
+});
+
+// The installed page opened with records from the file manager: Chromium hands their handles to
+// the consumer the page gives launchQueue (caught here, since a test cannot launch the app).
+test('records opened from the file manager are shown, and read afresh when saved over', async () => {
+    const launched = await browser.newContext({ viewport: { width: 1280, height: 800 }, locale: 'ja-JP' });
+    await launched.addInitScript(() => {
+        Object.defineProperty(window, 'launchQueue', {
+            value: { setConsumer: (consumer) => { window.launchConsumer = consumer; } },
+        });
+    });
+    const other = await launched.newPage();
+    const writeRecord = (name, bytes) => other.evaluate(async ({ name, bytes }) => {
+        const file = await (await navigator.storage.getDirectory()).getFileHandle(name, { create: true });
+        const writable = await file.createWritable();
+        await writable.write(new Uint8Array(bytes));
+        await writable.close();
+    }, { name, bytes });
+    const view = () => other.evaluate(shownViewScript);
+    try {
+        await other.goto(`${server.origin}/pomu/`);
+        await other.waitForSelector('body[data-ready="true"]');
+        const manifest = JSON.parse(await (await other.request.get(`${server.origin}/pomu/manifest.ja.webmanifest`)).text());
+        assert.deepEqual(manifest.file_handlers.map((handler) => Object.values(handler.accept).flat()), [['.bin']]);
+        await writeRecord('RECORD02.BIN', [...readFileSync(recordFile('RECORD02.BIN'))]);
+        await writeRecord('RECORD01.BIN', [...readFileSync(recordFile('RECORD01.BIN'))]);
+        await other.evaluate(async () => {
+            const root = await navigator.storage.getDirectory();
+            window.launchConsumer({ files: [await root.getFileHandle('RECORD02.BIN'), await root.getFileHandle('RECORD01.BIN')] });
+        });
+        await other.waitForFunction(() => document.querySelectorAll('#files [role="option"]').length === 2);
+        await other.waitForSelector('#record[aria-busy="false"]', { state: 'attached' });
+        assert.equal(await view(), expectedView(recordFile('RECORD02.BIN')));
+        await writeRecord('RECORD02.BIN', [...readFileSync(recordFile('RECORD03.BIN'))]);  // the game saves
+        await other.locator('#files').getByRole('option', { name: 'RECORD01.BIN', exact: true }).click();
+        await other.locator('#files').getByRole('option', { name: 'RECORD02.BIN', exact: true }).click();
+        await other.waitForSelector('#record[aria-busy="false"]', { state: 'attached' });
+        assert.equal(await view(), expectedView(recordFile('RECORD03.BIN')));
+    } finally {
+        await launched.close();
+    }
+});
+
+// A phone held upright: a touch screen of 390 x 844.
+test('on a phone the result of a save is in sight and every button is a finger tall', async () => {
+    const phone = await browser.newContext({ viewport: { width: 390, height: 844 }, hasTouch: true,
+        isMobile: true, locale: 'ja-JP' });
+    const other = await phone.newPage();
+    try {
+        await other.goto(`${server.origin}/pomu/`);
+        await other.waitForSelector('body[data-ready="true"]');
+        await other.setInputFiles('#file-input', recordNames.map(recordFile));
+        await other.locator('#files').getByRole('option', { name: 'RECORD02.BIN', exact: true }).tap();
+        await other.waitForSelector('#record[aria-busy="false"]', { state: 'attached' });
+        await other.locator('#save').tap();
+        await other.waitForFunction((done) => document.getElementById('status').textContent === done, STATUS.done);
+        const inSight = await other.$eval('#status', (status) => {
+            const box = status.getBoundingClientRect();
+            return box.top >= 0 && box.bottom <= window.innerHeight;
+        });
+        assert.ok(inSight, 'the status line in sight after the save');
+        const heights = await other.$$eval('button:not([hidden]), select, #files [role="option"]', (targets) =>
+            targets.filter((target) => target.offsetParent !== null)
+                .map((target) => [target.id || target.textContent, target.getBoundingClientRect().height]));
+        assert.deepEqual(heights.filter(([, height]) => height < 44), []);
+        // The grid scrolls inside its frame; the page itself is no wider than the screen.
+        assert.ok(await other.$eval('#grid-frame', (frame) => frame.scrollWidth > frame.clientWidth));
+        assert.ok(await other.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth));
+        mkdirSync(screenshots, { recursive: true });
+        await other.screenshot({ path: join(screenshots, 'web_phone.png') });
+    } finally {
+        await phone.close();
+    }
 });
 
 // Two saves of one game a few battles apart: RECORD02.BIN, and RECORD02.BIN with every fifth of
