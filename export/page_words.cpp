@@ -22,6 +22,8 @@ constexpr std::array kPageWords = {
     NamedText{"selectors", POMU_TR("page", "記録の選択")},
     NamedText{"openFolder", POMU_TR("page", "フォルダを開く")},
     NamedText{"chooseFiles", POMU_TR("page", "ファイルを選ぶ")},
+    NamedText{"chooseFolder", POMU_TR("page", "フォルダを選ぶ")},
+    NamedText{"chosenFolder", POMU_TR("page", "%1（このブラウザではレポートはダウンロードで届きます）")},
     NamedText{"openedFolder", POMU_TR("page", "開いているフォルダ")},
     NamedText{"folders", POMU_TR("page", "フォルダ")},
     NamedText{"foldersHint", POMU_TR("page", "此処は何処？")},

@@ -961,6 +961,14 @@
         <source>記録はこのページの外へ送られません。</source>
         <translation>Records never leave this page.</translation>
     </message>
+    <message>
+        <source>フォルダを選ぶ</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>%1（このブラウザではレポートはダウンロードで届きます）</source>
+        <translation>%1 (in this browser the reports come as downloads)</translation>
+    </message>
 </context>
 <context>
     <name>pomu</name>

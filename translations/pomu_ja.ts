@@ -961,6 +961,14 @@
         <source>記録はこのページの外へ送られません。</source>
         <translation>記録はこのページの外へ送られません。</translation>
     </message>
+    <message>
+        <source>フォルダを選ぶ</source>
+        <translation>フォルダを選ぶ</translation>
+    </message>
+    <message>
+        <source>%1（このブラウザではレポートはダウンロードで届きます）</source>
+        <translation>%1（このブラウザではレポートはダウンロードで届きます）</translation>
+    </message>
 </context>
 <context>
     <name>pomu</name>

@@ -131,7 +131,7 @@ async function enterFolder(item) {
 
 // Lists chosen files (File objects, read as they were chosen) or file handles (read afresh on
 // each click, as the game may have saved over them).
-function listFiles(chosen) {
+function listFiles(chosen, folderName = null) {
     ++listing;  // a folder still being read is not wanted any more
     $('selectors').setAttribute('aria-busy', 'false');
     folderPath = [];
@@ -143,8 +143,22 @@ function listFiles(chosen) {
     files.setItems(core.inListOrder([...chosen].map((file) => ({
         ...(file instanceof File ? recordEntry(file.name, async () => file, file.size)
             : recordEntry(file.name, () => file.getFile())),
-        slot: file.name,
+        slot: folderName === null ? file.name : `${folderName}/${file.name}`,
     }))));
+}
+
+// A folder chosen through the file input, where the browser has no folder picker: its records
+// (those right in it, by the core's rule, in the window's order) listed as chosen files, whose
+// reports come as downloads.
+function listChosenFolder(chosen) {
+    const all = [...chosen];
+    if (all.length === 0) return;
+    const folderName = all[0].webkitRelativePath.split('/')[0];
+    listFiles(all.filter((file) => file.webkitRelativePath === `${folderName}/${file.name}` &&
+        core.isRecordName(file.name)), folderName);
+    const path = $('folder-path');
+    path.hidden = false;
+    path.textContent = filled(core.facts.page.chosenFolder, folderName);
 }
 
 // Lists chosen files or handles and shows the first of them.
@@ -424,12 +438,16 @@ function connect() {
             await openFolder(handle);
         });
     }
-    const input = $('file-input');
-    $('choose-files').addEventListener('click', () => input.click());
-    input.addEventListener('change', () => {
-        listFiles(input.files);
-        input.value = '';  // choosing the same files again is a change too
-    });
+    const chooser = (button, input, list) => {
+        $(button).addEventListener('click', () => $(input).click());
+        $(input).addEventListener('change', () => {
+            list($(input).files);
+            $(input).value = '';  // choosing the same again is a change too
+        });
+    };
+    chooser('choose-files', 'file-input', (chosen) => listFiles(chosen));
+    chooser('choose-folder', 'folder-input', listChosenFolder);
+    $('choose-folder').hidden = 'showDirectoryPicker' in window || !('webkitdirectory' in HTMLInputElement.prototype);
     // Files the game wrote while the page was in the background appear when it comes back.
     window.addEventListener('focus', () => {
         if (currentFolder()) listFolder({ progress: false });

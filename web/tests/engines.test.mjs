@@ -127,12 +127,14 @@ test('a first visit says what to choose until a record is shown', async () => {
     assert.equal(await hint(), null);
 });
 
-test('file mode is what this browser offers, with a button for the file chooser', async () => {
+test('file mode is what this browser offers, with buttons for the file chooser', async () => {
     const shown = await page.evaluate(() => ({
         folder: !document.getElementById('open-folder').hidden,
         files: !document.getElementById('choose-files').hidden,
+        folderAsFiles: !document.getElementById('choose-folder').hidden,
     }));
-    assert.deepEqual(shown, { folder: !firefox, files: true });
+    // Without the folder picker, a folder is chosen through the file chooser.
+    assert.deepEqual(shown, { folder: !firefox, files: true, folderAsFiles: firefox });
 });
 
 // Chosen records are listed in the order in which the window and pomu-report list a folder.
@@ -177,8 +179,12 @@ test('a keyboard alone opens records through the chooser (Enter, Space) and save
         await page.waitForFunction((count) =>
             document.querySelectorAll('#files [role="option"]:not([hidden])').length === count, {}, names.length);
     }
-    await page.keyboard.press('Tab');
-    assert.equal(await focused(), 'files');
+    const next = [];
+    while (next.at(-1) !== 'files' && next.length < 3) {
+        await page.keyboard.press('Tab');
+        next.push(await focused());
+    }
+    assert.deepEqual(next, firefox ? ['choose-folder', 'files'] : ['files']);
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('ArrowDown');
     await settled();

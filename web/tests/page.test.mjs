@@ -436,6 +436,27 @@ test('a folder of many entries is read by a worker, whole and in order, and left
 });
 
 // A folder's records are those pomu-report finds in a folder of the same names, in its order.
+// Browsers without the folder picker (Firefox) choose a folder through the file chooser: the
+// same input, given a folder here.
+test('a folder chosen through the file chooser lists its records in order; reports come as a ZIP', async () => {
+    const chosen = join(work, 'chosen');
+    mkdirSync(join(chosen, 'older'), { recursive: true });
+    for (const name of ['RECORDB.BIN', 'notes.txt', 'RECORD_a.BIN', 'record0.bin', 'older/RECORD01.BIN']) {
+        writeFileSync(join(chosen, name), readFileSync(recordFile('RECORD02.BIN')));
+    }
+    await page.setInputFiles('#folder-input', chosen);
+    await page.waitForFunction(() => document.querySelectorAll('#files [role="option"]').length === 3);
+    assert.deepEqual(await listed('files'), ['record0.bin', 'RECORD_a.BIN', 'RECORDB.BIN']);
+    assert.equal(await page.textContent('#folder-path'), 'chosen（このブラウザではレポートはダウンロードで届きます）');
+    await select('RECORD_a.BIN');
+    assert.equal(await shownView(), expectedView(recordFile('RECORD02.BIN')));
+    const download = page.waitForEvent('download');
+    await page.click('#save');
+    assert.equal((await download).suggestedFilename(), 'RECORD_a.zip');
+    await settled();
+    assert.equal(await status(), STATUS.done);
+});
+
 test('a folder lists the records pomu-report finds, in its order', async () => {
     const { files, records } = mixedFolder(work);
     await page.evaluate(async (names) => {
