@@ -445,7 +445,7 @@ test('a folder chosen through the file chooser lists its records in order; repor
         writeFileSync(join(chosen, name), readFileSync(recordFile('RECORD02.BIN')));
     }
     await page.setInputFiles('#folder-input', chosen);
-    await page.waitForFunction(() => document.querySelectorAll('#files [role="option"]').length === 3);
+    await page.waitForFunction(() => document.querySelectorAll('#files [role="option"]:not([hidden])').length === 3);
     assert.deepEqual(await listed('files'), ['record0.bin', 'RECORD_a.BIN', 'RECORDB.BIN']);
     assert.equal(await page.textContent('#folder-path'), 'chosen（このブラウザではレポートはダウンロードで届きます）');
     await select('RECORD_a.BIN');
