@@ -9,8 +9,9 @@
 const utf8 = new TextDecoder();
 const encoder = new TextEncoder();
 
-// Texts as the core takes a list of them: UTF-8, each ended by a NUL byte.
-const nulEnded = (texts) => encoder.encode(texts.map((text) => `${text.replaceAll('\0', '')}\0`).join(''));
+// Texts as the core takes a list of them: UTF-8, each ended by a NUL byte (no file name or
+// language tag holds one).
+const nulEnded = (texts) => encoder.encode(texts.map((text) => `${text}\0`).join(''));
 
 // preferred: language codes or tags, most preferred first (a remembered choice, then the
 // browser's languages); the page speaks the first the core has, as the window chooses.
@@ -106,7 +107,7 @@ export async function loadCore(preferred) {
             return lastResult();
         },
     };
-    callWithBytes([nulEnded(preferred.filter((tag) => typeof tag === 'string'))], core._ChooseLanguage);
+    callWithBytes([nulEnded(preferred)], core._ChooseLanguage);
     pomu.useLanguage(utf8.decode(lastResult()));
     return pomu;
 }
